@@ -1,0 +1,23 @@
+// Built into sanitized executables, so that they behave alike however they are started.
+
+// NOLINTBEGIN(bugprone-reserved-identifier, readability-identifier-naming): the runtime's own names
+extern "C" const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+/// Third-party libraries that keep memory until the process ends. Never name our own code here.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libGLX_mesa.so\n"
+           "leak:libLLVM\n"
+           "leak:_dri.so\n"
+           "leak:libdbus-1.so\n";
+}
+// NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)

@@ -1,0 +1,37 @@
+#include "platform/AppEvents.h"
+
+#include "platform/Console.h"
+#include "platform/ProcessState.h"
+
+#include <QGuiApplication>
+
+namespace kemu {
+
+AppEvents& AppEvents::Instance()
+{
+    return ProcessWide<AppEvents>();
+}
+
+void AppEvents::FollowApplication()
+{
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &_connections,
+                     [this](Qt::ApplicationState state) {
+                         NotifyPause(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
+                         NotifyFocus(state == Qt::ApplicationActive);
+                     });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &_connections,
+                     [this] { ReportingFailures([this] { Quitting.Raise(); }); });
+}
+
+void AppEvents::NotifyFocus(bool hasFocus)
+{
+    ReportingFailures([&] { FocusChanged.Raise(hasFocus); });
+}
+
+void AppEvents::NotifyPause(bool paused)
+{
+    if (std::exchange(_paused, paused) != paused)
+        ReportingFailures([&] { PauseChanged.Raise(paused); });
+}
+
+} // namespace kemu

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kemu {
+
+using namespace Qt::Literals::StringLiterals;
+
+} // namespace kemu

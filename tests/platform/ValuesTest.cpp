@@ -1,0 +1,102 @@
+#include "platform/Checked.h"
+#include "platform/DateTime.h"
+#include "platform/Event.h"
+#include "platform/Json.h"
+#include "platform/Numbers.h"
+#include "platform/WallClock.h"
+#include "support/platform/Testing.h"
+
+namespace kemu::test {
+namespace {
+
+TEST(Numbers, HalvesRoundAwayFromZero)
+{
+    const std::vector<std::tuple<double, int, const char*>> cases{
+        {2.675, 2, "2.68"}, {0.5, 0, "1"},
+        {-2.5, 0, "-3"},    {99.96, 1, "100.0"},
+        {-0.04, 1, "0.0"},  {0.05, 1, "0.1"},
+        {0, 2, "0.00"},     {1e-9, 2, "0.00"},
+        {0.005, 2, "0.01"}, {1e17, 0, "100000000000000000"},
+    };
+    for (const auto& [value, decimals, text] : cases)
+        EXPECT_EQ(FormatFixed(value, decimals).toStdString(), text);
+    EXPECT_EQ(FormatFixed(1.005F, 2), u"1.01"_s);
+    EXPECT_EQ(FormatTrimmed(100, 3), u"100"_s);
+    EXPECT_EQ(FormatTrimmed(1.5, 3), u"1.5"_s);
+}
+
+TEST(Checked, WhatIsAbsentOrOutOfRangeIsNeverRead)
+{
+    const std::vector list{1, 2};
+    EXPECT_THROW(At(list, -1), ArgumentOutOfRange);
+    EXPECT_THROW(At(list, 2U), ArgumentOutOfRange);
+    EXPECT_THROW(Require(std::optional<int>()), MissingValue);
+    EXPECT_EQ(SaturateCast<int>(3e9F), INT_MAX);
+    EXPECT_EQ(SaturateCast<int>(-INFINITY), INT_MIN);
+    EXPECT_EQ(SaturateCast<int>(NAN), 0);
+    EXPECT_EQ(SaturateCast<int>(qint64{1} << 40), INT_MAX);
+}
+
+TEST(Json, RefusesBrokenAndBottomlessText)
+{
+    EXPECT_FALSE(ParseJson("{\"a\":"));
+    EXPECT_FALSE(ParseJson("\"\xff\""));
+    EXPECT_FALSE(ParseJson(QByteArray(100'000, '[') + QByteArray(100'000, ']')));
+    EXPECT_TRUE(ParseJson("[\"\\\"" + QByteArray(1000, '[') + "\"]"));
+    EXPECT_EQ(ToJsonText(ParseJson(R"({"b": 1, "a": "ä"})").value()), R"({"b":1,"a":"ä"})");
+}
+
+TEST(Event, ListenersMayComeAndGoDuringARaise)
+{
+    Event<int> event;
+    std::vector<int> heard;
+    Subscription second;
+    Subscription third;
+    const Subscription first = event.Subscribe([&](int) {
+        second.Reset();
+        if (!third)
+            third = event.Subscribe([&](int value) { heard.push_back(value); });
+    });
+    second = event.Subscribe([&](int) { heard.push_back(-1); });
+
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_EQ(heard, std::vector{2});
+}
+
+TEST(DateTime, ParsingKeepsTheKindAndRefusesNonsense)
+{
+    WallClock::SetZone(QTimeZone("Asia/Tokyo"));
+    const DateTime utc = DateTime::Parse(u"2024-03-05T07:08:09.0101234Z"_s);
+    EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
+    EXPECT_EQ(utc - DateTime(2024, 3, 5, 7, 8, 9), TimeSpan(101'234));
+
+    const DateTime local = DateTime::Parse(u"2024-03-05T07:00:00-01:30"_s);
+    EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+    EXPECT_EQ(local, DateTime(2024, 3, 5, 17, 30, 0));
+    EXPECT_EQ(DateTime::Parse(u"2024-03-05"_s).Kind(), DateTimeKind::Unspecified);
+
+    for (const auto* text : {"", "2023-02-29", "0000-01-01", "2024-03-05T24:00:00", "2024-03-05\n"})
+        EXPECT_FALSE(DateTime::TryParse(QString::fromLatin1(text))) << text;
+}
+
+TEST(DateTime, SkippedAndRepeatedReadingsCountAsStandardTime)
+{
+    WallClock::SetZone(QTimeZone("Europe/Berlin"));
+    EXPECT_EQ(DateTime(2024, 3, 31, 2, 30, 0).ToUtc(), DateTime(2024, 3, 31, 1, 30, 0));
+    EXPECT_EQ(DateTime(2024, 3, 31, 3, 30, 0).ToUtc(), DateTime(2024, 3, 31, 1, 30, 0));
+    EXPECT_EQ(DateTime(2024, 10, 27, 2, 30, 0).ToUtc(), DateTime(2024, 10, 27, 1, 30, 0));
+    EXPECT_EQ(DateTime().ToUtc(), DateTime());
+}
+
+TEST(DateTime, ArithmeticStaysInsideTheCalendar)
+{
+    EXPECT_EQ(DateTime(2024, 1, 31, 12, 0, 0).AddMonths(1), DateTime(2024, 2, 29, 12, 0, 0));
+    EXPECT_EQ(DateTime::FromUnixMilliseconds(0), DateTime(1970, 1, 1));
+    EXPECT_THROW(DateTime(9999, 12, 31).Add(24h), ArgumentOutOfRange);
+    EXPECT_THROW(DateTime().AddYears(INT_MAX), ArgumentOutOfRange);
+    EXPECT_THROW(DateTime::FromUnixMilliseconds(LLONG_MAX), ArgumentOutOfRange);
+}
+
+} // namespace
+} // namespace kemu::test
