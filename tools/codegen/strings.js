@@ -2,9 +2,10 @@
 //
 //   node tools/codegen/strings.js <output folder>
 
-import { existsSync, mkdirSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
+import { filesUnder, syncFolder } from './output.js';
 import { checkLayout, checkLocales, exitOnFindings } from './strings/checks.js';
 import {
   identifierOf,
@@ -33,29 +34,13 @@ ${constants.join('\n')}
 `;
 }
 
-function layoutsIn(folder) {
-  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
-    const file = path.join(folder, entry.name);
-    return entry.isDirectory() ? layoutsIn(file) : file.endsWith('.qml') ? [file] : [];
-  });
-}
-
-function writeIfChanged(file, content) {
-  if (!existsSync(file) || readFileSync(file, 'utf8') !== content) {
-    mkdirSync(path.dirname(file), { recursive: true });
-    writeFileSync(file, content);
-  }
-}
-
 const locales = readLocales();
 const reference = locales.get(referenceLocale);
-const layouts = layoutsIn(path.join(repositoryRoot, 'src'));
+const layouts = filesUnder(path.join(repositoryRoot, 'src')).filter((file) => file.endsWith('.qml'));
 
 exitOnFindings([
   ...checkLocales(locales),
   ...layouts.flatMap((file) => checkLayout(file, readFileSync(file, 'utf8'), reference)),
 ]);
-for (const table of tableNames) {
-  const header = path.join(process.argv[2], 'foundation/localization', `${table}Keys.h`);
-  writeIfChanged(header, keysHeader(table, reference[table]));
-}
+const headerOf = (table) => [`foundation/localization/${table}Keys.h`, keysHeader(table, reference[table])];
+syncFolder(process.argv[2], new Map(tableNames.map(headerOf)));

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/Event.h"
+
+#include <QHash>
+#include <QJSValue>
+#include <QLocale>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace kemu::ui {
+
+/// The string tables as layouts read them: `Strings.label.SignIn`. Bindings follow the selected locale.
+///
+/// A point in a key is written as an underscore. The build checks that each key named this way exists.
+class Strings : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Script objects, because a QVariantMap would be converted anew for every binding that reads it.
+    Q_PROPERTY(QJSValue message READ Message NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QJSValue label READ Label NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QJSValue error READ Error NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QLocale locale READ Culture NOTIFY localeChanged FINAL)
+    Q_PROPERTY(QStringList fontFamilies READ FontFamilies NOTIFY localeChanged FINAL)
+
+public:
+    explicit Strings(QObject* parent = nullptr);
+
+    QJSValue Message();
+    QJSValue Label();
+    QJSValue Error();
+    QLocale Culture() const;
+    QStringList FontFamilies() const;
+
+    /// Replaces `{0}`, `{1}` and `{2}`: `Strings.Format(Strings.label.NextRankBoarder, rankName)`.
+    Q_INVOKABLE QString Format(const QString& text, const QString& first, const QString& second = {},
+                               const QString& third = {}) const;
+
+signals:
+    void localeChanged();
+
+private:
+    QJSValue TableObject(const QString& tableName);
+
+    QHash<QString, QJSValue> _tableObjects;
+    Subscription _localeSubscription;
+};
+
+} // namespace kemu::ui
