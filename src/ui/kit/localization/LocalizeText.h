@@ -7,7 +7,7 @@ namespace kemu::ui {
 /// Shows an entry that is chosen at run time. A fixed entry is simply bound from `Strings`.
 ///
 ///     BodyText { LocalizeText on text { table: "Error"; key: failure.messageKey } }
-class LocalizeText : public LocaleFollower
+class LocalizeText : public kemu::ui::LocaleFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -30,7 +30,7 @@ private:
 };
 
 /// Qt Quick has one text type for plain and styled text, so the styled form adds nothing.
-class LocalizeGLSText : public LocalizeText
+class LocalizeGLSText : public kemu::ui::LocalizeText
 {
     Q_OBJECT
     QML_ELEMENT

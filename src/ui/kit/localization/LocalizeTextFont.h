@@ -7,7 +7,7 @@ namespace kemu::ui {
 /// Gives a font the families of the selected locale and leaves its size and weight alone.
 ///
 ///     Text { LocalizeTextFont on font {} }
-class LocalizeTextFont : public LocaleFollower
+class LocalizeTextFont : public kemu::ui::LocaleFollower
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +20,7 @@ protected:
 };
 
 /// Plain and styled text share one font type, so the styled form adds nothing.
-class LocalizeGLSTextFont : public LocalizeTextFont
+class LocalizeGLSTextFont : public kemu::ui::LocalizeTextFont
 {
     Q_OBJECT
     QML_ELEMENT

@@ -30,14 +30,9 @@ QJSValue Strings::Error()
     return TableObject(Table::Error);
 }
 
-QLocale Strings::Culture() const
+QVariant Strings::Culture() const
 {
     return LocalizationSettings::SelectedLocale().Culture();
-}
-
-QStringList Strings::FontFamilies() const
-{
-    return LocalizationSettings::SelectedLocale().FontFamilies();
 }
 
 QString Strings::Format(const QString& text, const QString& first, const QString& second,

@@ -4,9 +4,8 @@
 
 #include <QHash>
 #include <QJSValue>
-#include <QLocale>
 #include <QObject>
-#include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace kemu::ui {
@@ -23,8 +22,8 @@ class Strings : public QObject
     Q_PROPERTY(QJSValue message READ Message NOTIFY localeChanged FINAL)
     Q_PROPERTY(QJSValue label READ Label NOTIFY localeChanged FINAL)
     Q_PROPERTY(QJSValue error READ Error NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QLocale locale READ Culture NOTIFY localeChanged FINAL)
-    Q_PROPERTY(QStringList fontFamilies READ FontFamilies NOTIFY localeChanged FINAL)
+    /// The selected locale for formatting numbers and dates; qmllint knows no type for a plain QLocale.
+    Q_PROPERTY(QVariant locale READ Culture NOTIFY localeChanged FINAL)
 
 public:
     explicit Strings(QObject* parent = nullptr);
@@ -32,8 +31,7 @@ public:
     QJSValue Message();
     QJSValue Label();
     QJSValue Error();
-    QLocale Culture() const;
-    QStringList FontFamilies() const;
+    QVariant Culture() const;
 
     /// Replaces `{0}`, `{1}` and `{2}`: `Strings.Format(Strings.label.NextRankBoarder, rankName)`.
     Q_INVOKABLE QString Format(const QString& text, const QString& first, const QString& second = {},
