@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+// From left to right: icon or `leading`, text over detail, value, `trailing`, chevron.
+TapArea {
+    id: root
+
+    property string iconName
+    property string detail
+    property string value
+    property bool chevron: tappable
+    property bool divider: false
+    // False for a row that only informs.
+    property bool tappable: true
+    property bool singleLine: false
+    property color textColor: Theme.textPrimary
+    property color iconColor: Theme.textSecondary
+    property int textSize: Theme.sizeBody
+    property int textWeight: Font.Normal
+    property alias leading: leadingSlot.data
+    property alias trailing: trailingSlot.data
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
+    horizontalPadding: Theme.margin
+    verticalPadding: Theme.space4
+    radius: 0
+    down: tappable && pressed
+    focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
+    Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
+    Accessible.description: detail !== "" ? detail : value
+
+    contentItem: RowLayout {
+        spacing: Theme.space12
+
+        Row {
+            id: leadingSlot
+
+            visible: root.iconName !== "" || children.length > 1
+            topPadding: Theme.space8
+            bottomPadding: Theme.space8
+
+            Icon {
+                name: root.iconName
+                color: root.enabled ? root.iconColor : Theme.textDisabled
+            }
+        }
+
+        Column {
+            id: texts
+
+            Layout.fillWidth: true
+            Layout.preferredWidth: Theme.touchTarget
+            topPadding: Theme.space8
+            bottomPadding: Theme.space8
+
+            BodyText {
+                width: parent.width
+                text: root.text
+                size: root.textSize
+                weight: root.textWeight
+                color: root.enabled ? root.textColor : Theme.textDisabled
+                singleLine: root.singleLine
+                Accessible.ignored: true
+            }
+
+            CaptionText {
+                width: parent.width
+                visible: text !== ""
+                topPadding: Theme.space2
+                text: root.detail
+                singleLine: root.singleLine
+                Accessible.ignored: true
+            }
+        }
+
+        CaptionText {
+            Layout.fillWidth: false
+            Layout.maximumWidth: root.availableWidth / 2
+            visible: text !== ""
+            text: root.value
+            size: Theme.sizeBody
+            singleLine: root.singleLine
+            horizontalAlignment: Text.AlignRight
+            Accessible.ignored: true
+        }
+
+        Row {
+            id: trailingSlot
+
+            visible: children.length > 0
+            spacing: Theme.space4
+        }
+
+        Icon {
+            Layout.leftMargin: -Theme.space8
+            Layout.rightMargin: -Theme.space4
+            visible: root.chevron
+            name: "chevron_right"
+            color: root.enabled ? root.iconColor : Theme.textDisabled
+        }
+    }
+
+    Divider {
+        x: root.leftPadding + texts.x
+        y: root.height - height
+        width: root.width - x
+        visible: root.divider
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+TapArea {
+    id: root
+
+    property alias iconName: glyph.name
+    property color iconColor: Theme.textPrimary
+
+    // Tiles of one row are equally wide, whatever their labels.
+    Layout.fillWidth: true
+    implicitWidth: Theme.tileSize
+    implicitHeight: Theme.tileSize
+    padding: Theme.space8
+    color: Theme.card
+    radius: Theme.radiusCard
+
+    contentItem: Item {
+        Icon {
+            id: glyph
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.verticalCenter
+            size: Theme.iconSizeLarge
+            color: root.enabled ? root.iconColor : Theme.textDisabled
+        }
+
+        FittedText {
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: Theme.space4
+            width: parent.width
+            height: Theme.sizeCaption * 3
+            text: root.text
+            size: Theme.sizeCaption
+            color: root.enabled ? Theme.textSecondary : Theme.textDisabled
+            Accessible.ignored: true
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QUrl>
+
+namespace kemu::ui {
+
+/// A picture with rounded corners, on every renderer. It is scaled and cut once, at the size it is shown in.
+class Picture : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    /// Shown in preference to `source`.
+    Q_PROPERTY(QImage image MEMBER _image NOTIFY imageChanged)
+    /// An embedded or a local file. Nothing is ever fetched from the network.
+    Q_PROPERTY(QUrl source MEMBER _source NOTIFY sourceChanged)
+    Q_PROPERTY(qreal radius MEMBER _radius NOTIFY radiusChanged)
+    /// True fills the item and cuts off what overhangs; false shows the whole picture.
+    Q_PROPERTY(bool crop MEMBER _crop NOTIFY cropChanged)
+
+public:
+    explicit Picture(QQuickItem* parent = nullptr);
+
+signals:
+    void imageChanged();
+    void sourceChanged();
+    void radiusChanged();
+    void cropChanged();
+
+protected:
+    void updatePolish() override;
+    QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
+
+private:
+    [[nodiscard]] QImage Render(QSize pixels, qreal pixelRatio) const;
+
+    QImage _image;
+    QUrl _source;
+    qreal _radius = 0;
+    bool _crop = true;
+    QImage _rendered;
+};
+
+} // namespace kemu::ui

@@ -1,0 +1,25 @@
+#include "ui/kit/inputs/SelectButtonModel.h"
+
+namespace kemu::ui {
+
+void SelectButtonModel::SetText(const QString& text)
+{
+    if (text != _text) {
+        _text = text;
+        emit textChanged();
+    }
+}
+
+void SelectButtonModel::Click()
+{
+    if (SelectionAction) {
+        Forget(Select(SelectionAction));
+    }
+}
+
+Task<> SelectButtonModel::Select(SelectionActionDelegate action)
+{
+    SetText(co_await action());
+}
+
+} // namespace kemu::ui

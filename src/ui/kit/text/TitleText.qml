@@ -1,0 +1,7 @@
+import QtQuick
+import Kemu.Kit
+
+BodyText {
+    size: Theme.sizeTitle
+    weight: Font.DemiBold
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace kemu::ui {
+
+/// The font families of one language, best first. QML's `font` can name only one family, and which of
+/// them draws a Han character depends on the language.
+struct Typeface
+{
+    Q_GADGET
+    QML_ANONYMOUS
+
+public:
+    QStringList Families;
+
+    /// `weight` is a `QFont::Weight`.
+    Q_INVOKABLE QFont Font(int pixelSize, int weight, bool underline = false) const;
+
+    /// The width of the longest stretch of `text` without a space.
+    Q_INVOKABLE qreal WidestWord(const QString& text, int pixelSize, int weight) const;
+};
+
+} // namespace kemu::ui
