@@ -1,3 +1,5 @@
+#include "foundation/ApplicationLifeCycle.h"
+#include "foundation/logging/LogFileCreator.h"
 #include "platform/AppEvents.h"
 #include "platform/BuildSettings.h"
 #include "platform/Console.h"
@@ -37,7 +39,9 @@ void ApplyCommandLine(const QCoreApplication& application)
 
 int Run()
 {
+    LogFileCreator::Instance();
     Console::CaptureQtMessages();
+    ApplicationLifeCycle::Init();
     AppEvents::Instance().FollowApplication();
 
     QQuickWindow window;
