@@ -1,0 +1,48 @@
+import { Faults } from './faults.js';
+import { FileStore } from './files.js';
+import { LiveChannel } from './live.js';
+import { Tokens } from './tokens.js';
+
+/** Everything the sandbox knows. A reset replaces it whole. */
+export class World {
+  #families;
+  #clockOffset = 0;
+
+  constructor({ origin, families, print }) {
+    this.#families = families;
+    this.print = print;
+    this.tokens = new Tokens(this);
+    this.files = new FileStore(origin);
+    this.live = new LiveChannel(this);
+    this.faults = new Faults();
+    this.received = [];
+    this.tlsConnections = 0;
+  }
+
+  /** The service's time. Families ask here, never `Date`, so that a test can choose the day. */
+  now() {
+    return new Date(Date.now() + this.#clockOffset);
+  }
+
+  setClock(now) {
+    if (Number.isNaN(now.getTime())) throw new Error('Not a date.');
+    this.#clockOffset = now - Date.now();
+  }
+
+  /** Tells every family that listens for `event`. */
+  announce(event, subject) {
+    this.#families.listeners(event).forEach((listener) => listener(subject, this));
+  }
+}
+
+/**
+ * Declares a family's state: returns a function that gives a world's copy, seeded on first use.
+ * A test pays only for the families it touches, and one seed may ask for another in any order.
+ */
+export function defineState(seed) {
+  const states = new WeakMap();
+  return (world) => {
+    if (!states.has(world)) states.set(world, seed(world));
+    return states.get(world);
+  };
+}
