@@ -1,5 +1,6 @@
 import { parseArgs } from 'node:util';
 import { startSandbox } from './core/sandbox.js';
+import { writeSettings } from './core/settings.js';
 import { knownAccounts } from './families/community/index.js';
 
 const { values: options } = parseArgs({
@@ -7,6 +8,8 @@ const { values: options } = parseArgs({
     'api-port': { type: 'string', default: '4000' },
     'live-port': { type: 'string', default: '3002' },
     'control-port': { type: 'string', default: '4001' },
+    // A file to write the app's settings to. Since it names the ports, any free ones will do.
+    settings: { type: 'string' },
     // For tests: free ports, one line of JSON instead of the console, and the end with the input.
     embedded: { type: 'boolean', default: false },
   },
@@ -19,6 +22,7 @@ let addresses;
 try {
   addresses = await startSandbox({
     ports: { api: port('api'), live: port('live'), control: port('control') },
+    anyFreePort: options.settings !== undefined,
     print,
   });
 } catch (error) {
@@ -26,6 +30,8 @@ try {
   console.error(`[sandbox] Port ${error.port} is in use. Is another sandbox running?`);
   process.exit(1);
 }
+
+if (options.settings) writeSettings(options.settings, addresses);
 
 if (options.embedded) {
   console.log(JSON.stringify(addresses));

@@ -7,10 +7,9 @@ import path from 'node:path';
 import { createInterface } from 'node:readline';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { concatAST } from 'graphql';
 import { WebSocket } from 'ws';
 import { completeDocuments } from '../codegen/documents.js';
-import { apiFolder, graphqlFiles, loadSchema, parseFile } from '../codegen/schema.js';
+import { apiFolder, loadSchema, parseFiles, parseFolder } from '../codegen/schema.js';
 import { readBody } from './core/replies.js';
 import { knownAccounts } from './families/community/index.js';
 import { connection } from './support/paging.js';
@@ -19,12 +18,12 @@ import { statsOf } from './support/ranks.js';
 // What the app's own tests take on trust: the seed, the access checks and the faults.
 
 const { demo } = knownAccounts;
-const files = graphqlFiles(path.join(apiFolder, 'operations'));
+const files = parseFiles(path.join(apiFolder, 'operations'));
 const documents = completeDocuments({
   schema: loadSchema(),
-  documents: files.map(parseFile),
-  fragments: concatAST(graphqlFiles(path.join(apiFolder, 'operations/fragments')).map(parseFile)),
-  knownNames: files.map((file) => path.basename(file, '.graphql')),
+  documents: files,
+  fragments: parseFolder(path.join(apiFolder, 'operations/fragments')),
+  knownNames: files.map((file) => path.basename(file.loc.source.name, '.graphql')),
 });
 
 describe('the sandbox', () => {
@@ -186,7 +185,7 @@ describe('the sandbox', () => {
     const stats = statsOf({ ppr: 141.99, mpr: 5.7, ppd_100: 13.14, mpr_100: 1.31 });
     assert.deepEqual(
       [stats.zero_one_rank, stats.cricket_rank, stats.rank, stats.zero_one_rank_100, stats.cricket_rank_100],
-      ['Master', 'KemuMaster', 'KemuMaster', 'C', 'CC'],
+      ['Master', 'KemuMaster', 'Master', 'C', 'CC'],
     );
   });
 

@@ -13,8 +13,13 @@ import { World } from './world.js';
 
 const host = '127.0.0.1';
 
-async function listen(server, scheme, port) {
-  await once(server.listen(port, host), 'listening');
+async function listen(server, scheme, port, anyFreePort) {
+  try {
+    await once(server.listen(port, host), 'listening');
+  } catch (error) {
+    if (error.code !== 'EADDRINUSE' || !anyFreePort) throw error;
+    return listen(server, scheme, 0, false);
+  }
   return `${scheme}://${host}:${server.address().port}/`;
 }
 
@@ -28,7 +33,7 @@ function guarded(handler) {
 }
 
 /** Starts the three servers and returns their addresses, with the path of the certificate. */
-export async function startSandbox({ ports, print }) {
+export async function startSandbox({ ports, anyFreePort, print }) {
   const schema = loadSchema();
   const families = await Families.load(schema);
   const serveApi = createApi(schema);
@@ -39,9 +44,9 @@ export async function startSandbox({ ports, print }) {
   const liveServer = https.createServer(tls, (request, response) => response.writeHead(426).end());
   const controlServer = http.createServer();
   const addresses = {
-    api: await listen(apiServer, 'https', ports.api),
-    live: await listen(liveServer, 'wss', ports.live),
-    control: await listen(controlServer, 'http', ports.control),
+    api: await listen(apiServer, 'https', ports.api, anyFreePort),
+    live: await listen(liveServer, 'wss', ports.live, anyFreePort),
+    control: await listen(controlServer, 'http', ports.control, anyFreePort),
     certificate,
   };
 
