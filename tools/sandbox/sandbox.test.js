@@ -56,6 +56,8 @@ describe('the sandbox', () => {
 
   const signIn = ({ email, password }) =>
     call('KemuPlayerLogin', { input: { email, password, platform: 'ios', deviceId: 'test' } });
+  const open = (token, options) =>
+    new WebSocket(addresses.live, { ca, headers: { authorization: `Bearer ${token}` }, ...options });
   const lastCode = async (to) => (await control('mails', { to })).at(-1).code;
 
   before(async () => {
@@ -160,8 +162,6 @@ describe('the sandbox', () => {
   });
 
   it('answers heart-beats and pushes to the account concerned', async () => {
-    const open = (token) =>
-      new WebSocket(addresses.live, { ca, headers: { authorization: `Bearer ${token}` } });
     await assert.rejects(once(open('forged'), 'open'), /401/);
     const socket = open((await control('signIn', knownAccounts.rival)).accessToken);
     await once(socket, 'open');
@@ -179,6 +179,35 @@ describe('the sandbox', () => {
     await control('expireAccessTokens');
     assert.equal(await nextMessage(beat), 'Unauthenticated');
     socket.close();
+  });
+
+  it('obstructs, feeds and closes the live channel on command', async () => {
+    const { accessToken } = await control('signIn', demo);
+    await control('refuseLive', { times: 1 });
+    await assert.rejects(once(open(accessToken), 'open'), /503/);
+    await control('hangLive', { times: 1 });
+    await assert.rejects(once(open(accessToken, { handshakeTimeout: 1000 }), 'open'), /timed out/);
+
+    const socket = open(accessToken);
+    await once(socket, 'open');
+    const [message, closing] = [once(socket, 'message'), once(socket, 'close')];
+    await control('push', { body: 'ナイスダーツ', fragments: 4 });
+    await control('closeLive', { code: 4000 });
+    assert.deepEqual([String((await message)[0]), (await closing)[0]], ['ナイスダーツ', 4000]);
+  });
+
+  it('executes a multipart form and lists its files', async () => {
+    const form = new FormData();
+    form.set('operations', JSON.stringify({ query: 'query Languages { languages { id } }' }));
+    form.set('map', '{"0":["variables.input.icon"]}');
+    form.set('0', new Blob(['png'], { type: 'image/png' }), 'icon.png');
+    const encoded = new Response(form);
+    const options = { method: 'POST', headers: Object.fromEntries(encoded.headers) };
+    assert.match(String((await exchange(addresses.api, options, await encoded.text())).body), /zh-Hant/);
+    const [request] = await control('received', { operation: 'Languages' });
+    assert.deepEqual(request.files, [
+      { field: '0', name: 'icon.png', contentType: 'image/png', base64: 'cG5n' },
+    ]);
   });
 
   it('derives ranks at the edges of the tables', () => {
