@@ -1,6 +1,6 @@
 import { circle, gradient, line, overlap, ring, wedges } from './picture.js';
 
-const backdrops = [
+export const backdrops = [
   [0xff8a65, 0xd81b60],
   [0x4dd0e1, 0x1565c0],
   [0xffd54f, 0xf4511e],
