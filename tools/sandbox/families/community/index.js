@@ -45,6 +45,9 @@ export function notify(world, serviceCode, { from, to, ...details }) {
 }
 
 export default {
+  roots: {
+    player: ({ id }, { world }) => community(world).player(id),
+  },
   publicRoots: {
     languages: () => languages,
   },
