@@ -3,16 +3,24 @@ import { bull, marksOf, pointsOf, throwAt, triple } from './board.js';
 import { mean, times } from './tally.js';
 
 /** The scatter with which three darts at `target` are worth `average`. */
-function spreadFor(average, target, worth) {
+function calibrate(average, target, worth) {
   let [narrow, wide] = [3, 160];
   while (wide - narrow > 0.1) {
     const spread = (narrow + wide) / 2;
     const random = new Random('calibration');
-    const darts = times(600, () => throwAt(target, spread, random));
+    const darts = times(2000, () => throwAt(target, spread, random));
     if (3 * mean(darts, worth) > average) narrow = spread;
     else wide = spread;
   }
   return wide;
+}
+
+const spreads = new Map();
+
+function spreadFor(average, target, worth) {
+  const key = `${average}@${target.number}`;
+  if (!spreads.has(key)) spreads.set(key, calibrate(average, target, worth));
+  return spreads.get(key);
 }
 
 /** Throws darts as well as a player's averages say. The same seed gives the same darts. */
