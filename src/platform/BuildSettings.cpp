@@ -99,6 +99,22 @@ private:
     QDir _folder;
 };
 
+/// Only the host is free. The path's first slash ends it, so that no other host passes as a prefix.
+std::map<QString, QString> ReadSocialPrefixes(const Reader& read)
+{
+    const std::map<QString, QString> forms{
+        {u"facebook"_s, u"https://%1/"_s},  {u"twitter"_s, u"https://%1/"_s},
+        {u"instagram"_s, u"https://%1/"_s}, {u"discord"_s, u"https://%1/users/"_s},
+        {u"line"_s, u"http://%1/ti/p/"_s},  {u"wechat"_s, u"https://%1/"_s},
+        {u"weibo"_s, u"http://%1/u/"_s},    {u"whatsapp"_s, u"https://%1/"_s},
+        {u"tumblr"_s, u"https://%1/"_s},
+    };
+    std::map<QString, QString> prefixes;
+    for (const auto& [service, form] : forms)
+        prefixes[service] = read.Text("social."_L1 + service, form.arg(uR"([^\s/]+)"_s), form.arg(u"HOST"_s));
+    return prefixes;
+}
+
 } // namespace
 
 QString LocalizedPage::For(const QString& language) const
@@ -146,6 +162,7 @@ BuildSettings BuildSettings::Parse(QByteArrayView json, const QString& folder)
         .PlayerReportPage = read.Page(u"pages.playerReport"_s),
         .VideoSitePrefix = read.Address(u"videoSite.prefix"_s),
         .BareVideoSitePrefix = read.Address(u"videoSite.barePrefix"_s),
+        .SocialPrefixes = ReadSocialPrefixes(read),
         .StoreCatalogue = read.Texts(u"store.catalogue"_s),
         .UseLocalStore = read.OptionalFlag(u"store.local"_s),
         .CameraPicture = read.OptionalFile(u"cameraPicture"_s),

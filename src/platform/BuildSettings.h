@@ -59,6 +59,9 @@ struct BuildSettings
     QString VideoSitePrefix;
     QString BareVideoSitePrefix;
 
+    /// What a profile address must begin with, by the social service's name in lower case.
+    std::map<QString, QString> SocialPrefixes;
+
     /// The product ids on offer in the platform store.
     QStringList StoreCatalogue;
     bool UseLocalStore = false;
