@@ -14,6 +14,8 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 add_compile_options(
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough -Wfloat-conversion
     -Wno-missing-designated-field-initializers
+    # libstdc++ 12's std::stable_sort calls a function that it marks deprecated itself.
+    -U__DEPRECATED
     # No fused multiply-add: statistics must come out the same on every processor.
     -ffp-contract=off)
 add_compile_definitions(QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_FOREACH JSON_USE_IMPLICIT_CONVERSIONS=0)
