@@ -13,6 +13,7 @@ const kinds = {
 
 const schemaScope = { namespace: 'GraphQLTypes', folder: 'graphql/types' };
 const clientScope = { namespace: '', folder: 'graphql' };
+const responseFolder = 'graphql/responses';
 
 /** The value of the only argument of a node's directive, if the node has that directive. */
 export function directiveValue(node, name) {
@@ -24,8 +25,16 @@ function collectTypes(document, scope) {
   for (const node of document.definitions.filter((definition) => definition.kind in kinds)) {
     const name = node.name.value;
     if (!types.has(name)) {
-      const header = `${scope.folder}/${name}.h`;
-      types.set(name, { kind: kinds[node.kind], name, namespace: scope.namespace, header, nodes: [] });
+      const isResponse = node.directives.some((directive) => directive.name.value === 'response');
+      const header = `${isResponse ? responseFolder : scope.folder}/${name}.h`;
+      types.set(name, {
+        kind: kinds[node.kind],
+        name,
+        namespace: scope.namespace,
+        header,
+        isResponse,
+        nodes: [],
+      });
     }
     types.get(name).nodes.push(node);
   }
@@ -52,7 +61,11 @@ function typeUse(node, findType) {
 function resolve(type, findType) {
   const parts = (key) => type.nodes.flatMap((node) => node[key] ?? []);
   type.members = numberedMembers(parts('values'));
-  type.fields = parts('fields').map((node) => ({ name: node.name.value, use: typeUse(node.type, findType) }));
+  type.fields = parts('fields').map((node) => ({
+    name: node.name.value,
+    key: directiveValue(node, 'key') ?? node.name.value,
+    use: typeUse(node.type, findType),
+  }));
   type.interfaces = parts('interfaces').map((node) => findType(node.name.value));
 }
 

@@ -15,10 +15,15 @@ const readerSignature = (type) => `Ref<${typeName(type)}> ReadRecord<${typeName(
 
 /**
  * A header only declares the records that it refers to, so that a change to one record rebuilds
- * little. A connection is of no use without its edges and nodes, and brings them along.
+ * little. A response or a connection is of no use without what it holds, and brings that along.
  */
 function needsDefinition(type, used) {
-  return used.kind === 'enum' || used.kind === 'interface' || /(Connection|Edge)$/.test(type.name);
+  return (
+    type.isResponse ||
+    used.kind === 'enum' ||
+    used.kind === 'interface' ||
+    /(Connection|Edge)$/.test(type.name)
+  );
 }
 
 function forwardDeclarations(types) {
@@ -43,10 +48,14 @@ export function recordHeader(type) {
   const members = type.fields
     .filter((field) => !inherited.has(field.name))
     .map((field) => `${memberType(field.use, type)} ${identifier(field.name)}{};`);
-  const bases = type.interfaces.map((base) => base.name).join(', ');
+  const bases = type.isResponse ? 'IGraphQLResponse' : type.interfaces.map((base) => base.name).join(', ');
 
   return headerFile(
-    [type.kind === 'input' ? 'graphql/InputObject.h' : 'graphql/Read.h', ...included.map((t) => t.header)],
+    [
+      type.kind === 'input' ? 'graphql/InputObject.h' : 'graphql/Read.h',
+      ...(type.isResponse ? ['graphql/IGraphQLResponse.h'] : []),
+      ...included.map((t) => t.header),
+    ],
     [
       ...forwardDeclarations(fieldTypes(type).filter((used) => used.kind !== 'enum')),
       ...inNamespaceOf(type, [
@@ -72,7 +81,7 @@ function inputBody(type) {
 }
 
 function outputBody(type) {
-  const row = ({ name: key }) => `Field::Of<&${type.name}::${identifier(key)}, ${type.name}>("${key}")`;
+  const row = ({ name, key }) => `Field::Of<&${type.name}::${identifier(name)}, ${type.name}>("${key}")`;
   return [
     `std::span<const Field> ${typeName(type)}::Fields()`,
     ...tableBody('Field', type.fields.map(row)),

@@ -1,0 +1,47 @@
+#include "application/ApplicationMemoryCache.h"
+
+#include "application/SessionEvents.h"
+#include "platform/Exception.h"
+#include "platform/ProcessState.h"
+#include "platform/Text.h"
+
+namespace kemu::application {
+
+namespace {
+
+struct Held
+{
+    domain::UserPtr LoginUser;
+};
+
+} // namespace
+
+bool ApplicationMemoryCache::ExistLoginUser()
+{
+    return ProcessWide<Held>().LoginUser != nullptr;
+}
+
+domain::UserPtr ApplicationMemoryCache::LoginUser()
+{
+    if (!ExistLoginUser())
+        throw MissingValue(u"Nobody is signed in."_s);
+    return ProcessWide<Held>().LoginUser;
+}
+
+domain::PlayerPtr ApplicationMemoryCache::CurrentPlayer()
+{
+    return LoginUser()->CurrentPlayer();
+}
+
+void ApplicationMemoryCache::SetLoginUser(domain::UserPtr user)
+{
+    ProcessWide<Held>().LoginUser = std::move(user);
+    SessionEvents::Instance().CurrentPlayerChanged.Raise();
+}
+
+void ApplicationMemoryCache::ClearAll()
+{
+    SetLoginUser(nullptr);
+}
+
+} // namespace kemu::application

@@ -1,0 +1,37 @@
+#include "application/signin/SignOutUseCase.h"
+
+#include "application/Errors.h"
+#include "application/NotificationCenterHolder.h"
+#include "application/SessionEvents.h"
+#include "application/UseCaseCache.h"
+
+namespace kemu::application {
+
+namespace {
+
+struct NextSignOut
+{
+    std::stop_source Source;
+};
+
+} // namespace
+
+void SignOutUseCase::SignOut() const
+{
+    std::exchange(ProcessWide<NextSignOut>().Source, {}).request_stop();
+    UseCaseCache::ClearAll();
+    NotificationCenterHolder::ShutDown();
+    SessionEvents::Instance().CurrentPlayerChanged.Raise();
+    // Last, because it writes a file: even when that fails, the account is no longer in use.
+    _repository->Delete();
+}
+
+SignOutWatch::SignOutWatch() : _signedOut(ProcessWide<NextSignOut>().Source.get_token()) {}
+
+void SignOutWatch::ThrowIfHappened() const
+{
+    if (HasHappened())
+        throw UnAuthorized();
+}
+
+} // namespace kemu::application

@@ -1,0 +1,24 @@
+#include "requests/mappers/PurchaseMapper.h"
+
+#include "requests/mappers/EnumTable.h"
+
+namespace kemu::requests {
+
+namespace {
+
+namespace schema = graphql::GraphQLTypes;
+
+constexpr auto Statuses = std::to_array<Counterparts<schema::PurchaseStatus, domain::PurchaseStatus>>({
+    {schema::PurchaseStatus::Canceled, domain::PurchaseStatus::Canceled},
+    {schema::PurchaseStatus::Pending, domain::PurchaseStatus::Pending},
+    {schema::PurchaseStatus::Purchased, domain::PurchaseStatus::Purchased},
+});
+
+} // namespace
+
+domain::PurchaseStatus GraphQLTypeMapper::ToDomainModel(schema::PurchaseStatus status)
+{
+    return DomainValueOf(Statuses, status);
+}
+
+} // namespace kemu::requests
