@@ -1,0 +1,57 @@
+#pragma once
+
+#include "application/IApplicationSessionRepository.h"
+#include "application/INotificationCenter.h"
+#include "live/kemuserver/KemuServerWSClient.h"
+
+namespace kemu::live {
+
+/// The live channel of one sign-in. It drops its connection when the app leaves the foreground, and makes a
+/// new one, with the same heart-beat, when the app comes back. Chat is the only message it acts on.
+class WebSocketNotificationCenter final : public application::INotificationCenter,
+                                          public IKemuServerMessageEventListener,
+                                          public std::enable_shared_from_this<WebSocketNotificationCenter>
+{
+public:
+    static constexpr Duration HeartBeatInterval = 10s;
+
+    /// `sessions` gives the access token to reconnect with.
+    explicit WebSocketNotificationCenter(application::SessionRepositoryPtr sessions);
+
+    /// Finishes the center that is live, takes its place and follows the app's focus. The live center stays
+    /// alive until it is disconnected.
+    void BecomeLive();
+
+    Task<> ConnectAsync(QString host, QString authToken) override;
+    void Disconnect() override;
+    /// While the connection is being made again, the heart-beat starts as soon as it is back.
+    void StartHeartBeat(int playerId, const QString& deviceId) override;
+    void StopHeartBeat() override;
+    bool IsConnecting() const override { return _isConnecting; }
+
+    void OnMatchRequested(const GraphQLTypes::MatchRequestInfo& info) override;
+    void OnGuestRegistered(const graphql::Ref<GraphQLTypes::Player>& guest) override;
+    void OnLiked(const Message& message) override;
+    void OnFollowed(const Message& message) override;
+    void OnBeFriend(const Message& message) override;
+    void OnReceiveChatMessage(const Message& message) override;
+    void OnRemoteDoublesRequested(const GraphQLTypes::Player& player) override;
+    void OnReceiveStampMessage(const GraphQLTypes::Stamp& stamp) override;
+
+private:
+    Task<> ApplicationOnFocus();
+    void ApplicationOnPaused();
+    void DropConnection();
+    void StartRememberedHeartBeat();
+
+    application::SessionRepositoryPtr _sessions;
+    std::shared_ptr<KemuServerWSClient> _wsClient;
+    QString _host;
+    QString _authToken;
+    std::shared_ptr<const HeartBeatRequest> _hbRequest;
+    bool _isConnecting = false;
+    Subscription _onFocus;
+    Subscription _onPaused;
+};
+
+} // namespace kemu::live
