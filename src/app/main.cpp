@@ -1,5 +1,5 @@
-#include "foundation/ApplicationLifeCycle.h"
-#include "foundation/logging/LogFileCreator.h"
+#include "app/Application.h"
+#include "app/EntryPoint.h"
 #include "platform/AppEvents.h"
 #include "platform/BuildSettings.h"
 #include "platform/Console.h"
@@ -10,7 +10,6 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QQuickWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,17 +36,19 @@ void ApplyCommandLine(const QCoreApplication& application)
         DataFolder::SetRoot(parser.value(dataDir));
 }
 
+int ShowWindow()
+{
+    const Application application;
+    EntryPoint::Start();
+    return QGuiApplication::exec();
+}
+
 int Run()
 {
-    LogFileCreator::Instance();
     Console::CaptureQtMessages();
-    ApplicationLifeCycle::Init();
     AppEvents::Instance().FollowApplication();
 
-    QQuickWindow window;
-    window.resize(390, 844);
-    window.show();
-    const int status = QGuiApplication::exec();
+    const int status = ShowWindow();
     ResetProcessState();
     return status;
 }

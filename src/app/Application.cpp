@@ -1,0 +1,35 @@
+#include "app/Application.h"
+
+#include "foundation/ApplicationLifeCycle.h"
+#include "foundation/logging/LogFileCreator.h"
+#include "ui/navigation/PanelManager.h"
+#include "ui/navigation/PanelStage.h"
+#include "ui/screens/AllPanels.h"
+
+#include <QQmlComponent>
+
+namespace kemu::app {
+
+Application::Application(QSize size)
+{
+    // From here on no log line and no trip to the background is missed.
+    LogFileCreator::Instance();
+    ApplicationLifeCycle::Init();
+
+    _engine.addImportPath(u"qrc:/qt/qml"_s);
+    QQmlComponent component(&_engine, QUrl(u"qrc:/qt/qml/Kemu/App/Main.qml"_s));
+    _window.reset(qobject_cast<QQuickWindow*>(
+        component.createWithInitialProperties({{u"width"_s, size.width()}, {u"height"_s, size.height()}})));
+    if (!_window) {
+        throw InvalidOperation(component.errorString());
+    }
+    _panels = ui::PanelManager::Create(*_window->property("stage").value<ui::PanelStage*>(), ui::AllPanels());
+    _window->show();
+}
+
+Application::~Application()
+{
+    _panels->Shutdown();
+}
+
+} // namespace kemu::app

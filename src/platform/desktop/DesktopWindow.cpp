@@ -1,0 +1,10 @@
+#include "platform/desktop/DesktopWindow.h"
+
+namespace kemu {
+
+std::shared_ptr<ISystemWindow> ISystemWindow::CreateDefault()
+{
+    return std::make_shared<DesktopWindow>();
+}
+
+} // namespace kemu

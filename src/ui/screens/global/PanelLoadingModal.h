@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/navigation/Panel.h"
+
+namespace kemu::ui {
+
+/// The loading indicator. It keeps all input from the screens beneath it.
+class PanelLoadingModal : public Panel
+{
+    Q_OBJECT
+};
+
+} // namespace kemu::ui

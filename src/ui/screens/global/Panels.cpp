@@ -1,0 +1,15 @@
+#include "ui/navigation/PanelTable.h"
+#include "ui/screens/global/PanelLoadingModal.h"
+#include "ui/screens/global/PanelMessageModal.h"
+#include "ui/screens/global/PanelSelectMessageModal.h"
+
+namespace kemu::ui {
+
+void ListGlobalPanels(PanelTable& table)
+{
+    table.AddGlobal<PanelLoadingModal>(u"Global"_s, PanelLayer::Loading);
+    table.AddGlobal<PanelMessageModal>(u"Global"_s, PanelLayer::Modal);
+    table.AddGlobal<PanelSelectMessageModal>(u"Global"_s, PanelLayer::Modal);
+}
+
+} // namespace kemu::ui

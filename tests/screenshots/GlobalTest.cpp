@@ -1,0 +1,45 @@
+#include "Screenshots.h"
+#include "foundation/localization/LocalizeKey.h"
+#include "ui/components/PanelUtility.h"
+
+namespace kemu::test {
+namespace {
+
+namespace Error = LocalizeKey::Error;
+namespace Label = LocalizeKey::Label;
+namespace PanelUtility = ui::PanelUtility;
+
+using Global = Screenshots;
+
+TEST_F(Global, LoadingIndicator)
+{
+    const PanelUtility::LoadingScope loading;
+    Shoot();
+}
+
+TEST_F(Global, Messages)
+{
+    Forget(PanelUtility::OpenMessageModal({Table::Error, Error::NetworkBroken}, {Table::Label, Label::OK}));
+    Shoot();
+
+    Forget(PanelUtility::OpenMessageUrlLinkModal({Table::Error, Error::InvalidQRCode},
+                                                 {Table::Label, Label::OK},
+                                                 {Table::Error, Error::HelpGuestEntry}, {}, {}));
+    Shoot(u"link"_s);
+}
+
+TEST_F(Global, Questions)
+{
+    Forget(PanelUtility::OpenSelectMessageModal(LocalizedString::Get(Table::Error, Error::NetworkBroken),
+                                                {Table::Label, Label::Retry}, {Table::Label, Label::Cancel},
+                                                {}));
+    Shoot();
+
+    Forget(PanelUtility::OpenSelectMessageModal(
+        LocalizedString::Format(Table::Message, LocalizeKey::Message::weHaveNewVersion, u"1.0.0"_s),
+        {Table::Label, Label::ToAppStore}, {Table::Label, Label::NoUpdateLogin}, {}));
+    Shoot(u"long"_s);
+}
+
+} // namespace
+} // namespace kemu::test

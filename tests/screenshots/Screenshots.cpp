@@ -1,0 +1,40 @@
+#include "Screenshots.h"
+
+#include "foundation/localization/LocalizationSettings.h"
+
+#include <QDir>
+
+namespace kemu::test {
+namespace {
+
+QSize RequestedSize()
+{
+    const QStringList sides = qEnvironmentVariable("KEMU_SCREENSHOT_SIZE").split(u'x');
+    return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : app::Application::DefaultSize;
+}
+
+} // namespace
+
+Screenshots::Screenshots() : Journey(RequestedSize())
+{
+    SelectLanguage();
+}
+
+void Screenshots::SelectLanguage()
+{
+    const QString language = qEnvironmentVariable("KEMU_SCREENSHOT_LOCALE", u"en"_s);
+    LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(language));
+}
+
+void Screenshots::Shoot(const QString& state)
+{
+    app.Settle();
+    const QImage picture = app.Screenshot();
+    ASSERT_FALSE(app.FrontPanel().isEmpty());
+    if (const QString folder = qEnvironmentVariable("KEMU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        const QString name = state.isEmpty() ? app.FrontPanel() : app.FrontPanel() + u'-' + state;
+        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + u".png"_s)));
+    }
+}
+
+} // namespace kemu::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "support/app/Journey.h"
+
+namespace kemu::test {
+
+/// A journey that takes pictures, in the language and size that scripts/screenshots asks for. As an ordinary
+/// test it saves nothing, and still proves that every panel draws without a warning.
+class Screenshots : public Journey
+{
+protected:
+    Screenshots();
+
+    /// Signing in selects the account's language: call this after it.
+    static void SelectLanguage();
+
+    /// Saves `<name of the front panel>.png`, or `<name>-<state>.png`.
+    void Shoot(const QString& state = {});
+};
+
+} // namespace kemu::test

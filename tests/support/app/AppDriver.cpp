@@ -1,0 +1,59 @@
+#include "support/app/AppDriver.h"
+
+#include "app/EntryPoint.h"
+
+namespace kemu::test {
+
+AppDriver::AppDriver(QSize size) : _size(size)
+{
+    Launch();
+}
+
+void AppDriver::Start()
+{
+    app::EntryPoint::Start();
+    Settle();
+}
+
+void AppDriver::Restart()
+{
+    _application.reset();
+    RestartProcess();
+    Launch();
+    Start();
+}
+
+void AppDriver::Open(const QString& panelName, ui::PanelParam param)
+{
+    const auto opening = ui::Panels().OpenAsync(panelName, {}, std::move(param));
+    WaitUntil([&] { return opening.IsDone(); });
+    opening.Result();
+}
+
+void AppDriver::OpenAsGlobal(const QString& panelName, ui::Transition animation, ui::PanelParam param)
+{
+    const auto opening = ui::Panels().OpenAsGlobalAsync(panelName, std::move(animation), std::move(param));
+    WaitUntil([&] { return opening.IsDone(); });
+    opening.Result();
+}
+
+QString AppDriver::FrontPanel() const
+{
+    const auto* panel = ui::Panels().FrontPanel();
+    return panel != nullptr ? panel->PanelName() : QString();
+}
+
+QString AppDriver::DismissMessage(std::source_location where)
+{
+    WaitFor({"PanelMessageModal", where});
+    QString message = Text({"PanelMessageModal/messageText", where});
+    Tap({"PanelMessageModal/button", where});
+    return message;
+}
+
+void AppDriver::Launch()
+{
+    Attach(_application.emplace(_size).Window());
+}
+
+} // namespace kemu::test

@@ -1,0 +1,168 @@
+#include "support/ui/ItemQuery.h"
+
+#include "platform/Text.h"
+#include "ui/navigation/PanelFrame.h"
+#include "ui/navigation/gestures/HitTest.h"
+
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kemu::test {
+namespace {
+
+bool IsEditor(const QQuickItem& item)
+{
+    return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
+/// Calls `visit` for every shown item beneath `parent`.
+void ForEachShown(const QQuickItem& parent, const std::function<void(QQuickItem&)>& visit)
+{
+    for (auto* child : parent.childItems()) {
+        if (child->isVisible() && child->opacity() > 0) {
+            visit(*child);
+            ForEachShown(*child, visit);
+        }
+    }
+}
+
+bool IsInCoveredPanel(const QQuickItem* item)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (const auto* frame = qobject_cast<const ui::PanelFrame*>(item)) {
+            return !frame->contains(frame->boundingRect().center());
+        }
+    }
+    return false;
+}
+
+std::vector<QQuickItem*> FindStep(const std::vector<QQuickItem*>& parents, const QString& step)
+{
+    static const QRegularExpression Syntax(uR"(\A([^[=]+)(?:\[(\d+)\]|=(.*))?\z)"_s);
+    const auto parts = Syntax.match(step);
+    const QString name = parts.captured(1);
+
+    std::vector<QQuickItem*> found;
+    for (const auto* parent : parents) {
+        ForEachShown(*parent, [&](QQuickItem& item) {
+            if (item.objectName() == name &&
+                (!parts.hasCaptured(3) || TextsOf(item).contains(parts.captured(3)))) {
+                found.push_back(&item);
+            }
+        });
+    }
+    if (!std::ranges::all_of(found, IsInCoveredPanel)) {
+        std::erase_if(found, IsInCoveredPanel);
+    }
+    std::ranges::stable_sort(found, {}, [](const QQuickItem* item) {
+        const QPointF corner = item->mapToScene({});
+        return std::pair(corner.y(), corner.x());
+    });
+    if (!parts.hasCaptured(2)) {
+        return found;
+    }
+    const std::size_t index = parts.captured(2).toUInt();
+    return index < found.size() ? std::vector{found[index]} : std::vector<QQuickItem*>();
+}
+
+struct Axis
+{
+    const char* Position;
+    const char* Origin;
+    const char* ContentLength;
+};
+
+void ScrollAlong(QQuickItem& view, const Axis& axis, qreal start, qreal length, qreal viewLength)
+{
+    const qreal origin = view.property(axis.Origin).toReal();
+    const qreal range = view.property(axis.ContentLength).toReal() - viewLength;
+    if (range > 0 && (start < 0 || start + length > viewLength)) {
+        const qreal centered = view.property(axis.Position).toReal() + start + ((length - viewLength) / 2);
+        view.setProperty(axis.Position, std::clamp(centered, origin, origin + range));
+    }
+}
+
+} // namespace
+
+std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path)
+{
+    std::vector<QQuickItem*> found{&root};
+    for (const auto step : path.split(u'/')) {
+        found = FindStep(found, step.toString());
+    }
+    return found;
+}
+
+QStringList TextsOf(const QQuickItem& item)
+{
+    QStringList texts;
+    const auto collect = [&](const QQuickItem& each) {
+        const bool drawsText = each.inherits("QQuickText") || IsEditor(each);
+        const QString text = drawsText ? each.property("text").toString() : QString();
+        // Icons are characters of a font's private-use area.
+        if (!text.isEmpty() && QChar::category(text.toUcs4().front()) != QChar::Other_PrivateUse) {
+            texts.append(text);
+        }
+    };
+    collect(item);
+    ForEachShown(item, collect);
+    return texts;
+}
+
+QQuickItem* EditorOf(QQuickItem& item)
+{
+    QQuickItem* editor = IsEditor(item) ? &item : nullptr;
+    for (auto* child : item.childItems()) {
+        if (editor == nullptr && child->isVisible()) {
+            editor = EditorOf(*child);
+        }
+    }
+    return editor;
+}
+
+std::optional<QString> TapObstacle(QQuickItem& item)
+{
+    if (!item.isEnabled()) {
+        return u"is disabled"_s;
+    }
+    if (IsInCoveredPanel(&item)) {
+        return u"is covered by another panel"_s;
+    }
+    auto& root = *item.window()->contentItem();
+    if (root.contains(SceneCenter(item))) {
+        for (const auto* hit : ui::ItemsAt(root, SceneCenter(item))) {
+            if (hit == &item) {
+                return std::nullopt;
+            }
+            // A text listens for taps on links and lets all others through.
+            if (hit->acceptedMouseButtons() != Qt::NoButton && !hit->inherits("QQuickText") &&
+                !item.isAncestorOf(hit)) {
+                return u"is covered by %1 %2"_s.arg(QLatin1StringView(hit->metaObject()->className()),
+                                                    hit->objectName());
+            }
+        }
+    }
+    return u"is out of view"_s;
+}
+
+void ScrollIntoView(const QQuickItem& item)
+{
+    for (auto* view = item.parentItem(); view != nullptr; view = view->parentItem()) {
+        if (view->inherits("QQuickFlickable") && view->property("interactive").toBool()) {
+            const QRectF area = item.mapRectToItem(view, item.boundingRect());
+            ScrollAlong(*view, {"contentX", "originX", "contentWidth"}, area.x(), area.width(),
+                        view->width());
+            ScrollAlong(*view, {"contentY", "originY", "contentHeight"}, area.y(), area.height(),
+                        view->height());
+        }
+    }
+}
+
+QPointF SceneCenter(const QQuickItem& item)
+{
+    return item.mapToScene({item.width() / 2, item.height() / 2});
+}
+
+} // namespace kemu::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QQuickItem>
+
+#include <optional>
+#include <vector>
+
+namespace kemu::test {
+
+/// The shown items beneath `root` that `path` names, in reading order.
+///
+/// A path is object names joined by "/", each searched at any depth beneath the one before; a panel's name
+/// names the panel. `row[2]` is the third match and `row=Ren` a match that shows the text "Ren". Items of
+/// covered panels count only when no other matches.
+std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path);
+
+/// Every text shown in and beneath `item`, in the order of declaration.
+QStringList TextsOf(const QQuickItem& item);
+
+/// The first text input in or beneath `item`, or null.
+QQuickItem* EditorOf(QQuickItem& item);
+
+/// What keeps a tap in the middle of `item` from reaching it, if anything does.
+std::optional<QString> TapObstacle(QQuickItem& item);
+
+/// Scrolls the views around `item` until its middle is in the middle of each that hid part of it.
+void ScrollIntoView(const QQuickItem& item);
+
+QPointF SceneCenter(const QQuickItem& item);
+
+} // namespace kemu::test

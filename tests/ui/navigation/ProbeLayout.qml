@@ -1,0 +1,43 @@
+import QtQuick
+import Kemu.Kit
+import Kemu.Navigation
+
+Item {
+    id: root
+
+    required property Panel panel
+    property int taps
+
+    objectName: "layout"
+
+    SlideInAnimation {}
+
+    SlideOutAnimation {}
+
+    SlideOutWithSceneBackgroundAnimation {}
+
+    PopupAnimation {
+        contents: root
+    }
+
+    PopdownAnimation {
+        contents: root
+    }
+
+    TapArea {
+        objectName: "button"
+        width: 100
+        height: 100
+        onClicked: root.taps++
+    }
+
+    Item {
+        y: 100
+        width: 100
+        height: 100
+
+        TapHandler {
+            onTapped: root.taps++
+        }
+    }
+}
