@@ -77,7 +77,7 @@ TapArea {
 
         CaptionText {
             Layout.fillWidth: false
-            Layout.maximumWidth: root.availableWidth / 2
+            Layout.maximumWidth: root.availableWidth * 0.4
             visible: text !== ""
             text: root.value
             size: Theme.sizeBody

@@ -28,9 +28,8 @@ TapArea {
 
         FittedText {
             anchors.top: parent.verticalCenter
-            anchors.topMargin: Theme.space4
             width: parent.width
-            height: Theme.sizeCaption * 3
+            height: Theme.space48
             text: root.text
             size: Theme.sizeCaption
             color: root.enabled ? Theme.textSecondary : Theme.textDisabled

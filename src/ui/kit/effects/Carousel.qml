@@ -72,10 +72,11 @@ Item {
                 return;
             }
             resting.stop();
-            if (move.running || Math.abs(lastMovement.y) > root.verticalThreshold || Math.abs(lastMovement.x) < root.strengthThreshold) {
-                return;
+            const level = Math.abs(lastMovement.y) <= root.verticalThreshold;
+            const strong = Math.abs(lastMovement.x) >= root.strengthThreshold;
+            if (level && strong && !move.running) {
+                index = Math.max(0, Math.min(index - Math.sign(lastMovement.x), root.count - 1));
             }
-            index = Math.max(0, Math.min(index - Math.sign(lastMovement.x), root.count - 1));
         }
 
         target: null

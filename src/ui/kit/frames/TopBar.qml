@@ -34,10 +34,10 @@ Item {
         objectName: "txtTitle"
         x: side
         width: parent.width - 2 * side
-        height: parent.height
+        height: Theme.touchTarget
+        anchors.verticalCenter: parent.verticalCenter
         size: Theme.sizeTitle
         weight: Font.DemiBold
-        maximumLineCount: 2
         Accessible.role: Accessible.Heading
     }
 

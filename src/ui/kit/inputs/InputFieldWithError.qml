@@ -43,12 +43,14 @@ FocusScope {
         LineInput {
             id: field
 
+            readonly property int secretHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+
             width: parent.width
             focus: true
             rightPadding: root.password ? eye.width + Theme.space8 : Theme.space16
             invalid: root.error !== ""
             echoMode: root.password && !eye.checked ? TextInput.Password : TextInput.Normal
-            inputMethodHints: root.inputMethodHints | (root.password ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase : 0)
+            inputMethodHints: root.inputMethodHints | (root.password ? secretHints : Qt.ImhNone)
             Accessible.name: root.label !== "" ? root.label : placeholderText
             Accessible.description: root.error
             onTextEdited: root.textEdited()

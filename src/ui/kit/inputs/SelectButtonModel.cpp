@@ -4,8 +4,7 @@ namespace kemu::ui {
 
 void SelectButtonModel::SetText(const QString& text)
 {
-    if (text != _text) {
-        _text = text;
+    if (Assign(_text, text)) {
         emit textChanged();
     }
 }

@@ -1,19 +1,16 @@
 #pragma once
 
 #include "platform/Task.h"
+#include "ui/navigation/viewmodel/ViewModel.h"
 
-#include <QObject>
 #include <QStringView>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <memory>
 
 namespace kemu::ui {
 
 /// The state behind a `SelectButton`: a tap awaits the screen's selection and shows the text it returns.
-/// Create it with `std::make_shared`, so that it outlives a selection that is still open.
-class SelectButtonModel : public QObject, public std::enable_shared_from_this<SelectButtonModel>
+class SelectButtonModel : public ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -69,8 +69,9 @@ FocusScope {
                 hoverEnabled: false
                 Accessible.name: root.label !== "" ? root.label : root.placeholderText
                 onEditingFinished: root.editingFinished()
+                // Setting the text empties the undo history; whatever the player does adds to it.
                 onTextChanged: {
-                    if (activeFocus) {
+                    if (canUndo || canRedo) {
                         root.textEdited();
                     }
                 }

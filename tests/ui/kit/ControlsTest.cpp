@@ -1,0 +1,189 @@
+#include "support/ui/QmlWindow.h"
+#include "ui/kit/inputs/SelectButtonModel.h"
+
+namespace kemu::test {
+namespace {
+
+TEST(FormPage, ATapOnADisabledButtonEndsTheEditingThatEnablesIt)
+{
+    QmlWindow window(R"(Item { ScreenFrame { FormPage {
+        InputFieldWithError { objectName: "name"; onEditingFinished: next.enabled = true }
+        actions: PrimaryButton { id: next; objectName: "next"; enabled: false }
+    } } })");
+    window.Type("name", u"Mika"_s);
+    EXPECT_FALSE(window.IsEnabled("next"));
+
+    window.TapAt(window.Item("next").mapToScene({20, 20}));
+    EXPECT_TRUE(window.IsEnabled("next"));
+}
+
+TEST(FormPage, ScrollsToTheFieldThatTakesTheFocus)
+{
+    QmlWindow window(R"(Item { FormPage {
+        InputFieldWithError { objectName: "first" }
+        Item { implicitHeight: 2000 }
+        InputFieldWithError { objectName: "last" }
+        actions: PrimaryButton { objectName: "next" }
+    } })");
+    window.Tap("first");
+    window.PressKey(Qt::Key_Tab);
+
+    const QQuickItem& last = window.Item("last");
+    EXPECT_TRUE(last.hasActiveFocus());
+    EXPECT_GT(last.mapToScene({}).y(), 0);
+    EXPECT_LT(last.mapToScene({0, last.height()}).y(), window.Item("next").mapToScene({}).y());
+}
+
+TEST(InputFieldWithError, TheEyeRevealsThePasswordUntilTheFieldLeavesTheScreen)
+{
+    QmlWindow window(R"(Item { InputFieldWithError { objectName: "field"; width: 300; password: true } })");
+    window.Type("field", u"secret"_s);
+    const auto* input = window.Item("field").property("baseInput").value<QQuickItem*>();
+    EXPECT_EQ(input->property("displayText"), u"••••••"_s);
+
+    window.Tap("tglEye");
+    EXPECT_EQ(input->property("displayText"), u"secret"_s);
+    EXPECT_TRUE(input->hasActiveFocus());
+
+    window.Root().setVisible(false);
+    window.Root().setVisible(true);
+    EXPECT_EQ(input->property("displayText"), u"••••••"_s);
+}
+
+TEST(TextInputs, ReportEditsAndStayBoundToTheirScreen)
+{
+    for (const QByteArray type :
+         {"InputFieldWithError", "SearchField", "TextBox", "AuthenticationCodeInput"}) {
+        SCOPED_TRACE(type.toStdString());
+        QmlWindow window("Item { id: root; property string value; property int edits;" + type + R"( {
+            objectName: "field"; width: 300
+            text: root.value
+            onTextEdited: { root.value = text; ++root.edits }
+        } })");
+        window.Type("field", u"180"_s);
+        EXPECT_EQ(window.Root().property("value"), u"180"_s);
+
+        window.Root().setProperty("edits", 0);
+        window.Root().setProperty("value", u"26"_s);
+        EXPECT_EQ(window.Item("field").property("text"), u"26"_s);
+        EXPECT_EQ(window.Root().property("edits"), 0);
+    }
+}
+
+TEST(SearchField, TheClearButtonIsAnEdit)
+{
+    QmlWindow window(R"(Item {
+        id: root
+        property string value: "Ren"
+        SearchField { width: 300; text: root.value; onTextEdited: root.value = text }
+    })");
+    window.Tap("buttonClear");
+    EXPECT_EQ(window.Root().property("value"), QString());
+    EXPECT_FALSE(window.IsShown("buttonClear"));
+}
+
+TEST(AuthenticationCodeInput, CellsMirrorWhatIsTypedOrSet)
+{
+    QmlWindow window(
+        R"(Item { AuthenticationCodeInput { objectName: "code"; width: 300; autoFocus: true } })");
+    const auto cells = [&window] {
+        QString shown;
+        for (int i = 0; i < 6; ++i) {
+            shown += window.Item(u"codeText%1"_s.arg(i)).property("text").toString().leftJustified(1, u'_');
+        }
+        return shown;
+    };
+    window.PressKey(Qt::Key_1);
+    window.PressKey(Qt::Key_Home);
+    window.PressKey(Qt::Key_2);
+    EXPECT_EQ(cells(), u"12____"_s);
+    window.PressKey(Qt::Key_Backspace);
+    EXPECT_EQ(cells(), u"1_____"_s);
+
+    window.Item("code").setProperty("text", u"98765432"_s);
+    EXPECT_EQ(cells(), u"987654"_s);
+    EXPECT_EQ(window.Item("code").property("text"), u"987654"_s);
+}
+
+TEST(Choices, TabsAndRadioRowsExcludeEachOtherAndAChipLeavesItsStateToTheScreen)
+{
+    QmlWindow window(R"(ColumnLayout {
+        SegmentedTabs {
+            SegmentedTab { objectName: "tab0"; checked: true }
+            SegmentedTab { objectName: "tab1" }
+        }
+        RowGroup {
+            RadioRow { objectName: "radio0"; checked: true }
+            RadioRow { objectName: "radio1" }
+        }
+        SwitchRow { objectName: "switch" }
+        Chip { objectName: "chip"; checked: true }
+    })");
+    for (const char* name : {"tab1", "tab1", "radio1", "switch", "chip"}) {
+        window.Tap(name, Pointer::Touch);
+    }
+    for (const char* name : {"tab1", "radio1", "switch", "chip"}) {
+        EXPECT_TRUE(window.Item(name).property("checked").toBool()) << name;
+    }
+    for (const char* name : {"tab0", "radio0"}) {
+        EXPECT_FALSE(window.Item(name).property("checked").toBool()) << name;
+    }
+}
+
+TEST(SelectButton, ShowsTheAwaitedSelectionAndKeepsItsTextWhenThatFails)
+{
+    const auto model = ui::MakeViewModel<ui::SelectButtonModel>();
+    QmlWindow window(
+        R"(Item { property alias model: button.model; SelectButton { id: button; objectName: "select"; width: 300 } })",
+        {{u"model"_s, QVariant::fromValue(model.get())}});
+    window.Tap("select");
+    EXPECT_EQ(window.Item("select").property("text"), u"----"_s);
+
+    CompletionSource<QString> picked;
+    model->SelectionAction = [&picked] { return picked.GetTask(); };
+    window.Tap("select");
+    picked.TrySetResult(u"Cricket"_s);
+    window.WaitFor("select=Cricket");
+
+    const ConsoleSpy console;
+    model->SelectionAction = []() -> Task<QString> {
+        co_await NextFrame();
+        throw InvalidOperation(u"No picker"_s);
+    };
+    window.Tap("select");
+    EXPECT_THAT(console.Messages(LogType::Exception), testing::SizeIs(1));
+    EXPECT_TRUE(window.IsShown("select=Cricket"));
+}
+
+TEST(Overlays, KeepTapsFromWhatLiesBeneathAndReportOnlyThoseBesideThem)
+{
+    for (const QByteArray type : {"ModalFrame", "BottomSheet"}) {
+        SCOPED_TRACE(type.toStdString());
+        QmlWindow window(R"(Item {
+            id: root
+            property string log
+            TapArea { anchors.fill: parent; onClicked: root.log += "beneath " })" +
+                         type + R"( {
+                onBackdropClicked: root.log += "backdrop "
+                BodyText { objectName: "inside"; text: "Inside" }
+            }
+        })");
+        window.TapAt(window.Item("inside").mapToScene({5, 5}));
+        window.TapAt({5, 5});
+        EXPECT_EQ(window.Root().property("log"), u"backdrop "_s);
+    }
+}
+
+TEST(ModalFrame, AnOverlongMessageScrollsAndLeavesTheButtonsInReach)
+{
+    QmlWindow window(R"(Item { ModalFrame {
+        message: "A long story. ".repeat(400)
+        actions: PrimaryButton { objectName: "ok"; onClicked: visible = false }
+    } })",
+                     {}, {360, 640});
+    window.Tap("ok");
+    EXPECT_FALSE(window.IsShown("ok"));
+}
+
+} // namespace
+} // namespace kemu::test
