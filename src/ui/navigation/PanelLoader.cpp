@@ -118,6 +118,13 @@ void PanelLoader::SwitchScene(const QString& panelName)
     }
 }
 
+int PanelLoader::CurrentPanelsMaxSiblingIndex() const
+{
+    const auto scene = std::ranges::find(_scenes, _latestOpened, &Scene::Category);
+    return scene != _scenes.end() ? std::ranges::max(scene->Panels, {}, &Panel::SortingOrder)->SortingOrder()
+                                  : 0;
+}
+
 void PanelLoader::UnloadAll()
 {
     while (!_scenes.empty()) {

@@ -38,6 +38,9 @@ public:
     /// Makes the panel's scene the latest opened one, and releases the former if none of its panels shows.
     void SwitchScene(const QString& panelName);
 
+    /// The highest sorting order in the latest opened scene; 0 without one.
+    int CurrentPanelsMaxSiblingIndex() const;
+
     void UnloadAll();
 
 private:

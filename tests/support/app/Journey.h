@@ -1,7 +1,7 @@
 #pragma once
 
 #include "support/app/AppDriver.h"
-#include "support/graphql/Sandbox.h"
+#include "support/requests/SignedIn.h"
 
 namespace kemu::test {
 

@@ -60,7 +60,7 @@ private:
     Journal* _journal;
 };
 
-/// A and A2 share scene X, B is in Y and C in Z; Sheet and Modal are global; Broken has no layout.
+/// A and A2 share scene X, B is in Y and C in Z; Sheet, Modal and Toast are global; Broken has no layout.
 class Navigation : public testing::Test
 {
 protected:
@@ -84,6 +84,7 @@ protected:
         add(u"Broken"_s, u"W"_s);
         add(u"Sheet"_s, u"Global"_s);
         add(u"Modal"_s, u"Global"_s, PanelLayer::Modal);
+        add(u"Toast"_s, u"Global"_s, PanelLayer::Toast);
         panels = PanelManager::Create(static_cast<PanelStage&>(window.Root()), std::move(categories));
     }
 
@@ -327,6 +328,24 @@ TEST_F(Navigation, OnlyTheFrontPanelAtRestTakesInput)
     tapBothControls();
     EXPECT_EQ(leaving.property("taps"), 4);
     EXPECT_EQ(layout.property("taps"), 4);
+}
+
+TEST_F(Navigation, AToastLetsInputThroughAndOtherPanelsEndTheEditingBeneath)
+{
+    Open(u"A"_s);
+    window.Type("A/field", u"1"_s);
+    Await(panels->OpenAsGlobalAsync(u"Toast"_s));
+    window.Item("Toast/layout").setVisible(false);
+    EXPECT_TRUE(window.Item("A/field").hasActiveFocus());
+    window.Tap("A/button");
+    EXPECT_EQ(window.Item("A/layout").property("taps"), 1);
+
+    window.Type("A/field", u"1"_s);
+    Await(panels->OpenAsGlobalAsync(u"Modal"_s));
+    window.PressKey(Qt::Key_2);
+    Await(panels->CloseAsync(u"Modal"_s));
+    window.PressKey(Qt::Key_3);
+    EXPECT_EQ(window.Text("A/field"), u"13"_s);
 }
 
 TEST_F(Navigation, ShuttingDownInTheMiddleOfATransitionCancelsIt)

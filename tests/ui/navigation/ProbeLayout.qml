@@ -31,6 +31,12 @@ Item {
         onClicked: root.taps++
     }
 
+    TextInput {
+        objectName: "field"
+        y: 300
+        width: 100
+    }
+
     Item {
         y: 100
         width: 100
