@@ -8,18 +8,19 @@ ModalLayout {
 
     required property PanelSelectMessageModal panel
 
-    // Half the box is too narrow for more.
-    readonly property int longestSideBySideLabel: 12
-
     message: panel.message
-    stackActions: Math.max(panel.positiveLabel.length, panel.negativeLabel.length) > longestSideBySideLabel
+    stackActions: 2 * (Math.max(negative.implicitWidth, positive.implicitWidth) + Theme.space16) + Theme.space12 > box.width
     actions: [
         SecondaryButton {
+            id: negative
+
             objectName: "negativeButton"
             text: root.panel.negativeLabel
             onClicked: root.panel.ChooseNegative()
         },
         PrimaryButton {
+            id: positive
+
             objectName: "positiveButton"
             text: root.panel.positiveLabel
             onClicked: root.panel.ChoosePositive()
