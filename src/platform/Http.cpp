@@ -69,15 +69,7 @@ HttpResponse Conclude(QNetworkReply& reply)
     return response;
 }
 
-} // namespace
-
-HttpError::HttpError(Kind kind, QString description, HttpResponse response)
-    : Exception(std::move(description))
-    , _kind(kind)
-    , _response(std::move(response))
-{}
-
-Task<HttpResponse> Http::SendAsync(HttpRequest request, std::stop_token token)
+Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice> sink, std::stop_token token)
 {
     ThrowIfCancelled(token);
     // The manager would just as well serve "file:" and "qrc:" addresses.
@@ -93,6 +85,10 @@ Task<HttpResponse> Http::SendAsync(HttpRequest request, std::stop_token token)
         }
     });
 
+    if (sink)
+        QObject::connect(reply, &QIODevice::readyRead, sink.get(),
+                         [reply, to = sink.get()] { to->write(reply->readAll()); });
+
     const CompletionSource<> finished;
     QObject::connect(
         reply, &QNetworkReply::finished, reply, [finished] { finished.TrySetResult(); },
@@ -100,6 +96,24 @@ Task<HttpResponse> Http::SendAsync(HttpRequest request, std::stop_token token)
     co_await WaitFor(finished, token);
     ThrowIfCancelled(token);
     co_return Conclude(*reply);
+}
+
+} // namespace
+
+HttpError::HttpError(Kind kind, QString description, HttpResponse response)
+    : Exception(std::move(description))
+    , _kind(kind)
+    , _response(std::move(response))
+{}
+
+Task<HttpResponse> Http::SendAsync(HttpRequest request, std::stop_token token)
+{
+    return ExchangeAsync(std::move(request), nullptr, std::move(token));
+}
+
+Task<HttpResponse> Http::DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token)
+{
+    return ExchangeAsync({.Url = std::move(url)}, std::move(sink), std::move(token));
 }
 
 Task<HttpResponse> Http::GetAsync(QUrl url, std::stop_token token)

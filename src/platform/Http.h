@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+class QIODevice;
 class QSslConfiguration;
 
 namespace kemu {
@@ -64,6 +65,8 @@ namespace Http {
 /// or with `OperationCanceled` when the token fires.
 Task<HttpResponse> SendAsync(HttpRequest request, std::stop_token token = {});
 Task<HttpResponse> GetAsync(QUrl url, std::stop_token token = {});
+/// A GET whose body goes to `sink` as it arrives, an error page included, and not into the response.
+Task<HttpResponse> DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token = {});
 
 /// Verifies peers against the system's authorities and the settings' extra certificate.
 QSslConfiguration TlsConfiguration();
