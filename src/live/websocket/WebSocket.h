@@ -18,6 +18,7 @@ namespace kemu::live {
 
 /// Qt's socket with awaitable operations and a state that can be relied on. `QWebSocket` has no connect
 /// time-out, stays connecting after a refusal and sends to a closed socket without complaint.
+/// One of its limits remains: it closes the connection when a text fragment ends inside a character.
 ///
 /// Operations fail with `WebSocketError`, `WebSocketDisposed` or `OperationCanceled`.
 class WebSocket : public std::enable_shared_from_this<WebSocket>

@@ -35,7 +35,6 @@ public:
 
     /// Closes for good, and cancels a connect that is under way.
     void Dispose();
-    bool IsDisposed() const { return _cancellationOnDestroy.stop_requested(); }
 
     WebSocketState CurrentState() const;
     WebSocketState CurrentWebSocketState() const { return CurrentState(); }

@@ -1,0 +1,167 @@
+#include "LiveTest.h"
+#include "live/WebSocketNotificationCenterFactory.h"
+#include "platform/AppEvents.h"
+#include "platform/SettingsStore.h"
+#include "platform/WallClock.h"
+
+namespace kemu::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+std::string BeatOf(int playerId)
+{
+    return R"({"loginPlayerId":)" + std::to_string(playerId) + R"(,"deviceId":"phone"})";
+}
+
+class NotificationCenter : public LiveTest
+{
+protected:
+    void ConnectAndBeat()
+    {
+        Await(Center->ConnectAsync(Host, Token));
+        Center->StartHeartBeat(1, u"phone"_s);
+        AwaitMessages(1);
+    }
+
+    static void Focus(bool hasFocus) { AppEvents::Instance().NotifyFocus(hasFocus); }
+
+    void AwaitReconnection() const
+    {
+        WaitUntil([this] { return Center->IsConnecting(); });
+    }
+
+    application::NotificationCenterPtr Center = live::WebSocketNotificationCenterFactory().Create();
+};
+
+TEST_F(NotificationCenter, RaisesChatAndNothingElse)
+{
+    const DateTime now(2024, 3, 5, 7, 8, 9, 0, DateTimeKind::Utc);
+    const QString longText = u"ナイスダーツ"_s.repeated(300);
+    const Json sender{{"id", 6}, {"kemu_id", "rival_6"}, {"player_name", "Rival"}};
+    WallClock::SetZone(QTimeZone("Asia/Tokyo"));
+    WallClock::SetNow(now);
+    QStringList chats;
+    const Subscription subscription = Center->OnReceiveChat.Subscribe(
+        [&](const domain::PlayerPtr& player, int roomId, const QString& text, DateTime postedAt) {
+            EXPECT_EQ(postedAt, now.Add(9h));
+            chats << u"%1 in %2: %3"_s.arg(player->ID).arg(roomId).arg(text);
+        });
+    const auto push = [this](const Json& message) {
+        Server.Control(u"push"_s, {{"body", Json{{"receive_message", message}}.dump()}});
+    };
+    ConnectAndBeat();
+
+    push({{"service_code", "newFollower"}, {"from", sender}});
+    push({{"service_code", "newFriend"}});
+    push({{"service_code", "newChatMessage"}, {"body", "from nobody"}});
+    Server.Push(u"garbage"_s);
+    push({{"service_code", "newChatMessage"}, {"from", sender}, {"chat_room_id", 9}, {"body", longText}});
+
+    WaitUntil([&] { return !chats.isEmpty(); });
+    EXPECT_THAT(chats, ElementsAre(u"6 in 9: "_s + longText));
+    EXPECT_EQ(CountLogged(u"[Warning] A chat message without a sender was dropped."), 1);
+    EXPECT_THAT(Logged.Messages(LogType::Exception),
+                ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));
+}
+
+TEST_F(NotificationCenter, BeatsEveryTenSecondsForTheCurrentPlayer)
+{
+    ConnectAndBeat();
+    AdvanceClock(29s);
+    Center->StopHeartBeat();
+    Center->StartHeartBeat(2, u"phone"_s);
+    AdvanceClock(10s);
+
+    EXPECT_THAT(AwaitMessages(5), ElementsAre(BeatOf(1), BeatOf(1), BeatOf(1), BeatOf(2), BeatOf(2)));
+}
+
+TEST_F(NotificationCenter, APauseDropsTheConnectionAndFocusBringsItBack)
+{
+    ConnectAndBeat();
+
+    Focus(false);
+    EXPECT_FALSE(Center->IsConnecting());
+    EXPECT_EQ(AwaitClose(), u"1000 client want close."_s);
+    Focus(true);
+    AwaitReconnection();
+
+    EXPECT_EQ(Attempts(), 2U);
+    EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
+    EXPECT_THAT(Logged.Messages(LogType::Exception),
+                UnorderedElementsAre(u"HeartBeatCanceled: HeartBeatCanceled"_s,
+                                     u"ReceiveMessageCanceled: ReceiveMessageCanceled"_s));
+    EXPECT_EQ(CountLogged(Token), 0);
+}
+
+TEST_F(NotificationCenter, ReconnectsWithTheCurrentTokenAndThePlayerChosenMeanwhile)
+{
+    ConnectAndBeat();
+    Focus(false);
+    Server.ExpireAccessTokens();
+    SettingsStore::Instance().SetString(u"AccessToken"_s, Server.SignIn().AccessToken);
+
+    Focus(true);
+    Center->StopHeartBeat();
+    Center->StartHeartBeat(2, u"phone"_s);
+    AwaitReconnection();
+
+    EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(2)));
+}
+
+TEST_F(NotificationCenter, AFailedOrInterruptedReconnectionIsTriedAgainOnTheNextFocus)
+{
+    ConnectAndBeat();
+    Server.Control(u"refuseLive"_s);
+    Focus(false);
+    Focus(true);
+    SkipWaitsUntil([&] { return CountLogged(u"WSConnectionCanNotEstablished: ") == 1; });
+    EXPECT_FALSE(Center->IsConnecting());
+    Server.Control(u"acceptLive"_s);
+
+    for (const bool hasFocus : {false, true, false, true})
+        Focus(hasFocus);
+    AwaitReconnection();
+
+    EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
+    EXPECT_EQ(Server.Control(u"push"_s, {{"body", "ok"}}), 1) << "open connections";
+}
+
+TEST_F(NotificationCenter, FocusLeavesAConnectionMadeInTheBackgroundAlone)
+{
+    Focus(false);
+    ConnectAndBeat();
+    Focus(true);
+    AdvanceClock(10s);
+
+    EXPECT_EQ(AwaitMessages(2).size(), 2U);
+    EXPECT_TRUE(Logged.Messages(LogType::Exception).isEmpty());
+}
+
+TEST_F(NotificationCenter, OnlyTheLatestSignInFollowsTheFocus)
+{
+    ConnectAndBeat();
+    const std::weak_ptr earlier = std::exchange(Center, live::WebSocketNotificationCenterFactory().Create());
+    EXPECT_EQ(AwaitClose(), u"1000 client want close."_s);
+    EXPECT_TRUE(earlier.expired());
+
+    Center->StartHeartBeat(2, u"phone"_s);
+    EXPECT_EQ(CountLogged(u"[Warning] Start heartbeat canceled cause ws connection was not established."), 1);
+    Await(Center->ConnectAsync(Host, Server.SignIn(RivalAccount).AccessToken));
+    Focus(false);
+    Focus(true);
+    AwaitReconnection();
+    EXPECT_EQ(Latest()["userId"], RivalAccount.UserId);
+
+    Center->Disconnect();
+    AwaitClose(2);
+    EXPECT_TRUE(Latest()["messages"].empty());
+    Focus(false);
+    Focus(true);
+    EXPECT_FALSE(FrameClock::Instance().NextDueIn()) << "nothing is connecting";
+    EXPECT_FALSE(Center->IsConnecting());
+}
+
+} // namespace
+} // namespace kemu::test
