@@ -52,6 +52,8 @@ public:
     virtual bool IsDefaultItem() const = 0;
     /// Which of the four item classes this is.
     virtual CustomCategory Kind() const = 0;
+    /// For messages, such as "Ton80#0012".
+    QString ToString() const { return NumberedName(Key().Name); }
 
     /// The same kind, slot and id. Compare the items (`*a == *b`), not the pointers.
     friend bool operator==(const ICustomizeItem& a, const ICustomizeItem& b)

@@ -1,11 +1,6 @@
 #include "requests/mappers/CustomizeMapper.h"
 
-#include "platform/Exception.h"
-#include "platform/Text.h"
-
-#include <algorithm>
-#include <array>
-#include <utility>
+#include "requests/mappers/EnumTable.h"
 
 namespace kemu::requests {
 
@@ -17,92 +12,92 @@ using graphql::GraphQLTypes::SoundType;
 
 namespace {
 
-constexpr std::array Awards{
-    std::pair{CustomItemKey::AwardTon80, AwardKey::Ton80},
-    std::pair{CustomItemKey::Award3InTheBed, AwardKey::ThreeInABed},
-    std::pair{CustomItemKey::AwardHatTrick, AwardKey::HatTrick},
-    std::pair{CustomItemKey::AwardHighTon, AwardKey::HighTon},
-    std::pair{CustomItemKey::AwardLowTon, AwardKey::LowTon},
-    std::pair{CustomItemKey::AwardWhiteHorse, AwardKey::WhiteHorse},
-    std::pair{CustomItemKey::Award3InTheBlack, AwardKey::ThreeInTheBlack},
-};
+constexpr auto Awards = std::to_array<Counterparts<AwardKey, CustomItemKey>>({
+    {AwardKey::Ton80, CustomItemKey::AwardTon80},
+    {AwardKey::ThreeInABed, CustomItemKey::Award3InTheBed},
+    {AwardKey::HatTrick, CustomItemKey::AwardHatTrick},
+    {AwardKey::HighTon, CustomItemKey::AwardHighTon},
+    {AwardKey::LowTon, CustomItemKey::AwardLowTon},
+    {AwardKey::WhiteHorse, CustomItemKey::AwardWhiteHorse},
+    {AwardKey::ThreeInTheBlack, CustomItemKey::Award3InTheBlack},
+});
 
-constexpr std::array SpecialHitSounds{
-    std::pair{CustomItemKey::SoundDBull, SoundType::DoubleBullHit},
-    std::pair{CustomItemKey::SoundSBull, SoundType::SingleBullHit},
-};
+constexpr auto SpecialHitSounds = std::to_array<Counterparts<SoundType, CustomItemKey>>({
+    {SoundType::DoubleBullHit, CustomItemKey::SoundDBull},
+    {SoundType::SingleBullHit, CustomItemKey::SoundSBull},
+});
 
-constexpr std::array HitSounds{
-    std::pair{CustomItemKey::SoundNormalHit, GameCode::ZeroOne},
-    std::pair{CustomItemKey::SoundCRHit, GameCode::Cricket},
-};
+constexpr auto HitSounds = std::to_array<Counterparts<GameCode, CustomItemKey>>({
+    {GameCode::ZeroOne, CustomItemKey::SoundNormalHit},
+    {GameCode::Cricket, CustomItemKey::SoundCRHit},
+});
 
-constexpr std::array HitEffects{
-    std::pair{CustomItemKey::HitT20, HitEffectType::Triple20},
-    std::pair{CustomItemKey::HitDBull, HitEffectType::DoubleBull},
-    std::pair{CustomItemKey::HitSBull, HitEffectType::SingleBull},
-};
+constexpr auto HitEffects = std::to_array<Counterparts<HitEffectType, CustomItemKey>>({
+    {HitEffectType::Triple20, CustomItemKey::HitT20},
+    {HitEffectType::DoubleBull, CustomItemKey::HitDBull},
+    {HitEffectType::SingleBull, CustomItemKey::HitSBull},
+});
 
-constexpr std::array Games{
-    std::pair{domain::GameCode::_301, GameCode::ZeroOne},
-    std::pair{domain::GameCode::_501, GameCode::ZeroOne},
-    std::pair{domain::GameCode::_701, GameCode::ZeroOne},
-    std::pair{domain::GameCode::_901, GameCode::ZeroOne},
-    std::pair{domain::GameCode::_1101, GameCode::ZeroOne},
-    std::pair{domain::GameCode::_1501, GameCode::ZeroOne},
-    std::pair{domain::GameCode::Freeze301, GameCode::FreezeZeroOne},
-    std::pair{domain::GameCode::Freeze501, GameCode::FreezeZeroOne},
-    std::pair{domain::GameCode::Freeze701, GameCode::FreezeZeroOne},
-    std::pair{domain::GameCode::Freeze901, GameCode::FreezeZeroOne},
-    std::pair{domain::GameCode::StandardCR, GameCode::Cricket},
-    std::pair{domain::GameCode::HiddenCR, GameCode::HiddenCricket},
-    std::pair{domain::GameCode::CutThroatCR, GameCode::CutThroatCricket},
-    std::pair{domain::GameCode::HiddenCutThroat, GameCode::HiddenCutThroatCricket},
-    std::pair{domain::GameCode::TeamCR, GameCode::TeamCricket},
-    std::pair{domain::GameCode::CountUp, GameCode::CountUp},
-    std::pair{domain::GameCode::CRCountUp, GameCode::CricketCountUp},
-    std::pair{domain::GameCode::HalfIt, GameCode::HalfIt},
-    std::pair{domain::GameCode::DeltaShoot, GameCode::DeltaShoot},
-    std::pair{domain::GameCode::Rotation, GameCode::Rotation},
-    std::pair{domain::GameCode::MultipleCR, GameCode::MultipleCricket},
-    std::pair{domain::GameCode::Spider, GameCode::Spider},
-    std::pair{domain::GameCode::ShootForce, GameCode::ShootForce},
-    std::pair{domain::GameCode::Oniren, GameCode::Oniren},
-    std::pair{domain::GameCode::TargetHorse, GameCode::TargetHorse},
-    std::pair{domain::GameCode::TargetBull, GameCode::TargetBull},
-    std::pair{domain::GameCode::TargetHat, GameCode::TargetHat},
-    std::pair{domain::GameCode::Target20, GameCode::TargetTwenty},
-    std::pair{domain::GameCode::Pirates, GameCode::Pirates},
-    std::pair{domain::GameCode::BeyondTop, GameCode::BeyondTop},
-};
+constexpr auto Games = std::to_array<Counterparts<GameCode, domain::GameCode>>({
+    {GameCode::ZeroOne, domain::GameCode::_301},
+    {GameCode::ZeroOne, domain::GameCode::_501},
+    {GameCode::ZeroOne, domain::GameCode::_701},
+    {GameCode::ZeroOne, domain::GameCode::_901},
+    {GameCode::ZeroOne, domain::GameCode::_1101},
+    {GameCode::ZeroOne, domain::GameCode::_1501},
+    {GameCode::FreezeZeroOne, domain::GameCode::Freeze301},
+    {GameCode::FreezeZeroOne, domain::GameCode::Freeze501},
+    {GameCode::FreezeZeroOne, domain::GameCode::Freeze701},
+    {GameCode::FreezeZeroOne, domain::GameCode::Freeze901},
+    {GameCode::Cricket, domain::GameCode::StandardCR},
+    {GameCode::HiddenCricket, domain::GameCode::HiddenCR},
+    {GameCode::CutThroatCricket, domain::GameCode::CutThroatCR},
+    {GameCode::HiddenCutThroatCricket, domain::GameCode::HiddenCutThroat},
+    {GameCode::TeamCricket, domain::GameCode::TeamCR},
+    {GameCode::CountUp, domain::GameCode::CountUp},
+    {GameCode::CricketCountUp, domain::GameCode::CRCountUp},
+    {GameCode::HalfIt, domain::GameCode::HalfIt},
+    {GameCode::DeltaShoot, domain::GameCode::DeltaShoot},
+    {GameCode::Rotation, domain::GameCode::Rotation},
+    {GameCode::MultipleCricket, domain::GameCode::MultipleCR},
+    {GameCode::Spider, domain::GameCode::Spider},
+    {GameCode::ShootForce, domain::GameCode::ShootForce},
+    {GameCode::Oniren, domain::GameCode::Oniren},
+    {GameCode::TargetHorse, domain::GameCode::TargetHorse},
+    {GameCode::TargetBull, domain::GameCode::TargetBull},
+    {GameCode::TargetHat, domain::GameCode::TargetHat},
+    {GameCode::TargetTwenty, domain::GameCode::Target20},
+    {GameCode::Pirates, domain::GameCode::Pirates},
+    {GameCode::BeyondTop, domain::GameCode::BeyondTop},
+});
 
-template <typename Ours, typename Theirs, std::size_t Size>
-using Table = std::array<std::pair<Ours, Theirs>, Size>;
+template <typename Schema, std::size_t Size>
+using Slots = std::array<Counterparts<Schema, CustomItemKey>, Size>;
 
-/// `refusal` is the message of the `Failure` for a value outside the table.
-template <typename Failure, typename Ours, typename Theirs, std::size_t Size>
-Theirs ToSchema(const Table<Ours, Theirs, Size>& table, const Ours& value, const QString& refusal)
+/// `refusal` is the message for a slot outside the table, with %1 for its name.
+template <typename Failure, typename Schema, std::size_t Size>
+Schema ToSchema(const Slots<Schema, Size>& table, const CustomItemKey& key, const QString& refusal)
 {
-    const auto row = std::ranges::find(table, value, &std::pair<Ours, Theirs>::first);
+    const auto row = std::ranges::find(table, key, &Counterparts<Schema, CustomItemKey>::Domain);
     if (row == table.end())
-        throw Failure(refusal);
-    return row->second;
+        throw Failure(refusal.arg(key.Name));
+    return row->Schema;
 }
 
-template <typename Theirs, std::size_t Size>
-CustomItemKey ToSlot(const Table<CustomItemKey, Theirs, Size>& table, Theirs value)
+template <typename Schema, std::size_t Size>
+CustomItemKey ToSlot(const Slots<Schema, Size>& table, Schema value)
 {
-    const auto row = std::ranges::find(table, value, &std::pair<CustomItemKey, Theirs>::second);
+    const auto row = std::ranges::find(table, value, &Counterparts<Schema, CustomItemKey>::Schema);
     if (row == table.end())
         throw NotSupported(u"%1 can't convert to CustomItemKey"_s.arg(NameOf(value)));
-    return row->first;
+    return row->Domain;
 }
 
 } // namespace
 
 AwardKey GraphQLTypeMapper::ToAwardKey(const CustomItemKey& key)
 {
-    return ToSchema<NotSupported>(Awards, key, u"%1 is not support to convert to AwardKey."_s.arg(key.Name));
+    return ToSchema<NotSupported>(Awards, key, u"%1 is not support to convert to AwardKey."_s);
 }
 
 CustomItemKey GraphQLTypeMapper::ToCustomItemKey(AwardKey awardKey)
@@ -112,8 +107,7 @@ CustomItemKey GraphQLTypeMapper::ToCustomItemKey(AwardKey awardKey)
 
 SoundType GraphQLTypeMapper::ToSoundType(const CustomItemKey& key)
 {
-    return ToSchema<NotSupported>(SpecialHitSounds, key,
-                                  u"%1 is not support to convert to SoundType."_s.arg(key.Name));
+    return ToSchema<NotSupported>(SpecialHitSounds, key, u"%1 is not support to convert to SoundType."_s);
 }
 
 CustomItemKey GraphQLTypeMapper::ToCustomItemKey(SoundType soundType)
@@ -123,8 +117,7 @@ CustomItemKey GraphQLTypeMapper::ToCustomItemKey(SoundType soundType)
 
 GameCode GraphQLTypeMapper::ToGraphQLType(domain::GameCode code)
 {
-    return ToSchema<ArgumentOutOfRange>(Games, code,
-                                        u"The server knows no game for \"code\" %1."_s.arg(NameOf(code)));
+    return SchemaValueOf(Games, code);
 }
 
 GameCode GraphQLTypeMapper::ToBackgroundGameCode(const CustomItemKey& key)
@@ -134,17 +127,17 @@ GameCode GraphQLTypeMapper::ToBackgroundGameCode(const CustomItemKey& key)
 
 GameCode GraphQLTypeMapper::ToHitSoundGameCode(const CustomItemKey& key)
 {
-    return ToSchema<NotSupported>(HitSounds, key, u"%1 is not support this request."_s.arg(key.Name));
+    return ToSchema<NotSupported>(HitSounds, key, u"%1 is not support this request."_s);
 }
 
 HitEffectType CustomizeItemKeyExtensions::ToGraphQLTypeHitEffect(const CustomItemKey& key)
 {
-    return ToSchema<ArgumentError>(HitEffects, key, u"%1 can not convert to HitEffectType"_s.arg(key.Name));
+    return ToSchema<ArgumentError>(HitEffects, key, u"%1 can not convert to HitEffectType"_s);
 }
 
 CustomItemKey CustomizeItemKeyExtensions::FromGraphQLTypeHitEffect(HitEffectType type)
 {
-    return ToSlot(HitEffects, type);
+    return DomainValueOf(HitEffects, type);
 }
 
 } // namespace kemu::requests

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "domain/customize/ICustomizeItem.h"
+#include "requests/GraphQLRequestBase.h"
+
+namespace kemu::requests {
+
+/// Buys a store item with coins. Gives back the very item that it was given.
+class PurchaseCustomizeItem final : public GraphQLRequestBase<domain::CustomizeItemPtr>
+{
+public:
+    PurchaseCustomizeItem(int playerId, domain::CustomizeItemPtr item)
+        : _playerId(playerId)
+        , _item(std::move(item))
+    {}
+
+private:
+    Json args() const override;
+    Task<domain::CustomizeItemPtr> CallAPIAction(std::stop_token token) override;
+
+    int _playerId;
+    domain::CustomizeItemPtr _item;
+};
+
+} // namespace kemu::requests
