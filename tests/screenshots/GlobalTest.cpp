@@ -1,6 +1,8 @@
 #include "Screenshots.h"
 #include "foundation/localization/LocalizeKey.h"
+#include "support/platform/FakeImagePicker.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/pictures/ImageCropper.h"
 
 namespace kemu::test {
 namespace {
@@ -15,6 +17,15 @@ TEST_F(Global, LoadingIndicator)
 {
     const PanelUtility::LoadingScope loading;
     Shoot();
+}
+
+TEST_F(Global, Cropper)
+{
+    Forget(FailureOf(ui::ImageCropper::CropAsPlayerIcon(FakeImagePicker::Quarters({600, 800}))));
+    Shoot();
+
+    Forget(FailureOf(ui::ImageCropper::CropAsGameBackground(FakeImagePicker::Quarters({600, 1200}))));
+    Shoot(u"background"_s);
 }
 
 TEST_F(Global, Messages)

@@ -2,6 +2,7 @@
 #include "ui/screens/global/PanelLoadingModal.h"
 #include "ui/screens/global/PanelMessageModal.h"
 #include "ui/screens/global/PanelSelectMessageModal.h"
+#include "ui/screens/global/cropper/PanelImageCropper.h"
 
 namespace kemu::ui {
 
@@ -10,6 +11,8 @@ void ListGlobalPanels(PanelTable& table)
     table.AddGlobal<PanelLoadingModal>(u"Global"_s, PanelLayer::Loading);
     table.AddGlobal<PanelMessageModal>(u"Global"_s, PanelLayer::Modal);
     table.AddGlobal<PanelSelectMessageModal>(u"Global"_s, PanelLayer::Modal);
+    // Above the loading indicator, which a caller may hold from the crop to the end of its upload.
+    table.AddGlobal<PanelImageCropper>(u"ImageCropper"_s, PanelLayer::Modal);
 }
 
 } // namespace kemu::ui
