@@ -33,6 +33,13 @@ domain::PlayerPtr ApplicationMemoryCache::CurrentPlayer()
     return LoginUser()->CurrentPlayer();
 }
 
+std::optional<int> ApplicationMemoryCache::FindCurrentPlayerId()
+{
+    if (!ExistLoginUser() || !LoginUser()->HasCurrentPlayer())
+        return std::nullopt;
+    return CurrentPlayer()->ID;
+}
+
 void ApplicationMemoryCache::SetLoginUser(domain::UserPtr user)
 {
     ProcessWide<Held>().LoginUser = std::move(user);

@@ -12,6 +12,8 @@ domain::UserPtr LoginUser();
 
 /// The signed-in user's current player; throws as `LoginUser` does, or the domain's `NoCurrentPlayer`.
 domain::PlayerPtr CurrentPlayer();
+/// Nothing when there is no user or no current player.
+std::optional<int> FindCurrentPlayerId();
 
 void SetLoginUser(domain::UserPtr user);
 void ClearAll();
