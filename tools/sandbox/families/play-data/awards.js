@@ -29,19 +29,25 @@ export function awardsOf(player, history, dateRange) {
   const cricket = roundsBetween(history.cricket, range, Hand.forMarks(player), [player.id, 'CR'], (random) =>
     triple(random.chance(0.5) ? 20 : random.pick(cricketNumbers)),
   );
+  return awardsIn(zeroOne, cricket);
+}
+
+/** The awards in rounds of 01 games and of Cricket, each round being its darts. */
+export function awardsIn(zeroOne, cricket) {
   const darts = [...zeroOne, ...cricket].flat();
+  const ofThree = (rounds, hit) => count(rounds, (round) => count(round, hit) === 3);
   const tons = (low, high) =>
     count(zeroOne, (round) => {
-      const points = sum(round, pointsOf);
+      const points = sum(round, (dart) => pointsOf(dart));
       return low <= points && points <= high && !round.every(isBull);
     });
 
   return {
-    black: count(zeroOne, (round) => round.every(isInnerBull)),
-    hat: count(zeroOne, (round) => round.every(isBull)),
+    black: ofThree(zeroOne, isInnerBull),
+    hat: ofThree(zeroOne, isBull),
     lowton: tons(100, 150),
     highton: tons(151, 179),
-    ton80: count([...zeroOne, ...cricket], (round) => round.every(isTriple20)),
+    ton80: ofThree([...zeroOne, ...cricket], isTriple20),
     bed: count(cricket, isBed),
     whitehorse: count(cricket, isWhiteHorse),
     singleBull: count(darts, (dart) => isBull(dart) && !isInnerBull(dart)),

@@ -59,12 +59,12 @@ class Side {
   }
 }
 
-/** A game against somebody just as good. */
-function playGame(hand, throwsFirst) {
+/** A game, unless `otherHand` is given against somebody just as good. */
+export function playGame(hand, throwsFirst, otherHand = hand) {
   const [own, other] = [new Side(), new Side()];
   let [next, waiting] = throwsFirst ? [own, other] : [other, own];
   while (next.rounds.length < maxRounds && !waiting.hasBeaten(next)) {
-    next.playRound(hand, waiting);
+    next.playRound(next === own ? hand : otherHand, waiting);
     [next, waiting] = [waiting, next];
   }
   return { own, other, won: own.hasBeaten(other) };

@@ -34,7 +34,7 @@ function aim(left, separatedBull) {
 }
 
 /** The rounds of a game: the score `before`, the `darts`, their `points`, and whether it was a `bust`. */
-function playGame(hand, { startScore, separatedBull, inCondition, outCondition }) {
+export function playGame(hand, { startScore, separatedBull, inCondition, outCondition }) {
   const lowestFinish = outCondition && outCondition !== 'None' ? 2 : 1;
   const start = Number(startScore.slice(1));
   const rounds = [];
