@@ -1,0 +1,116 @@
+#include "storage/media/VideoRepositories.h"
+
+#include "application/Errors.h"
+#include "platform/Assets.h"
+#include "platform/BuildSettings.h"
+#include "platform/Files.h"
+#include "platform/Http.h"
+#include "support/graphql/Sandbox.h"
+#include "support/platform/Testing.h"
+
+#include <QDir>
+
+namespace kemu::test {
+namespace {
+
+using storage::VaultixVideoRepository;
+using storage::WebVideoRepository;
+
+const QString Packaged = u"customize/preview/sound/default_change"_s;
+const QString Download = u"FileDownload"_s;
+
+QStringList CachedVideos()
+{
+    return QDir(VaultixVideoRepository::SaveFolderPath()).entryList(QDir::Files | QDir::Hidden);
+}
+
+TEST(VaultixVideoRepository, APackagedPreviewIsCopiedOnce)
+{
+    const QFileInfo file = Await(VaultixVideoRepository(Packaged).LoadAsync());
+    EXPECT_EQ(file.fileName(), "default_change.mp4"_L1);
+    EXPECT_TRUE(Files::Read(file.filePath()) == Assets::Read(Packaged + ".mp4"_L1));
+
+    Files::Write(file.filePath(), "left alone");
+    EXPECT_EQ(Files::Read(Await(VaultixVideoRepository(Packaged).LoadAsync()).filePath()), "left alone");
+    EXPECT_EQ(Await(VaultixVideoRepository(Packaged + ".mp4"_L1).LoadAsync()).fileName(),
+              "default_change.mp4.mp4"_L1);
+}
+
+TEST(VaultixVideoRepository, AFailedCopyLeavesNoFile)
+{
+    EXPECT_THROW(Await(VaultixVideoRepository(u"customize/none"_s).LoadAsync()), FileNotFound);
+
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(Await(VaultixVideoRepository(Packaged).LoadAsync(stop.get_token())),
+                 application::DownloadVideoFailed);
+
+    Files::CreateFolder(VaultixVideoRepository::SaveFolderPath() + "/default_change.mp4"_L1);
+    EXPECT_THROW(Await(VaultixVideoRepository(Packaged).LoadAsync()), application::SaveFileFailed);
+    EXPECT_EQ(CachedVideos(), QStringList());
+}
+
+TEST(WebVideoRepository, APreviewIsDownloadedOnceUnderItsOwnName)
+{
+    const Sandbox sandbox;
+    const QByteArray video = QByteArray("0123456789abcdef").repeated(40'000);
+    const std::vector<std::tuple<QString, QString, QString>> cases{
+        {u"a.mp4"_s, {}, u"a.mp4"_s},
+        {u"b"_s, {}, u"b.mp4"_s},
+        {u"c.MP4"_s, {}, u"c.MP4.mp4"_s},
+        {u"d.mp4"_s, u"?v=2"_s, u"d.mp4?v=2.mp4"_s},
+    };
+
+    for (const auto& [key, query, name] : cases) {
+        WebVideoRepository source(sandbox.PutFile(key, video).toString() + query);
+        EXPECT_EQ(Await(source.LoadAsync()).fileName(), name);
+        EXPECT_TRUE(Files::Read(Await(source.LoadAsync()).filePath()) == video);
+    }
+    EXPECT_EQ(sandbox.CountReceived(Download), std::ssize(cases));
+}
+
+TEST(WebVideoRepository, AFailedDownloadIsLoggedAndLeavesNoFile)
+{
+    const Sandbox sandbox;
+    WebVideoRepository source(sandbox.PutFile(u"clip.mp4"_s, "0123456789").toString());
+    const ConsoleSpy console;
+
+    sandbox.Answer(Download, "123456789");
+    EXPECT_THROW(Await(source.LoadAsync()), application::DownloadVideoFailed);
+    sandbox.Answer(Download, "There is no such video.", 404);
+    EXPECT_THROW(Await(source.LoadAsync()), HttpError);
+    sandbox.Cut(Download);
+    EXPECT_THROW(Await(source.LoadAsync()), HttpError);
+
+    sandbox.Hold(Download, 1);
+    std::stop_source stop;
+    const auto interrupted = source.LoadAsync(stop.get_token());
+    WaitUntil([&] { return sandbox.CountReceived(Download) == 4; });
+    EXPECT_FALSE(CachedVideos().contains("clip.mp4"_L1));
+    stop.request_stop();
+    EXPECT_THROW(Await(interrupted), OperationCanceled);
+
+    EXPECT_EQ(CachedVideos(), QStringList());
+    EXPECT_EQ(console.Messages(LogType::Error).size(), 4);
+    EXPECT_TRUE(console.Text().contains("Download video failed. too small."_L1));
+    EXPECT_EQ(Await(source.LoadAsync()).size(), 10);
+}
+
+TEST(WebVideoRepository, NothingIsRequestedWithoutAFileToWrite)
+{
+    const Sandbox sandbox;
+    Files::Write(VaultixVideoRepository::SaveFolderPath(), "a file where the folder belongs");
+
+    EXPECT_THROW(
+        Await(WebVideoRepository(sandbox.PutFile(u"clip.mp4"_s, "0123456789").toString()).LoadAsync()),
+        IoError);
+    EXPECT_EQ(sandbox.CountReceived(Download), 0);
+
+    const auto page =
+        WebVideoRepository(BuildSettings::Current().BareVideoSitePrefix + "/watch"_L1).LoadAsync();
+    ASSERT_TRUE(page.IsDone());
+    EXPECT_THROW(page.Result(), NotSupported);
+}
+
+} // namespace
+} // namespace kemu::test
