@@ -181,6 +181,45 @@ describe('the sandbox', () => {
     socket.close();
   });
 
+  it('pushes follows and posts to their recipient alone', async () => {
+    const socket = open((await control('signIn', knownAccounts.rival)).accessToken);
+    await once(socket, 'open');
+    const pushed = [];
+    socket.on('message', (text) => pushed.push(JSON.parse(text).receive_message));
+
+    const { accessToken } = await control('signIn', demo);
+    const relation = { input: { ownPlayerId: 1, targetPlayerId: 6 } };
+    await call('Follow', relation, accessToken);
+    await call('Unfollow', relation, accessToken);
+    await control('follow', { from: 6, to: 1 });
+    await call('Follow', relation, accessToken);
+    const roomId = await control('chat', { from: 6, to: 1, content: 'Ready?' });
+    await call('PostMessage', { input: { roomId, playerId: 1, content: 'Game on' } }, accessToken);
+    await Promise.all([once(socket, 'close'), control('closeLive')]);
+
+    assert.deepEqual(
+      pushed.map(({ service_code, from, body, chat_room_id }) => [service_code, from.id, body, chat_room_id]),
+      [
+        ['newFollower', 1, undefined, undefined],
+        ['newFriend', 1, undefined, undefined],
+        ['newChatMessage', 1, 'Game on', roomId],
+      ],
+    );
+  });
+
+  it('keeps rooms to their members, and drops a deleted account from friends and rooms', async () => {
+    const rival = await control('signIn', knownAccounts.rival);
+    const eavesdropping = { input: { roomId: 1, playerId: 6 } };
+    assert.equal(await call('view_chat_messages', eavesdropping, rival.accessToken), 'ChatMemberNotFound');
+
+    const jordan = await control('signIn', { email: 'jordan_t20@example.com' });
+    await call('DeleteUser', { input: { userId: jordan.userId } }, jordan.accessToken);
+    const { accessToken } = await control('signIn', demo);
+    assert.equal((await call('FriendList', { input: { playerId: 1 } }, accessToken)).totalCount, 44);
+    const { edges } = await call('ChatRoomList', { input: { playerId: 1 } }, accessToken);
+    assert.equal(edges[0].node.members.length, 1);
+  });
+
   it('obstructs, feeds and closes the live channel on command', async () => {
     const { accessToken } = await control('signIn', demo);
     await control('refuseLive', { times: 1 });
