@@ -21,4 +21,14 @@ domain::PurchaseStatus GraphQLTypeMapper::ToDomainModel(schema::PurchaseStatus s
     return DomainValueOf(Statuses, status);
 }
 
+domain::KemuCoinPurchaseEvent GraphQLTypeMapper::ToDomainModel(const schema::Purchase& purchase)
+{
+    return {
+        .Id = purchase.paymentId.value_or(0),
+        .Status = ToDomainModel(purchase.status),
+        .PurchasedItemAmount = purchase.coin.value_or(0),
+        .PurchasedAt = purchase.purchase_at.value_or(DateTime()),
+    };
+}
+
 } // namespace kemu::requests

@@ -53,7 +53,6 @@ function purchase_store_customize_item({ input }, context) {
 
   account.coin_balance -= item.price;
   owned.set(item.id, item);
-  world.announce('itemPurchased', { account, item });
   return { ...item, isPurchased: true };
 }
 

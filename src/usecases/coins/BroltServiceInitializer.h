@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Task.h"
+#include "platform/Text.h"
+
+namespace kemu::usecases::BroltServiceInitializer {
+
+inline constexpr auto BroltServiceEnvironmentName = "development"_L1;
+
+/// Starts the online services and then the store, once for a run of the app. Fails with
+/// `BroltServiceInitializationError`.
+Task<> StartAsync();
+
+} // namespace kemu::usecases::BroltServiceInitializer

@@ -1,0 +1,61 @@
+#include "application/Errors.h"
+#include "requests/shop/CoinHistoryRequests.h"
+#include "requests/shop/ReceiptRequests.h"
+#include "support/requests/SignedIn.h"
+
+namespace kemu::test {
+namespace {
+
+using namespace requests;
+using PlayStore = VerifyReceiptAndConfirmPurchaseKemuCoinAtPlayStore;
+using AppStore = VerifyReceiptAndConfirmPurchaseKemuCoinAtAppStore;
+using CoinRequests = SignedIn;
+
+QString Receipt(const char* token, const char* without = "")
+{
+    Json order{{"productId", "KemuCoin55G"},
+               {"packageName", "example.kemuplayer"},
+               {"purchaseToken", token},
+               {"quantity", 1}};
+    order.erase(without);
+    return QString::fromUtf8(ToJsonText({{"Payload", Json{{"json", order.dump()}}.dump()}}));
+}
+
+TEST_F(CoinRequests, AReceiptIsCreditedOnceAndLeadsThePagedHistory)
+{
+    const int id = user->UserId;
+    EXPECT_EQ(Fetch<AppStore>(id, Receipt("one")), 55);
+    EXPECT_EQ(Fetch<PlayStore>(id, Receipt("two")), 55);
+    EXPECT_THROW(Fetch<PlayStore>(id, Receipt("two")), application::DuplicatePayment);
+
+    const auto list = Fetch<GetKemuCoinTransitionHistory>(id, 20, [id](std::optional<QString> cursor) {
+        return FetchAsync(std::make_shared<GetKemuCoinTransitionHistoryNextPage>(id, 20, std::move(cursor)));
+    });
+    EXPECT_EQ(list->AllItems().size(), 20U);
+    while (list->HasNextPage())
+        Await(list->LoadNextAsync(true));
+
+    const auto history = list->AllItems();
+    ASSERT_GT(history.size(), 40U);
+    EXPECT_EQ(history[0].PurchasedItemAmount, 55);
+    EXPECT_EQ(history[0].Status, domain::PurchaseStatus::Purchased);
+    EXPECT_TRUE(std::ranges::is_sorted(history, std::greater(), &domain::KemuCoinPurchaseEvent::PurchasedAt));
+    EXPECT_THROW(Fetch<GetKemuCoinTransitionHistory>(id, 20, nullptr), application::SystemError);
+}
+
+TEST(Receipts, AMissingPartIsNamedAndNothingIsQuoted)
+{
+    const std::vector<std::pair<QString, const char*>> cases{
+        {u"{}"_s, "Payload not exists in receipt. "},
+        {uR"({"Payload": "{}"})"_s, "Payload.json not exists in receipt. "},
+        {Receipt("secret", "productId"), "Payload.json.productId not exists in receipt. "},
+        {Receipt("secret", "quantity"), "Payload.json.quantity not exists in receipt. "},
+        {uR"({"Payload": "secret"})"_s, "The receipt is not a JSON object."},
+    };
+    for (const auto& [receipt, message] : cases)
+        EXPECT_THAT([&] { PlayStore(1, receipt); },
+                    testing::ThrowsMessage<Exception>(testing::StrEq(message)));
+}
+
+} // namespace
+} // namespace kemu::test

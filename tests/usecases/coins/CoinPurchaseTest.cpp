@@ -1,0 +1,168 @@
+#include "application/ApplicationMemoryCache.h"
+#include "application/Errors.h"
+#include "platform/Background.h"
+#include "platform/ProcessState.h"
+#include "platform/desktop/LocalStore.h"
+#include "support/requests/SignedIn.h"
+#include "usecases/coins/BroltServiceInitializer.h"
+#include "usecases/coins/IAPService.h"
+#include "usecases/coins/PurchaseKemuCoinUseCase.h"
+
+namespace kemu::test {
+namespace {
+
+using namespace usecases;
+using enum domain::KemuCoinShopItem;
+
+const QString Verify = u"PurchaseKemuCoinAtPlayStore"_s;
+
+class CoinPurchase : public SignedIn
+{
+protected:
+    void StartStore()
+    {
+        store = std::make_shared<LocalStore>();
+        Service<IStore>::Provide(store);
+        Await(BroltServiceInitializer::StartAsync());
+        ProcessEvents();
+    }
+
+    void RestartApp()
+    {
+        RestartProcess();
+        StartStore();
+        SignInAs(DemoAccount);
+    }
+
+    static Task<> Buy(domain::KemuCoinShopItem pack = KemuCoin55G)
+    {
+        return PurchaseKemuCoinUseCase::PurchaseItemAsync(pack,
+                                                          PurchaseKemuCoinUseCase::CreatePlayStoreRequest,
+                                                          storage::PpUserSessionRepository::Create());
+    }
+
+    static std::string Outcome(const Task<>& purchase)
+    {
+        const std::exception_ptr failure = AwaitSkippingWaits(FailureOf(purchase));
+        return failure ? ExceptionName(failure).toStdString() : "credited";
+    }
+
+    /// Once things have settled, the server holds that many more coins and the store nothing.
+    void ExpectCreditedExactly(int coins) const
+    {
+        ProcessEvents();
+        SkipWaitsUntil([this] { return store->Unconfirmed().empty() && !RealTimeWork::IsPending(); });
+        EXPECT_EQ(sandbox.Control(u"account"_s, {{"email", DemoAccount.Email}})["coin_balance"],
+                  before + coins);
+        for (const Json& request : sandbox.Received(Verify))
+            EXPECT_FALSE(ConsoleText().contains(
+                request["variables"]["data"]["receipt"]["purchaseToken"].get<QString>()));
+    }
+
+    int LocalGain() const { return application::ApplicationMemoryCache::LoginUser()->KemuCoin - before; }
+
+    const int before = user->KemuCoin;
+    std::shared_ptr<LocalStore> store;
+};
+
+TEST_F(CoinPurchase, APackIsCreditedAndCanBeBoughtAgain)
+{
+    StartStore();
+    EXPECT_EQ(IAPService::Instance().GetLocalizedPriceString(KemuCoin55G), u"$4.99"_s);
+    EXPECT_EQ(Outcome(Buy()), "credited");
+    EXPECT_EQ(Outcome(Buy()), "credited");
+    EXPECT_EQ(LocalGain(), 110);
+    ExpectCreditedExactly(110);
+}
+
+TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
+{
+    Await(BroltServiceInitializer::StartAsync());
+    ProcessEvents();
+    EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
+
+    store = std::make_shared<LocalStore>();
+    store->FailInitialization(u"no account"_s);
+    Service<IStore>::Provide(store);
+    Await(BroltServiceInitializer::StartAsync());
+    ProcessEvents();
+    EXPECT_TRUE(
+        ConsoleText().contains(u"BroltServiceInitializationError: IAP Initialize failed cause no account."));
+    EXPECT_THROW(IAPService::Instance().GetLocalizedItemName(KemuCoin10G),
+                 application::NotReadyForPurchasing);
+}
+
+TEST_F(CoinPurchase, TheStoresRefusalsCostNothing)
+{
+    using enum PurchaseFailureReason;
+    StartStore();
+    for (const auto& [reason, error] : {std::pair{UserCancelled, "PurchaseCanceled"},
+                                        {PurchasingUnavailable, "PurchasingUnavailable"},
+                                        {ExistingPurchasePending, "PendingPurchaseExist"},
+                                        {ProductUnavailable, "PurchaseItemUnavailable"},
+                                        {PaymentDeclined, "PurchaseFailed"}}) {
+        store->FailNextPurchase(reason);
+        EXPECT_EQ(Outcome(Buy()), error);
+    }
+    ExpectCreditedExactly(0);
+}
+
+TEST_F(CoinPurchase, WhatTheServerMissedIsCreditedLater)
+{
+    const std::vector<std::pair<int, std::function<void()>>> recoveries{
+        {55, [] { SignInAs(DemoAccount); }},
+        {55, [this] { RestartApp(); }},
+        {65, [] { EXPECT_EQ(Outcome(Buy(KemuCoin10G)), "credited"); }},
+    };
+    StartStore();
+    for (int total = 0; const auto& [coins, recover] : recoveries) {
+        sandbox.Cut(Verify, 3);
+        EXPECT_EQ(Outcome(Buy()), "PurchasedButFailedAddKemuCoin");
+        EXPECT_EQ(store->Unconfirmed().size(), 1U);
+
+        recover();
+        ExpectCreditedExactly(total += coins);
+        EXPECT_EQ(LocalGain(), total);
+    }
+}
+
+TEST_F(CoinPurchase, AnAnswerLostAfterTheCreditIsNotCreditedTwice)
+{
+    StartStore();
+    sandbox.DropAnswer(Verify);
+    EXPECT_EQ(Outcome(Buy()), "DuplicatePayment");
+    ExpectCreditedExactly(55);
+}
+
+TEST_F(CoinPurchase, AnAppThatEndsBeforeConfirmingLosesNothing)
+{
+    StartStore();
+    for (int bought = 1; const bool serverHadCredited : {false, true}) {
+        const int received = sandbox.CountReceived(Verify);
+        sandbox.Control(u"hold"_s, {{"operation", Verify}, {"afterExecuting", serverHadCredited}});
+        Forget(Buy());
+        WaitUntil([&] { return sandbox.CountReceived(Verify) > received; });
+
+        RestartApp();
+        ExpectCreditedExactly(55 * bought++);
+    }
+}
+
+TEST_F(CoinPurchase, ADeliveryThatComesTwiceOrLateSettlesNoOtherCall)
+{
+    StartStore();
+    const Task<> first = Buy();
+    const StorePurchase delivered = store->Unconfirmed().at(0);
+    store->Deliver(delivered);
+    EXPECT_EQ(Outcome(Buy(KemuCoin10G)), "PendingPurchaseExist");
+    EXPECT_EQ(Outcome(first), "credited");
+
+    store->Deliver(delivered);
+    store->FailNextPurchase(PurchaseFailureReason::UserCancelled);
+    EXPECT_EQ(Outcome(Buy()), "PurchaseCanceled");
+    ExpectCreditedExactly(55);
+    EXPECT_EQ(LocalGain(), 55);
+}
+
+} // namespace
+} // namespace kemu::test
