@@ -1,6 +1,7 @@
 #include "support/app/AppDriver.h"
 
 #include "app/EntryPoint.h"
+#include "ui/components/KemuPlayerLogHandler.h"
 
 namespace kemu::test {
 
@@ -25,6 +26,7 @@ void AppDriver::Restart()
 
 void AppDriver::Open(const QString& panelName, ui::PanelParam param)
 {
+    ui::KemuPlayerLogHandler::Install();
     const auto opening = ui::Panels().OpenAsync(panelName, {}, std::move(param));
     WaitUntil([&] { return opening.IsDone(); });
     opening.Result();
@@ -32,6 +34,7 @@ void AppDriver::Open(const QString& panelName, ui::PanelParam param)
 
 void AppDriver::OpenAsGlobal(const QString& panelName, ui::Transition animation, ui::PanelParam param)
 {
+    ui::KemuPlayerLogHandler::Install();
     const auto opening = ui::Panels().OpenAsGlobalAsync(panelName, std::move(animation), std::move(param));
     WaitUntil([&] { return opening.IsDone(); });
     opening.Result();

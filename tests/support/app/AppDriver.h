@@ -20,7 +20,8 @@ public:
     /// Quits, forgets all but the data folder and the settings, and starts again.
     void Restart();
 
-    /// Short cuts to a screen that a test is about. They settle, and throw what the opening throws.
+    /// Short cuts to a screen that a test is about. They install the log handler, as the splash screen
+    /// would have, settle, and throw what the opening throws.
     void Open(const QString& panelName, ui::PanelParam param = {});
     void OpenAsGlobal(const QString& panelName, ui::Transition animation, ui::PanelParam param = {});
 
