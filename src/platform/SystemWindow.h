@@ -36,6 +36,12 @@ public:
     /// The Android API level.
     virtual int SdkVersion() const = 0;
 
+    /// Keeps the display from dimming or sleeping for as long as the app is in front.
+    virtual void KeepScreenAwake() = 0;
+
+    /// Ends the app.
+    virtual void Quit() = 0;
+
     /// The operations below may be called only from within `update`.
     virtual void RunOnUiThread(std::function<void()> update) = 0;
 

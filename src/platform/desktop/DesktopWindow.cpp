@@ -1,6 +1,13 @@
 #include "platform/desktop/DesktopWindow.h"
 
+#include <QCoreApplication>
+
 namespace kemu {
+
+void DesktopWindow::Quit()
+{
+    QCoreApplication::quit();
+}
 
 std::shared_ptr<ISystemWindow> ISystemWindow::CreateDefault()
 {

@@ -4,12 +4,14 @@
 
 namespace kemu {
 
-/// A window that has no system bars to change and no cut-outs.
+/// A window that has no system bars to change and no cut-outs, and leaves the display's sleep to the desktop.
 class DesktopWindow : public ISystemWindow
 {
 public:
     QRectF SafeArea() const override { return {0, 0, 1, 1}; }
     int SdkVersion() const override { return 0; }
+    void KeepScreenAwake() override {}
+    void Quit() override;
     void RunOnUiThread(std::function<void()> update) override { update(); }
 
     void AddFlag(WindowFlag /*flag*/) override {}
