@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/navigation/PanelParam.h"
+
+namespace kemu::ui {
+
+struct PasswordChangeParam : IPanelParam
+{
+    /// As typed; it need not be an address.
+    QString EmailAddress = {};
+    bool IsForgetPassword = false;
+};
+
+} // namespace kemu::ui
