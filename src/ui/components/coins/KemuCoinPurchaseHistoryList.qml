@@ -1,10 +1,8 @@
 import QtQuick
-import QtQuick.Templates as T
 import Kemu.Components
-import Kemu.Kit
 
 // The coin purchases. A drag that reaches the end asks for the next page when it is let go.
-ListView {
+RecyclingList {
     id: root
 
     required property KemuCoinPurchaseHistoryScrollerController controller
@@ -13,11 +11,7 @@ ListView {
     property bool pullToLoadNext: false
 
     model: controller.rows
-    clip: true
-    reuseItems: true
-    T.ScrollIndicator.vertical: ScrollHint {}
-    onContentYChanged: {
-        const scrolled = contentY - originY;
+    onScrolledChanged: {
         const atEnd = scrolled > 0 && scrolled >= contentHeight - height;
         if (dragging && atEnd && scrolled + contentHeight >= itemHeight + pullToLoadNextThreshold) {
             pullToLoadNext = true;

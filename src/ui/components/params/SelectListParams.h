@@ -2,6 +2,7 @@
 
 #include "domain/account/Country.h"
 #include "domain/account/Locale.h"
+#include "domain/rank/Rank.h"
 #include "ui/navigation/PanelParam.h"
 
 #include <functional>
@@ -24,6 +25,13 @@ struct LanguageSelectListParam : IPanelParam
     using Callback = std::function<void(const domain::LocalizeLocale&)>;
 
     Callback OnParamSelectLanguageCallback = nullptr;
+};
+
+/// For "PanelRankSelect", which closes itself after either answer.
+struct RankSelectParam : IPanelParam
+{
+    std::function<void()> OnSelectAll = nullptr;
+    std::function<void(domain::Rank)> OnSelectRank = nullptr;
 };
 
 } // namespace kemu::ui

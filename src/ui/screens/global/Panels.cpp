@@ -1,4 +1,6 @@
 #include "ui/navigation/PanelTable.h"
+#include "ui/screens/global/PanelFlagSelectList.h"
+#include "ui/screens/global/PanelLanguageSelectList.h"
 #include "ui/screens/global/PanelLoadingModal.h"
 #include "ui/screens/global/PanelMessageModal.h"
 #include "ui/screens/global/PanelSelectMessageModal.h"
@@ -13,6 +15,8 @@ void ListGlobalPanels(PanelTable& table)
     table.AddGlobal<PanelSelectMessageModal>(u"Global"_s, PanelLayer::Modal);
     // Above the loading indicator, which a caller may hold from the crop to the end of its upload.
     table.AddGlobal<PanelImageCropper>(u"ImageCropper"_s, PanelLayer::Modal);
+    table.AddGlobal<PanelFlagSelectList>(u"FlagSelect"_s);
+    table.AddGlobal<PanelLanguageSelectList>(u"LanguageSelect"_s);
 }
 
 } // namespace kemu::ui

@@ -1,0 +1,51 @@
+#include "ui/components/display/DateTimeExtensions.h"
+
+#include "domain/account/Locale.h"
+#include "foundation/localization/LocalizationSettings.h"
+#include "foundation/localization/LocalizeKey.h"
+#include "foundation/localization/LocalizedString.h"
+#include "platform/Device.h"
+
+#include <algorithm>
+
+namespace kemu::ui::DateTimeExtensions {
+namespace {
+
+bool IsJapanese()
+{
+    return LocalizationSettings::SelectedLocale().Code == domain::LocalizeLocale::Japanese_LocaleName;
+}
+
+QChar DateSeparator()
+{
+    const QString pattern = QLocale(Device::Facts().UiCulture).dateFormat(QLocale::ShortFormat);
+    const auto separator = std::ranges::find_if(pattern, [](QChar unit) { return unit.isPunct(); });
+    return separator != pattern.end() ? *separator : u'/';
+}
+
+} // namespace
+
+QString ToSelectedLocaleShortDateString(const DateTime& date)
+{
+    return IsJapanese() ? date.ToString(u"MM月dd日") : date.ToString(u"MM/dd").replace(u'/', DateSeparator());
+}
+
+QString ToSelectedLocaleShortYearString(const DateTime& date)
+{
+    return date.ToString(IsJapanese() ? u"yyyy年"_s : u"yyyy"_s);
+}
+
+QString ToExperienceYearAndMonthText(int year, int month)
+{
+    namespace Label = LocalizeKey::Label;
+
+    QString text = LocalizedString::Format(Table::Label,
+                                           year > 1 ? Label::ExperienceYears : Label::ExperienceYear, year);
+    if (month >= 1) {
+        text += u' ' + LocalizedString::Format(
+                           Table::Label, month > 1 ? Label::ExperienceMonths : Label::ExperienceMonth, month);
+    }
+    return text;
+}
+
+} // namespace kemu::ui::DateTimeExtensions

@@ -1,0 +1,28 @@
+#include "ui/components/lists/ChatListItemData.h"
+
+#include <QHashFunctions>
+
+namespace kemu::ui {
+
+bool ChatRoomListItemData::operator==(const ChatRoomListItemData& other) const
+{
+    return ChatRoom() && other.ChatRoom() && ChatRoom()->RoomId == other.ChatRoom()->RoomId;
+}
+
+std::size_t qHash(const ChatRoomListItemData& row, std::size_t seed)
+{
+    return row.ChatRoom() ? ::qHash(row.ChatRoom()->RoomId, seed) : 0;
+}
+
+bool ChatMessageListItemData::operator==(const ChatMessageListItemData& other) const
+{
+    return Item().Message && Item().Message == other.Item().Message;
+}
+
+std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed)
+{
+    const auto& message = row.Item().Message;
+    return message ? qHash(*message, seed) : 0;
+}
+
+} // namespace kemu::ui

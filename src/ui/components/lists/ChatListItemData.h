@@ -1,0 +1,60 @@
+#pragma once
+
+#include "domain/social/Chat.h"
+#include "ui/components/lists/ScrollerItemData.h"
+
+#include <QObject>
+
+namespace kemu::ui {
+
+/// Two are equal when their rooms' ids are.
+class ChatRoomListItemData : public ScrollerListItemBase<std::shared_ptr<domain::ChatInfo>>
+{
+    Q_GADGET
+    Q_PROPERTY(float itemHeight READ ItemHeight CONSTANT)
+
+public:
+    using ScrollerListItemBase::ScrollerListItemBase;
+
+    static constexpr float ItemHeight() { return 100; }
+    const std::shared_ptr<domain::ChatInfo>& ChatRoom() const { return Item(); }
+
+    bool operator==(const ChatRoomListItemData& other) const;
+};
+
+std::size_t qHash(const ChatRoomListItemData& row, std::size_t seed = 0);
+
+/// A line of a chat: a message, or the date above the messages of a day or a year.
+struct ChatMessageOrSeparator
+{
+    enum class SeparateType
+    {
+        Year = 0,
+        DayOfMonth = 1,
+    };
+
+    std::optional<domain::ChatMessage> Message = std::nullopt;
+    std::optional<DateTime> Separator = std::nullopt;
+    SeparateType SeparatorViewType = SeparateType::Year;
+
+    bool IsSeparator() const { return Separator.has_value(); }
+};
+
+/// Two are equal when they are the same post. A separator equals nothing.
+class ChatMessageListItemData : public ScrollerListItemBase<ChatMessageOrSeparator>
+{
+    Q_GADGET
+    Q_PROPERTY(float itemHeight READ ItemHeight CONSTANT)
+
+public:
+    using ScrollerListItemBase::ScrollerListItemBase;
+
+    static constexpr float ItemHeight() { return 100; }
+    const ChatMessageOrSeparator& ChatMsgOrSeparator() const { return Item(); }
+
+    bool operator==(const ChatMessageListItemData& other) const;
+};
+
+std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed = 0);
+
+} // namespace kemu::ui

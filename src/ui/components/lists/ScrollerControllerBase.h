@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/Task.h"
+#include "ui/navigation/viewmodel/RowModel.h"
+#include "ui/navigation/viewmodel/ViewModel.h"
+
+#include <QSizeF>
+
+namespace kemu::ui {
+
+/// The pulls of a `ScrollerList`, whatever its rows are. Derive from `ScrollerController`.
+///
+/// A drag past one end marks a refresh, past the other a next page; the end of a drag starts what is
+/// marked, the refresh first. One load runs at a time, and marks wait for a later drag meanwhile.
+class ScrollerControllerBase : public ViewModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its screen owns it.")
+    Q_PROPERTY(kemu::ui::RowModelBase* rows READ Rows CONSTANT FINAL)
+    // The height of the loading row before the first row and after the last; 0 while there is none.
+    KEMU_PROPERTY(float, leadingLoadingHeight, LeadingLoadingHeight)
+    KEMU_PROPERTY(float, trailingLoadingHeight, TrailingLoadingHeight)
+
+public:
+    /// Next pages at the start and the refresh at the end, as in a chat.
+    bool InvertDirection = false;
+    /// Raised after every pull for a next page, however it ended.
+    std::function<void()> OnNextPageLoaded;
+
+    /// For the screen's own first load; the controller calls neither.
+    virtual void ShowListLoading() = 0;
+    virtual void CloseListLoading() = 0;
+
+    virtual RowModelBase* Rows() = 0;
+    /// The rows of data; the loading row lies outside their numbering.
+    virtual int GetNumberOfCells() const = 0;
+    virtual float GetCellViewSize(int dataIndex) const = 0;
+    /// The height of all rows, the loading row included.
+    virtual float ContentSize() const;
+
+    /// Shows the rows as they now are, at `position`: from 0, the start, to 1, the end.
+    void ReDraw(float position);
+    /// Brings the row to the start of the view. Does nothing for a row that is not there.
+    void JumpTo(int dataIndex, bool withAnimation);
+    void JumpToLast(bool withAnimation) { JumpTo(GetNumberOfCells() - 1, withAnimation); }
+
+    /// Where the row ends.
+    float ScrollPosition(int dataIndex) const;
+    float CurrentScrollPosition() const { return _scrollPosition; }
+    QSizeF ViewPortSize() const { return _viewPortSize; }
+
+    /// Called by the view. `position` is negative while the content is pulled past its start.
+    Q_INVOKABLE void Scrolled(float position, float contentHeight, QSizeF viewPortSize);
+    Q_INVOKABLE virtual void OnBeginDrag() { _dragging = true; }
+    Q_INVOKABLE virtual void OnEndDrag();
+
+signals:
+    void redrawn(qreal position);
+    void redrawnInPlace(qreal offset);
+    void jumpRequested(int dataIndex, bool withAnimation);
+
+protected:
+    virtual bool EnablePullToLoadNextPage() const = 0;
+    virtual bool EnablePullToRefresh() const = 0;
+    virtual bool HasNextPage() const = 0;
+    virtual float PullToLoadNextThreshold() const { return 30; }
+    virtual float PullToRefreshThreshold() const { return 50; }
+    virtual bool ReplaceAllWhenLoadNext() const { return false; }
+
+    void RemoveLoadingRow();
+
+private:
+    virtual float DataHeight() const = 0;
+    /// Hands the rows to the view. With `keepsCells`, rows that were only added leave the others alone.
+    virtual void Publish(bool keepsCells) = 0;
+    virtual Task<> FetchRefreshedRows() = 0;
+    virtual Task<> FetchNextRows() = 0;
+
+    void AddLoadingRow(bool atEnd);
+    Task<> Refresh();
+    Task<> LoadNext();
+
+    float _scrollPosition = 0;
+    QSizeF _viewPortSize;
+    bool _dragging = false;
+    bool _loading = false;
+    bool _pullToLoadNext = false;
+    bool _pullToRefresh = false;
+};
+
+} // namespace kemu::ui

@@ -1,0 +1,5 @@
+import Kemu.Components
+
+PlayerIcon {
+    statusColor: player.statusColor
+}

@@ -1,0 +1,5 @@
+import Kemu.Components
+
+PlayerItem {
+    statusColor: player.statusColor
+}

@@ -1,0 +1,45 @@
+#include "ui/components/players/PlayerProfiles.h"
+
+#include "application/ApplicationMemoryCache.h"
+#include "requests/Fetch.h"
+#include "requests/player/ProfileRequests.h"
+#include "storage/CSVCountriesRepository.h"
+#include "ui/components/PanelUtility.h"
+
+namespace kemu::ui {
+namespace {
+
+Task<> FetchAndOpen(int playerId)
+{
+    if (playerId <= 0 || playerId == application::ApplicationMemoryCache::CurrentPlayer()->ID) {
+        co_return;
+    }
+    const PanelUtility::LoadingScope loading;
+    const auto [player, relationShips] = co_await requests::FetchAsync(
+        std::make_shared<requests::RankingPlayerDetail>(playerId, storage::CSVCountriesRepository::Create()));
+    co_await PlayerProfiles::Open({.Player = player,
+                                   .RelationShip = relationShips.empty()
+                                                       ? domain::PlayerRelationShip::None
+                                                       : domain::CreateRelationShip(relationShips.front())});
+}
+
+} // namespace
+
+Task<> PlayerProfiles::Open(PlayerProfileParam param)
+{
+    co_await Panels().OpenAsGlobalAsync(u"PanelPlayerProfile"_s, u"SlideUp"_s, std::move(param));
+}
+
+void PlayerProfiles::OpenFriend(const PlayerValue& player)
+{
+    if (player.IsValid()) {
+        Forget(Open({.Player = player.Player, .RelationShip = domain::PlayerRelationShip::Friend}));
+    }
+}
+
+void PlayerProfiles::OpenFetched(const PlayerValue& player)
+{
+    Forget(FetchAndOpen(player.PlayerId()));
+}
+
+} // namespace kemu::ui

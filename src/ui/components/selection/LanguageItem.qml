@@ -1,0 +1,7 @@
+import Kemu.Kit
+
+// A language's own name, as a profile lists it.
+Badge {
+    objectName: "txtName"
+    color: Theme.fill
+}

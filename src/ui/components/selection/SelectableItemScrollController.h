@@ -1,0 +1,88 @@
+#pragma once
+
+#include "domain/account/Locale.h"
+#include "domain/rank/Rank.h"
+#include "ui/components/Notify.h"
+#include "ui/components/selection/CountryValue.h"
+#include "ui/navigation/viewmodel/RowModel.h"
+#include "ui/navigation/viewmodel/ViewModel.h"
+
+#include <algorithm>
+
+namespace kemu::ui {
+
+/// One choice as its row shows it. No value stands for all of them.
+struct SelectableItemData
+{
+    Q_GADGET
+    Q_PROPERTY(QString label MEMBER Label CONSTANT)
+    Q_PROPERTY(kemu::ui::CountryValue country READ Flag CONSTANT)
+
+public:
+    static constexpr QStringView AllCountriesText = u"ALL COUNTRY";
+    static constexpr QStringView AllRanksText = u"ALL RANK";
+
+    static SelectableItemData Of(const std::optional<domain::Country>& country);
+    static SelectableItemData Of(const std::optional<domain::LocalizeLocale>& locale);
+    static SelectableItemData Of(std::optional<domain::Rank> rank);
+
+    QString Label;
+    std::optional<domain::Country> Country = std::nullopt;
+
+    CountryValue Flag() const { return {Country}; }
+};
+
+/// What a `SelectableItemList` sees of its controller.
+class SelectableItemScrollControllerBase : public ViewModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its screen owns it.")
+    Q_PROPERTY(kemu::ui::RowModelBase* rows READ Rows CONSTANT FINAL)
+
+public:
+    RowModelBase* Rows() { return &_rows; }
+    Q_INVOKABLE virtual void Select(int index) = 0;
+
+protected:
+    RowModel<SelectableItemData> _rows;
+};
+
+/// A list of choices, of which a tap reports one.
+template <typename Value>
+class SelectableItemScrollController : public SelectableItemScrollControllerBase
+{
+public:
+    using Entry = std::optional<Value>;
+
+    std::function<void(const Entry&)> OnSelect;
+
+    /// Shows the values from the top, after a row for all of them if `hasAll`.
+    void Bind(const std::vector<Value>& values, bool hasAll)
+    {
+        std::vector<Entry> entries(hasAll ? 1 : 0);
+        entries.insert(entries.end(), values.begin(), values.end());
+        Bind(std::move(entries));
+    }
+
+    /// Shows the entries as they are.
+    void Bind(std::vector<Entry> entries)
+    {
+        _entries = std::move(entries);
+        std::vector<SelectableItemData> rows(_entries.size());
+        std::ranges::transform(_entries, rows.begin(),
+                               [](const Entry& entry) { return SelectableItemData::Of(entry); });
+        _rows.Reset(std::move(rows));
+    }
+
+    void Select(int index) override { Notify(OnSelect, Entry(At(_entries, index))); }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+using SelectableCountryItemScrollController = SelectableItemScrollController<domain::Country>;
+using SelectableLanguageItemScrollController = SelectableItemScrollController<domain::LocalizeLocale>;
+using SelectableRankItemScrollController = SelectableItemScrollController<domain::Rank>;
+
+} // namespace kemu::ui

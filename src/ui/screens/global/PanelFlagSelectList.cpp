@@ -1,0 +1,36 @@
+#include "ui/screens/global/PanelFlagSelectList.h"
+
+#include "ui/navigation/PanelManager.h"
+
+namespace kemu::ui {
+
+void PanelFlagSelectList::Close()
+{
+    Forget(Panels().CloseAsync(PanelName(), u"SlideDown"_s));
+}
+
+void PanelFlagSelectList::OnOpen(const PanelParam& param)
+{
+    if (const auto* own = param.As<Param>()) {
+        _scrollController->OnSelect = Callback(this, &PanelFlagSelectList::Select);
+        _onSelectContryCallback = own->OnParamSelectContryCallback;
+        Forget(LoadCountries(own->HasAll));
+    }
+}
+
+Task<> PanelFlagSelectList::LoadCountries(bool hasAll)
+{
+    const auto load = _latestLoad.Begin();
+    const auto countries = co_await _countriesRepository->LoadAllCountriesAsync();
+    if (load.IsLatest()) {
+        _scrollController->Bind(countries, hasAll);
+    }
+}
+
+void PanelFlagSelectList::Select(const std::optional<domain::Country>& country)
+{
+    Notify(_onSelectContryCallback, country);
+    Close();
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,37 @@
+import QtQuick
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Navigation
+
+// A list of choices that slides up over the screen, at its top each time.
+ScreenLayout {
+    id: root
+
+    required property SelectableItemScrollControllerBase controller
+    required property string slideUpAnimationName
+
+    closes: true
+    backButton.objectName: "buttomClose"
+    onVisibleChanged: highlight.reset()
+
+    SlideUpAnimation {
+        name: root.slideUpAnimationName
+    }
+
+    ScrollWithHeaderHighlightInAnimation {
+        id: highlight
+
+        anchors.bottom: parent.top
+        width: parent.width
+        height: Theme.topBarHeight
+        flickable: scroller
+    }
+
+    SelectableItemList {
+        id: scroller
+
+        objectName: "scroller"
+        anchors.fill: parent
+        controller: root.controller
+    }
+}
