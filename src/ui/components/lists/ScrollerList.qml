@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Kemu.Components
 
@@ -31,16 +29,19 @@ RecyclingList {
     }
     onDragEnded: controller.OnEndDrag()
 
-    header: LoadingListItem {
-        width: root.width
-        height: root.controller.leadingLoadingHeight
-        visible: height > 0
+    header: LoadingRow {}
+    footer: LoadingRow {}
+
+    Binding {
+        target: root.headerItem
+        property: "height"
+        value: root.controller.leadingLoadingHeight
     }
 
-    footer: LoadingListItem {
-        width: root.width
-        height: root.controller.trailingLoadingHeight
-        visible: height > 0
+    Binding {
+        target: root.footerItem
+        property: "height"
+        value: root.controller.trailingLoadingHeight
     }
 
     NumberAnimation {
@@ -75,5 +76,11 @@ RecyclingList {
         }
 
         target: root.controller
+    }
+
+    component LoadingRow: LoadingListItem {
+        width: ListView.view.width
+        height: 0
+        visible: height > 0
     }
 }
