@@ -35,6 +35,8 @@ QNetworkReply* Start(const HttpRequest& request)
         wire.setSslConfiguration(Http::TlsConfiguration());
     for (const auto& [name, value] : request.Headers)
         wire.setRawHeader(name, value);
+    // While Qt 6.4 negotiates HTTP/2, aborting one request strands every other one to that host.
+    wire.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // Qt repeats headers and body on a redirect, so only a bare GET may be led to another host.
     const bool bare = request.Method == HttpMethod::Get && request.Headers.empty();
     wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
