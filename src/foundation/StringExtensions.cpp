@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -44,7 +45,11 @@ bool IsUrlFormat(const QString& input)
 
 bool IsYoutubeContentsURL(const QString& url)
 {
-    return url.startsWith(BuildSettings::Current().VideoSitePrefix);
+    const QString& prefix = BuildSettings::Current().VideoSitePrefix;
+    const QUrl address(url);
+    // The prefix alone would admit "https://site.example.evil.test" and "https://site.example@evil.test".
+    return url.startsWith(prefix) && address.scheme() == "https"_L1 &&
+           address.authority() == QUrl(prefix).authority();
 }
 
 QString Encrypt(const QString& encryptString)

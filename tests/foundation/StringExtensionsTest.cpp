@@ -49,7 +49,11 @@ TEST(StringExtensions, TellsWebAddressesFromOtherTexts)
 
     BuildSettings::Current().VideoSitePrefix = u"https://www.video.test"_s;
     EXPECT_TRUE(Strings::IsYoutubeContentsURL(u"https://www.video.test/watch?v=1"_s));
-    EXPECT_FALSE(Strings::IsYoutubeContentsURL(u"https://a.test/?https://www.video.test"_s));
+    for (const QString& text :
+         {u"https://a.test/?https://www.video.test"_s, u"https://www.video.test.a.test/"_s,
+          u"https://www.video.test@a.test/"_s, u"http://www.video.test/"_s}) {
+        EXPECT_FALSE(Strings::IsYoutubeContentsURL(text)) << text;
+    }
 }
 
 TEST(StringExtensions, TheCipherAgreesWithOpenSsl)
