@@ -1,0 +1,44 @@
+#include "ui/components/pictures/PlayerProfileThumbnail.h"
+
+#include "platform/Checked.h"
+#include "platform/Text.h"
+#include "ui/components/players/CachedPicture.h"
+#include "ui/kit/theme/Theme.h"
+
+namespace kemu::ui {
+
+void PlayerProfileThumbnail::Bind(const domain::PlayerProfile& profile)
+{
+    Reset();
+    setObjectName(u"PlayerProfile:%1"_s.arg(Require(profile.Player).ID));
+    if (profile.HasThumbnailData() || profile.ThumbnailURL.isEmpty()) {
+        Show(profile.Thumbnail);
+    } else {
+        Forget(Load(profile.ThumbnailURL));
+    }
+}
+
+void PlayerProfileThumbnail::Reset()
+{
+    _latestLoad.Cancel();
+    SetImage({});
+    SetDefaultImage({});
+}
+
+Task<> PlayerProfileThumbnail::Load(QString address)
+{
+    const auto load = _latestLoad.Begin();
+    const auto cache = std::make_shared<storage::PlayerProfileThumbnailImageRepository>(address);
+    const QImage image = co_await LoadCachedPicture(address, cache, load.Token());
+    if (load.IsLatest()) {
+        Show(image);
+    }
+}
+
+void PlayerProfileThumbnail::Show(const QImage& image)
+{
+    SetImage(image);
+    SetDefaultImage(image.isNull() ? Theme::PictureUrl(u"default-profile"_s) : QUrl());
+}
+
+} // namespace kemu::ui
