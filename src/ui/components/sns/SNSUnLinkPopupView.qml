@@ -1,0 +1,28 @@
+import QtQuick
+import Kemu.Components
+import Kemu.Kit
+
+SNSPopupFrame {
+    id: root
+
+    required property SNSUnLinkPopup model
+
+    popup: model
+    actions: [
+        SecondaryButton {
+            objectName: "buttonCancel"
+            text: Strings.label.Cancel
+            onClicked: root.model.Hide()
+        },
+        PrimaryButton {
+            objectName: "unlinkButton"
+            text: Strings.label.UnLink
+            onClicked: root.model.UnLink()
+        }
+    ]
+
+    BodyText {
+        horizontalAlignment: Text.AlignHCenter
+        text: Strings.message.AreYouSureDeleteSNSLink
+    }
+}
