@@ -5,6 +5,7 @@
 #include "platform/Console.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
+#include "platform/MediaSetup.h"
 #include "platform/ProcessState.h"
 #include "platform/Text.h"
 
@@ -58,6 +59,7 @@ int Run()
 
 int main(int argc, char* argv[])
 {
+    kemu::SetUpMedia();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(kemu::Device::Facts().ProductName);
     QGuiApplication::setApplicationVersion(kemu::Device::Facts().AppVersion);

@@ -1,3 +1,4 @@
+#include "platform/MediaSetup.h"
 #include "support/platform/Environment.h"
 
 #include <QGuiApplication>
@@ -29,6 +30,10 @@ int main(int argc, char* argv[])
     SetDefault("QT_QPA_PLATFORM", "offscreen");
     SetDefault("QT_QUICK_BACKEND", "software");
     qputenv("LC_ALL", "C.UTF-8");
+    // The web engine's own sandbox refuses to run as root, and it does not know the sandbox server's
+    // certificate.
+    SetDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --no-sandbox --ignore-certificate-errors");
+    kemu::SetUpMedia();
 
     testing::InitGoogleTest(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -1,0 +1,54 @@
+import QtQuick
+import Kemu.Components
+import Kemu.Kit
+
+// A tap stops the video, and so does hiding it.
+Item {
+    id: root
+
+    required property VideoPreview model
+    readonly property bool playing: model.playback === VideoPreview.Playing
+
+    implicitHeight: Math.round(width * 9 / 16)
+    onVisibleChanged: {
+        if (!visible) {
+            model.Stop();
+        }
+    }
+
+    Loader {
+        id: player
+
+        anchors.fill: parent
+        active: root.model.source.toString() !== ""
+        // By address, so that Qt Multimedia is not loaded before a video is played.
+        Component.onCompleted: setSource("VideoPlayer.qml", { preview: root.model })
+        onStatusChanged: {
+            if (status === Loader.Error) {
+                Qt.callLater(root.model.Stop);
+            }
+        }
+    }
+
+    TapArea {
+        objectName: "videoPreview"
+        anchors.fill: parent
+        visible: root.playing
+        radius: 0
+        text: Strings.label.ui_StopPreview
+        onClicked: root.model.Stop()
+    }
+
+    PreviewPoster {
+        anchors.fill: parent
+        visible: !root.playing
+        preview: root.model
+    }
+
+    LoadingSpinner {
+        objectName: "loading"
+        anchors.centerIn: parent
+        size: Theme.ringSize
+        visible: root.model.playback === VideoPreview.Loading
+    }
+}
