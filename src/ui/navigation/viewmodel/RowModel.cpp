@@ -6,6 +6,7 @@ RowModelBase::RowModelBase(const QMetaObject& rowType) : _rowType(&rowType)
 {
     connect(this, &QAbstractItemModel::modelReset, this, &RowModelBase::countChanged);
     connect(this, &QAbstractItemModel::rowsInserted, this, &RowModelBase::countChanged);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, &RowModelBase::countChanged);
 }
 
 QHash<int, QByteArray> RowModelBase::roleNames() const

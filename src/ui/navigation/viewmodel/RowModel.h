@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace kemu::ui {
@@ -53,6 +54,27 @@ public:
         beginResetModel();
         _rows = std::move(rows);
         endResetModel();
+    }
+
+    /// As `Reset`, but the rows that were there keep their delegates, and a list keeps its position.
+    void Update(std::vector<Row> rows)
+    {
+        const int count = static_cast<int>(rows.size());
+        const int kept = std::min(count, rowCount());
+        if (count < rowCount()) {
+            beginRemoveRows({}, count, rowCount() - 1);
+            _rows = std::move(rows);
+            endRemoveRows();
+        } else if (count > rowCount()) {
+            beginInsertRows({}, kept, count - 1);
+            _rows = std::move(rows);
+            endInsertRows();
+        } else {
+            _rows = std::move(rows);
+        }
+        if (kept > 0) {
+            emit dataChanged(index(0), index(kept - 1));
+        }
     }
 
     void Append(Row row)
