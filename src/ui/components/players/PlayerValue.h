@@ -22,6 +22,9 @@ struct PlayerValue
     /// Empty for a player without stats.
     Q_PROPERTY(QString rankName READ RankName CONSTANT FINAL)
     Q_PROPERTY(QColor rankColor READ RankColor CONSTANT FINAL)
+    Q_PROPERTY(int friendsTotal READ FriendsTotal CONSTANT FINAL)
+    Q_PROPERTY(int onlineMatchTotal READ OnlineMatchTotal CONSTANT FINAL)
+    Q_PROPERTY(int goodTotal READ GoodTotal CONSTANT FINAL)
 
 public:
     domain::PlayerPtr Player;
@@ -34,6 +37,9 @@ public:
     QColor StatusColor() const;
     QString RankName() const;
     QColor RankColor() const;
+    int FriendsTotal() const { return Player ? Player->FriendsTotal : 0; }
+    int OnlineMatchTotal() const { return Player ? Player->OnlineMatchTotal : 0; }
+    int GoodTotal() const { return Player ? Player->GoodTotal : 0; }
 
 private:
     bool HasRank() const { return Player && Player->OverallStats; }
