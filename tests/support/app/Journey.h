@@ -11,6 +11,10 @@ class Journey : public testing::Test
 protected:
     explicit Journey(QSize size = app::Application::DefaultSize) : app(size) {}
 
+    /// The short way to the home screen: signs in without the onboarding screens, with all news already seen.
+    /// Without `playerId` the account's main 15.5-inch player is current.
+    void ArriveHome(const SandboxAccount& account = DemoAccount, std::optional<int> playerId = {});
+
     Sandbox sandbox;
     AppDriver app;
 };

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+import Kemu.Screens.Home
+
+// The home screen's menu. It takes the height that the page leaves.
+GridLayout {
+    id: root
+
+    required property PanelDashBoard panel
+
+    columns: 3
+    columnSpacing: Theme.space12
+    rowSpacing: Theme.space12
+
+    Tile {
+        objectName: "buttonMatchHistory"
+        text: Strings.label.MatchHistory
+        iconName: "history"
+        onClicked: root.panel.ToMatchHistory()
+    }
+
+    Tile {
+        objectName: "buttonRanking"
+        text: Strings.label.Ranking
+        iconName: "emoji_events"
+        onClicked: root.panel.ToRanking()
+    }
+
+    Tile {
+        objectName: "buttonMessage"
+        text: Strings.label.TitleMessage
+        iconName: "chat_bubble_outline"
+        onClicked: root.panel.ToMessages()
+    }
+
+    Tile {
+        objectName: "buttonSearchPlayers"
+        text: Strings.label.PlayerSearch
+        iconName: "person_search"
+        onClicked: root.panel.ToPlayerSearch()
+    }
+
+    Tile {
+        objectName: "toCustomizeButton"
+        text: Strings.label.Customize
+        iconName: "palette"
+        onClicked: root.panel.ToCustomize()
+    }
+
+    Tile {
+        objectName: "toItemShopButton"
+        text: Strings.label.ItemShop
+        iconName: "storefront"
+        onClicked: root.panel.ToItemShop()
+    }
+
+    component Tile: MenuTile {
+        Layout.fillHeight: true
+        Layout.preferredHeight: Theme.avatarSizeLarge
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Screens.Home
+
+// The row of friends. It runs to the edges of the screen; a notice takes its place when there is nobody to show.
+Item {
+    id: root
+
+    required property DashBoardFriendList friendList
+    readonly property DashBoardFriendController controller: friendList.controller
+    readonly property int itemWidth: Theme.rowHeightLarge
+    readonly property bool hasFailed: friendList.state === DashBoardFriendList.Failed
+    readonly property bool hasNotice: hasFailed || friendList.state === DashBoardFriendList.NoFriends
+
+    signal findPlayers
+
+    Layout.fillWidth: true
+    Layout.leftMargin: -Theme.margin
+    Layout.rightMargin: -Theme.margin
+    implicitHeight: Math.max(Theme.rowHeightLarge + Theme.space12, notice.implicitHeight)
+
+    ListView {
+        id: scroller
+
+        objectName: "scroller"
+        anchors.fill: parent
+        visible: !root.hasNotice
+        orientation: ListView.Horizontal
+        leftMargin: Theme.space8
+        rightMargin: Theme.space8
+        reuseItems: true
+        model: root.controller.rows
+        onDragEnded: root.controller.EndDrag(horizontalOvershoot)
+
+        header: LoadingCell {
+            end: DashBoardFriendController.First
+            onVisibleChanged: if (visible) {
+                Qt.callLater(scroller.positionViewAtBeginning);
+            }
+        }
+
+        footer: LoadingCell {
+            end: DashBoardFriendController.Last
+            onVisibleChanged: if (visible) {
+                Qt.callLater(scroller.positionViewAtEnd);
+            }
+        }
+
+        delegate: PlayerItemInDashBoardFriend {
+            required player
+
+            objectName: "friend"
+            width: root.itemWidth
+        }
+    }
+
+    Loader {
+        id: notice
+
+        anchors.fill: parent
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        active: root.hasNotice
+
+        sourceComponent: ListRow {
+            objectName: "buttonFriendNotice"
+            color: Theme.card
+            radius: Theme.radiusCard
+            iconName: root.hasFailed ? "refresh" : "person_add"
+            text: root.hasFailed ? Strings.label.ui_FriendsNotLoaded : Strings.label.ui_NoFriendsYet
+            detail: root.hasFailed ? Strings.label.Retry : Strings.label.ui_FollowToBeFriends
+            textWeight: Font.DemiBold
+            chevron: !root.hasFailed
+            onClicked: root.hasFailed ? root.friendList.RefreshFriendList() : root.findPlayers()
+        }
+    }
+
+    component LoadingCell: LoadingListItem {
+        required property int end
+
+        width: visible ? root.itemWidth : 0
+        height: Theme.avatarSizeMedium
+        visible: root.controller.loadingEnd === end
+    }
+}

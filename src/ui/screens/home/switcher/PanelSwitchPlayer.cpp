@@ -1,0 +1,39 @@
+#include "ui/screens/home/switcher/PanelSwitchPlayer.h"
+
+#include "application/ApplicationMemoryCache.h"
+#include "ui/navigation/PanelManager.h"
+#include "ui/screens/home/switcher/AccountPlayers.h"
+
+namespace kemu::ui {
+
+void PanelSwitchPlayer::RefreshPlayerList(int tabIndex)
+{
+    const domain::BoardSize size = At(AccountPlayers::Tabs, tabIndex);
+    SetTab(tabIndex);
+    _players.Update(AccountPlayers::SlotsOf(size));
+    SetCanAdd(AccountPlayers::HasRoomFor(size));
+}
+
+void PanelSwitchPlayer::PlayerSwitch(const PlayerValue& player)
+{
+    AccountPlayers::SwitchTo(Require(player.Player));
+    Forget(Panels().OpenAsync(u"PanelDashBoard"_s, {}, {}, PanelOpenOption::WithAllClearHistory));
+}
+
+void PanelSwitchPlayer::AddPlayer() const
+{
+    AccountPlayers::OpenBoardSelect(At(AccountPlayers::Tabs, _tab));
+}
+
+void PanelSwitchPlayer::Back()
+{
+    Forget(Panels().BackAsync(u"SlideDown"_s, true));
+}
+
+void PanelSwitchPlayer::OnOpen(const PanelParam& /*param*/)
+{
+    SetIsPlayerDeleteMode(false);
+    RefreshPlayerList(AccountPlayers::TabOf(*application::ApplicationMemoryCache::CurrentPlayer()));
+}
+
+} // namespace kemu::ui
