@@ -1,0 +1,18 @@
+#pragma once
+
+#include "domain/social/Chat.h"
+#include "ui/navigation/PanelParam.h"
+
+#include <functional>
+
+namespace kemu::ui {
+
+/// For "PanelChatMessage", a global panel that opens with "SlideUp".
+struct ChatMessageParam : IPanelParam
+{
+    domain::ChatInfo ChatInfo;
+    /// Called once, when the player leaves the room.
+    std::function<void()> OnClose = nullptr;
+};
+
+} // namespace kemu::ui

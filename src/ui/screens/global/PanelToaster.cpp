@@ -1,0 +1,27 @@
+#include "ui/screens/global/PanelToaster.h"
+
+#include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/Toaster.h"
+#include "ui/components/params/ChatMessageParam.h"
+#include "ui/navigation/PanelManager.h"
+
+namespace kemu::ui {
+
+void PanelToaster::OpenChatRoom(const PlayerValue& sender, int roomId)
+{
+    Forget(Panels().OpenAsGlobalAsync(u"PanelChatMessage"_s, u"SlideUp"_s,
+                                      ChatMessageParam{.ChatInfo = {sender.Player, {}, roomId, 0}}));
+}
+
+void PanelToaster::OnCreated()
+{
+    Toaster::Instance();
+}
+
+void PanelToaster::OnOpen(const PanelParam& param)
+{
+    const auto& toast = RequireParam<Param>(param);
+    emit toastRequested({toast.Player}, toast.RoomId);
+}
+
+} // namespace kemu::ui
