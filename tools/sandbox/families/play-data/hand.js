@@ -1,26 +1,31 @@
+import { clamp } from '../../support/numbers.js';
 import { Random } from '../../support/random.js';
 import { bull, marksOf, pointsOf, throwAt, triple } from './board.js';
-import { mean, times } from './tally.js';
+import { mean, ratio, times } from './tally.js';
 
-/** The scatter with which three darts at `target` are worth `average`. */
-function calibrate(average, target, worth) {
-  let [narrow, wide] = [3, 160];
-  while (wide - narrow > 0.1) {
-    const spread = (narrow + wide) / 2;
+const trials = new Map();
+
+/** What three darts at `target` are worth on average, when the hand scatters by `spread`. */
+function averageWith(spread, target, worth) {
+  const key = `${spread}@${target.number}`;
+  if (!trials.has(key)) {
     const random = new Random('calibration');
     const darts = times(2000, () => throwAt(target, spread, random));
-    if (3 * mean(darts, worth) > average) narrow = spread;
-    else wide = spread;
+    trials.set(key, 3 * mean(darts, worth));
   }
-  return wide;
+  return trials.get(key);
 }
 
-const spreads = new Map();
-
+/** The scatter that gives `average`. It is read between coarse trials, which all players share. */
 function spreadFor(average, target, worth) {
-  const key = `${average}@${target.number}`;
-  if (!spreads.has(key)) spreads.set(key, calibrate(average, target, worth));
-  return spreads.get(key);
+  let [narrow, wide] = [3, 160];
+  while (wide - narrow > 2) {
+    const spread = (narrow + wide) / 2;
+    if (averageWith(spread, target, worth) > average) narrow = spread;
+    else wide = spread;
+  }
+  const [high, low] = [narrow, wide].map((spread) => averageWith(spread, target, worth));
+  return narrow + (wide - narrow) * clamp(ratio(high - average, high - low), 0, 1);
 }
 
 /** Throws darts as well as a player's averages say. The same seed gives the same darts. */
