@@ -5,9 +5,9 @@ import { count } from '../play-data/tally.js';
 import { legsOf } from './legs.js';
 import { schedule } from './schedule.js';
 
-const unitIdOf = (match, playerId) =>
+export const unitIdOf = (match, playerId) =>
   match.sides.findIndex((side) => side.some(({ id }) => id === playerId)) + 1;
-const winnerOf = (match) => legsOf(match).at(-1).winnerUnitId;
+export const winnerOf = (match) => legsOf(match).at(-1).winnerUnitId;
 const dayOf = (moment) => Math.floor(new Date(moment) / day);
 
 function matchesOf(world, { playerId, opponentPlayerId, game }) {
