@@ -5,6 +5,8 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/pictures/CropImageFailed.h"
 
+#include <QTest>
+
 namespace kemu::test {
 namespace {
 
@@ -84,6 +86,32 @@ TEST_F(ImageCropper, TheSelectionFollowsMouseAndFingerAndStopsAtTheEdges)
         app.Stroke({OnPicture(0.75, 1), OnPicture(0.8, 1.2), OnPicture(1, 1.5)}, pointer);
         EXPECT_EQ(Confirm(crop), source.copy(200, 0, 400, 400).convertToFormat(QImage::Format_RGBA8888));
     }
+}
+
+TEST_F(ImageCropper, APinchAndTheWheelResizeTheSelection)
+{
+    Forget(FailureOf(CropAsPlayerIcon(source)));
+    app.Settle();
+    const QQuickItem& selection = app.Item("cropSelection");
+    const qreal largest = selection.width();
+
+    const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
+    const auto touch = [&] { return QTest::touchEvent(&app.Window(), screen.get()); };
+    const QPoint middle = OnPicture(0.5, 0.5).toPoint();
+    QPoint reach(70, 0);
+    touch().press(0, middle - reach).press(1, middle + reach);
+    for (; reach.x() > 30; reach.rx() -= 5) {
+        touch().move(0, middle - reach).move(1, middle + reach);
+        app.Settle();
+    }
+    touch().release(0, middle - reach).release(1, middle + reach);
+    const qreal pinched = selection.width();
+    EXPECT_LT(pinched, 0.8 * largest);
+
+    QWheelEvent wheel(middle, middle, {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&app.Window(), &wheel);
+    EXPECT_GT(selection.width(), pinched);
+    EXPECT_EQ(selection.width(), selection.height());
 }
 
 TEST_F(ImageCropper, GuideLinesShowOnlyDuringADrag)

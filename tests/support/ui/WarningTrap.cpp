@@ -5,18 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kemu::test {
 namespace {
 
+/// Tests break connections and play on machines without sound on purpose. The web engine complains of being
+/// loaded late and without the graphics card, which is on purpose too.
 bool IsExpected(QByteArrayView category, const QString& message)
 {
-    // Tests break connections and play on machines without sound on purpose, and the web engine is loaded
-    // late.
+    const std::initializer_list<QStringView> beginnings{u"PulseAudioService", u"QWebEngine",
+                                                        u"Qt WebEngine seems to be initialized from a plugin",
+                                                        u"No suitable graphics backend found"};
     return category.startsWith("qt.network") || category.startsWith("qt.multimedia") ||
-           message.startsWith(u"PulseAudioService") || message.startsWith(u"QWebEngine") ||
-           message.startsWith(u"Qt WebEngine seems to be initialized from a plugin");
+           std::ranges::any_of(beginnings, [&message](QStringView text) { return message.startsWith(text); });
 }
 
 void FailOnWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
