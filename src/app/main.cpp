@@ -8,6 +8,7 @@
 #include "platform/MediaSetup.h"
 #include "platform/ProcessState.h"
 #include "platform/Text.h"
+#include "platform/desktop/QuitSignals.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -48,6 +49,7 @@ int Run()
 {
     Console::CaptureQtMessages();
     AppEvents::Instance().FollowApplication();
+    QuitOnTerminationSignals();
 
     const int status = ShowWindow();
     ResetProcessState();
