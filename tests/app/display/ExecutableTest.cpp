@@ -26,8 +26,10 @@ protected:
 
 bool ScreenShows(QRgb colour)
 {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertedTo(QImage::Format_RGB32);
-    const std::span pixels(reinterpret_cast<const QRgb*>(screen.constBits()), screen.sizeInBytes() / sizeof(QRgb));
+    const QImage screen =
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertedTo(QImage::Format_RGB32);
+    const std::span pixels(reinterpret_cast<const QRgb*>(screen.constBits()),
+                           screen.sizeInBytes() / sizeof(QRgb));
     return std::ranges::count(pixels, colour) > 100;
 }
 
