@@ -7,18 +7,24 @@ namespace kemu::usecases {
 
 namespace {
 
-/// Japanese is the help site's own language, and has no segment.
-QLatin1StringView LanguageSegment()
+// Below the help site's base address. Japanese is the site's own language, and has no segment.
+constexpr auto CustomizeHelpLinkJp = "blogs/news/background-customize"_L1;
+constexpr auto CustomizeHelpLinkEn = "en/blogs/news/background-customize"_L1;
+constexpr auto CustomizeHelpLinkCh = "zh/blogs/news/background-customize"_L1;
+constexpr auto CustomizeHelpLinkDe = "de/blogs/news/background-customize"_L1;
+constexpr auto CustomizeHelpLinkEs = "es/blogs/news/background-customize"_L1;
+
+QLatin1StringView CustomizeHelpPath()
 {
     if (LocalizeHelper::IsSelectedJapan())
-        return {};
+        return CustomizeHelpLinkJp;
     if (LocalizeHelper::IsSelectedChinese())
-        return "zh/"_L1;
+        return CustomizeHelpLinkCh;
     if (LocalizeHelper::IsSelectedDutch())
-        return "de/"_L1;
+        return CustomizeHelpLinkDe;
     if (LocalizeHelper::IsSelectedSpanish())
-        return "es/"_L1;
-    return "en/"_L1;
+        return CustomizeHelpLinkEs;
+    return CustomizeHelpLinkEn;
 }
 
 } // namespace
@@ -28,7 +34,7 @@ QString Links::CustomizeHelpLink()
     QString site = BuildSettings::Current().HelpSite;
     if (!site.endsWith(u'/'))
         site += u'/';
-    return site + LanguageSegment() + "blogs/news/background-customize"_L1;
+    return site + CustomizeHelpPath();
 }
 
 } // namespace kemu::usecases
