@@ -37,12 +37,33 @@ TEST_F(Home, DashBoardOfANewcomer)
     Shoot(u"newcomer"_s);
 }
 
-TEST_F(Home, DashBoardWithoutItsFriends)
+TEST_F(Home, DashBoardWaitingForItsFriends)
 {
     sandbox.Hold(u"FriendList"_s);
     app.SetWaitsForRequests(false);
     Arrive();
-    Shoot(u"loading"_s);
+    Shoot(u"home"_s);
+}
+
+TEST_F(Home, DashBoardWhoseFriendsFailed)
+{
+    sandbox.Fail(u"FriendList"_s, u"RDBError"_s);
+    Arrive();
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
+TEST_F(Home, DashBoardWithALongNameAndLargeFigures)
+{
+    sandbox.Control(u"changePlayer"_s, {{"id", DemoAccount.MainPlayer155},
+                                        {"player_name", "Wolfgang Maximilian"},
+                                        {"onlinematch_total", 12345},
+                                        {"good_total", 10480},
+                                        {"rating_80", 19.5},
+                                        {"ppr", 122},
+                                        {"mpr", 3.9}});
+    Arrive();
+    Shoot(u"long"_s);
 }
 
 } // namespace

@@ -65,7 +65,7 @@ RowLayout {
 
     component Total: Stat {
         Layout.fillWidth: false
-        Layout.preferredWidth: Theme.rowHeight
+        Layout.preferredWidth: Theme.avatarSizeMedium
         Layout.alignment: Qt.AlignVCenter
         horizontalAlignment: Text.AlignRight
     }

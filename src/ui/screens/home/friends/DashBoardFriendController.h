@@ -35,6 +35,8 @@ public:
 
     // The end at which the loading cell stands.
     KEMU_PROPERTY(LoadingType, loadingEnd, LoadingEnd)
+    // A looping strip has no ends to pull at.
+    KEMU_PROPERTY(bool, looping, Looping)
 
 public:
     using OnGetNextPageDelegate = std::function<void(LoadingType)>;
@@ -50,6 +52,8 @@ public:
 
     /// The end of a drag. `overshoot` is how far the strip is pulled past its end, or, negative, its start.
     Q_INVOKABLE void EndDrag(qreal overshoot);
+
+    Q_INVOKABLE void LoopToggle_OnValueChanged(bool isOn) { SetLooping(isOn); }
 
     RowModelBase* Rows() { return &_rows; }
 

@@ -26,11 +26,10 @@ Item {
 
         objectName: "scroller"
         anchors.fill: parent
-        visible: !root.hasNotice
+        visible: !root.hasNotice && !root.controller.looping
         orientation: ListView.Horizontal
         leftMargin: Theme.space8
         rightMargin: Theme.space8
-        reuseItems: true
         model: root.controller.rows
         onDragEnded: root.controller.EndDrag(horizontalOvershoot)
 
@@ -53,6 +52,30 @@ Item {
 
             objectName: "friend"
             width: root.itemWidth
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !root.hasNotice && root.controller.looping
+
+        sourceComponent: PathView {
+            id: loop
+
+            objectName: "scroller"
+            model: root.controller.rows
+            delegate: scroller.delegate
+            pathItemCount: Math.ceil(width / root.itemWidth) + 1
+
+            path: Path {
+                startX: -root.itemWidth / 2
+                startY: loop.height / 2
+
+                PathLine {
+                    relativeX: loop.pathItemCount * root.itemWidth
+                    relativeY: 0
+                }
+            }
         }
     }
 

@@ -60,7 +60,7 @@ BottomSheet {
 
         SecondaryButton {
             objectName: "buttonHome"
-            Layout.preferredWidth: Theme.tileSize
+            Layout.fillWidth: true
             text: Strings.label.Profile
             compact: true
             onClicked: root.model.ToProfile()
@@ -68,7 +68,7 @@ BottomSheet {
 
         SecondaryButton {
             objectName: "buttonEdit"
-            Layout.preferredWidth: Theme.tileSize
+            Layout.fillWidth: true
             text: Strings.label.ProfileEdit
             compact: true
             onClicked: root.model.ToProfileEdit()

@@ -19,8 +19,7 @@ using enum domain::BoardSize;
 
 void PlayerSettingModel::Show()
 {
-    SetTab(AccountPlayers::TabOf(*Cache::CurrentPlayer()));
-    RefreshPlayerList();
+    RefreshPlayerList(AccountPlayers::TabOf(*Cache::CurrentPlayer()));
     SetShown(true);
 }
 
@@ -29,11 +28,11 @@ void PlayerSettingModel::SwitchBoardList(int tabIndex)
     if (tabIndex < 0 || tabIndex >= std::ssize(AccountPlayers::Tabs)) {
         return;
     }
-    SetTab(tabIndex);
-    RefreshPlayerList();
+    RefreshPlayerList(tabIndex);
     if (const domain::PlayerPtr first = _playerSlots.Rows().front().Player.Player) {
         PlayerSwitch(first);
-        RefreshPlayerList();
+        // The first slot is now the current player's.
+        RefreshPlayerList(tabIndex);
     }
 }
 
@@ -72,7 +71,7 @@ void PlayerSettingModel::PlayerSwitch(const domain::PlayerPtr& player)
 
 void PlayerSettingModel::OnUpdateInfo(const domain::PlayerProfile& /*profile*/)
 {
-    RefreshPlayerList();
+    RefreshPlayerList(_tab);
     Notify(UpdatePlayerIconDelegate);
 }
 
@@ -81,15 +80,16 @@ void PlayerSettingModel::ClearMatchesHistoryPortalRepository()
     Forget(storage::InMemoryDashBoardMatchHistoryRepository::Create()->Clear());
 }
 
-void PlayerSettingModel::RefreshPlayerList()
+void PlayerSettingModel::RefreshPlayerList(int tabIndex)
 {
-    const domain::BoardSize size = At(AccountPlayers::Tabs, _tab);
+    const domain::BoardSize size = At(AccountPlayers::Tabs, tabIndex);
     const storage::PpUserSessionRepository session;
     const int lastChosenId = size == Inch155 ? session.LastPlayer155ID() : session.LastPlayer132ID();
 
     std::vector<PlayerSlot> rows = AccountPlayers::SlotsOf(size);
     std::ranges::stable_partition(
         rows, [&](const PlayerSlot& slot) { return slot.Player.PlayerId() == lastChosenId; });
+    SetTab(tabIndex);
     SetPlayer({rows.empty() ? nullptr : Cache::CurrentPlayer()});
     rows.resize(AccountPlayers::PlayerEntryLimit);
     _playerSlots.Update(std::move(rows));

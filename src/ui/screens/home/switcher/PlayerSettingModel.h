@@ -41,6 +41,10 @@ public:
     Q_INVOKABLE static void ToProfile();
     Q_INVOKABLE void ToProfileEdit() { Forget(OpenProfileEdit()); }
 
+    /// These list, with the player last chosen first, and switch nobody.
+    void ShowBoard155Players() { RefreshPlayerList(0); }
+    void ShowBoard132Players() { RefreshPlayerList(1); }
+
     void PlayerSwitch(const domain::PlayerPtr& player);
     void OnUpdateInfo(const domain::PlayerProfile& profile);
     static void ClearMatchesHistoryPortalRepository();
@@ -51,7 +55,7 @@ public:
     void SetLifetime(std::stop_token lifetime) { _lifetime = std::move(lifetime); }
 
 private:
-    void RefreshPlayerList();
+    void RefreshPlayerList(int tabIndex);
     Task<> OpenProfileEdit();
 
     RowModel<PlayerSlot> _playerSlots;
