@@ -28,6 +28,16 @@ TEST_F(Global, Cropper)
     Shoot(u"background"_s);
 }
 
+TEST_F(Global, SelectionLists)
+{
+    Forget(PanelUtility::OpenFlagSelect({}, true));
+    app.WaitFor("row");
+    Shoot();
+
+    Forget(PanelUtility::OpenLanguageSelect({}));
+    Shoot();
+}
+
 TEST_F(Global, Messages)
 {
     Forget(PanelUtility::OpenMessageModal({Table::Error, Error::NetworkBroken}, {Table::Label, Label::OK}));

@@ -86,6 +86,7 @@ protected:
                     required property real itemHeight
                     required property playerValue player
                     objectName: "row"
+                    width: ListView.view.width
                     height: itemHeight
                     text: player.nickName
                 }
@@ -188,7 +189,7 @@ TEST_F(ScrollerController, JumpsToRowsOfALongListThatHasCellsOnlyForThoseInView)
     List->ClearAll();
     List->JumpToLast(true);
     Window.Settle();
-    EXPECT_EQ(Window.Item("list").property("count"), 0);
+    EXPECT_EQ(Window.Count("row"), 0);
     EXPECT_EQ(List->CurrentScrollPosition(), 0);
 }
 

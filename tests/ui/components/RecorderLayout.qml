@@ -1,0 +1,3 @@
+import Kemu.Components
+
+ScreenLayout {}
