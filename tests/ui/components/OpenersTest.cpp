@@ -53,7 +53,8 @@ protected:
         opened.clear();
         window.Root().setProperty("player",
                                   QVariant::fromValue(ui::PlayerValue{domain::MakePlayer({.ID = playerId})}));
-        window.Tap(cell);
+        const QQuickItem& item = window.Item(cell);
+        window.TapAt(item.mapToScene(item.boundingRect().center()));
         AwaitSkippingWaits(panels->CloseAsync(u"PanelPlayerProfile"_s));
         const auto* param = opened[u"PanelPlayerProfile"_s].As<ui::PlayerProfileParam>();
         return param != nullptr ? std::optional(*param) : std::nullopt;
@@ -129,11 +130,11 @@ TEST_F(Openers, TheRankFilterShowsAndRaisesWhatTheSheetsButtonsReport)
     choice->Bind(domain::Rank::KemuMaster);
     choice->Click();
     EXPECT_EQ(choice->Label(), u"KemuMaster"_s);
-    EXPECT_EQ(window.Text("rank"), u"KM"_s);
+    EXPECT_EQ(window.Texts("rank").first(), u"KM"_s);
 
     choice->BindAll();
     choice->Click();
-    EXPECT_EQ(window.Text("rank"), u"ALL RANK"_s);
+    EXPECT_EQ(window.Texts("rank").first(), u"ALL RANK"_s);
     EXPECT_THAT(raised, ElementsAre(u"KemuMaster"_s, u"all"_s));
 }
 

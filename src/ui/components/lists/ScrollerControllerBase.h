@@ -12,7 +12,7 @@ namespace kemu::ui {
 ///
 /// A drag past one end marks a refresh, past the other a next page; the end of a drag starts what is
 /// marked, the refresh first. One load runs at a time, and marks wait for a later drag meanwhile.
-class ScrollerControllerBase : public ViewModel
+class ScrollerControllerBase : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

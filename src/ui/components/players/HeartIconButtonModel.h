@@ -7,7 +7,7 @@ namespace kemu::ui {
 
 /// Behind a `HeartIconButton`, the follow button. It sends nothing: a tap changes its look and then calls
 /// its host, which sends the request and, should that fail, binds the real relationship again.
-class HeartIconButtonModel : public ViewModel
+class HeartIconButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

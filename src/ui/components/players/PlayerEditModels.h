@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Behind a `PlayerItemInCreatePlayer`: the player's icon until the screen sets a freshly cropped one.
-class PlayerItemInCreatePlayerModel : public ViewModel
+class PlayerItemInCreatePlayerModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ private:
 };
 
 /// Behind a `PlayerItemInPlayerEdit`: the icon, the flag and the nick name of the player being edited.
-class PlayerItemInPlayerEditModel : public PlayerItemInCreatePlayerModel
+class PlayerItemInPlayerEditModel : public kemu::ui::PlayerItemInCreatePlayerModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -14,14 +14,18 @@ TapArea {
     property alias surfaceColor: playerIcon.surfaceColor
     // What lies over the icon, such as a mark.
     property alias overlay: playerIcon.data
-    // False for a cell that only shows.
+    // False for a cell that only shows: taps go to what lies beneath it.
     property bool tappable: true
 
     text: player.nickName
     padding: Theme.space4
-    down: tappable && pressed
+    containmentMask: tappable ? null : nowhere
     focusPolicy: tappable ? Qt.StrongFocus : Qt.NoFocus
     Accessible.role: tappable ? Accessible.Button : Accessible.Graphic
+
+    data: Item {
+        id: nowhere
+    }
 
     contentItem: ColumnLayout {
         id: column

@@ -18,11 +18,7 @@ PlayerItem {
     readonly property int starLimit: 5
 
     tappable: isGlobal
-    onClicked: {
-        if (isGlobal) {
-            PlayerProfiles.OpenFetched(player);
-        }
-    }
+    onClicked: PlayerProfiles.OpenFetched(player)
 
     overlay: Rectangle {
         objectName: "winner"

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// Behind a `CountrySelectButton`: a tap offers the countries, and the choice is shown and then raised.
-class CountrySelectButtonModel : public ViewModel
+class CountrySelectButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,7 +33,7 @@ private:
 };
 
 /// Behind a `RankSelectButton`: a tap opens the sheet of ranks, and the choice is shown and then raised.
-class RankSelectButtonModel : public ViewModel
+class RankSelectButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +57,7 @@ private:
 };
 
 /// Behind a `RankItemButton`, one choice on the sheet of ranks.
-class RankItemButtonModel : public ViewModel
+class RankItemButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

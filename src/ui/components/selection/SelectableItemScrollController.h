@@ -33,7 +33,7 @@ public:
 };
 
 /// What a `SelectableItemList` sees of its controller.
-class SelectableItemScrollControllerBase : public ViewModel
+class SelectableItemScrollControllerBase : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

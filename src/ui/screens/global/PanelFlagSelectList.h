@@ -9,7 +9,7 @@
 namespace kemu::ui {
 
 /// Lists the countries, reports the chosen one and closes.
-class PanelFlagSelectList : public Panel
+class PanelFlagSelectList : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

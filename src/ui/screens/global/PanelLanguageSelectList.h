@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Lists the languages, switches the app's texts to the chosen one, reports it and closes.
-class PanelLanguageSelectList : public Panel
+class PanelLanguageSelectList : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT
