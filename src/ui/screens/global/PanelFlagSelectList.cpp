@@ -1,13 +1,6 @@
 #include "ui/screens/global/PanelFlagSelectList.h"
 
-#include "ui/navigation/PanelManager.h"
-
 namespace kemu::ui {
-
-void PanelFlagSelectList::Close()
-{
-    Forget(Panels().CloseAsync(PanelName(), u"SlideDown"_s));
-}
 
 void PanelFlagSelectList::OnOpen(const PanelParam& param)
 {

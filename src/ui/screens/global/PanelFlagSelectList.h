@@ -2,26 +2,20 @@
 
 #include "storage/CSVCountriesRepository.h"
 #include "ui/components/params/SelectListParams.h"
-#include "ui/components/selection/SelectableItemScrollController.h"
-#include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LatestLoad.h"
+#include "ui/screens/global/SelectListPanel.h"
 
 namespace kemu::ui {
 
 /// Lists the countries, reports the chosen one and closes.
-class PanelFlagSelectList : public kemu::ui::Panel
+class PanelFlagSelectList : public SelectListPanel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-    Q_PROPERTY(
-        kemu::ui::SelectableItemScrollControllerBase* scrollController READ ScrollController CONSTANT FINAL)
 
 public:
     using Param = FlagSelectListParam;
 
-    SelectableItemScrollControllerBase* ScrollController() const { return _scrollController.get(); }
-    Q_INVOKABLE void Close();
+    SelectableItemScrollControllerBase* ScrollController() const override { return _scrollController.get(); }
 
 protected:
     void OnOpen(const PanelParam& param) override;

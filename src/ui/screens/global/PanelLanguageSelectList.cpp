@@ -1,14 +1,8 @@
 #include "ui/screens/global/PanelLanguageSelectList.h"
 
 #include "foundation/localization/LocalizationSettings.h"
-#include "ui/navigation/PanelManager.h"
 
 namespace kemu::ui {
-
-void PanelLanguageSelectList::Close()
-{
-    Forget(Panels().CloseAsync(PanelName(), u"SlideDown"_s));
-}
 
 void PanelLanguageSelectList::OnOpen(const PanelParam& param)
 {

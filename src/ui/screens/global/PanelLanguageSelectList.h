@@ -1,25 +1,19 @@
 #pragma once
 
 #include "ui/components/params/SelectListParams.h"
-#include "ui/components/selection/SelectableItemScrollController.h"
-#include "ui/navigation/Panel.h"
+#include "ui/screens/global/SelectListPanel.h"
 
 namespace kemu::ui {
 
 /// Lists the languages, switches the app's texts to the chosen one, reports it and closes.
-class PanelLanguageSelectList : public kemu::ui::Panel
+class PanelLanguageSelectList : public SelectListPanel
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("")
-    Q_PROPERTY(
-        kemu::ui::SelectableItemScrollControllerBase* scrollController READ ScrollController CONSTANT FINAL)
 
 public:
     using Param = LanguageSelectListParam;
 
-    SelectableItemScrollControllerBase* ScrollController() const { return _scrollController.get(); }
-    Q_INVOKABLE void Close();
+    SelectableItemScrollControllerBase* ScrollController() const override { return _scrollController.get(); }
 
 protected:
     void OnOpen(const PanelParam& param) override;

@@ -2,16 +2,18 @@ import QtQuick
 import Kemu.Components
 import Kemu.Kit
 import Kemu.Navigation
+import Kemu.Screens.Global
 
 // A list of choices that slides up over the screen, at its top each time.
 ScreenLayout {
     id: root
 
-    required property SelectableItemScrollControllerBase controller
+    required property SelectListPanel panel
     required property string slideUpAnimationName
 
     closes: true
     backButton.objectName: "buttomClose"
+    onBack: panel.Close()
     onVisibleChanged: highlight.reset()
 
     SlideUpAnimation {
@@ -32,6 +34,6 @@ ScreenLayout {
 
         objectName: "scroller"
         anchors.fill: parent
-        controller: root.controller
+        controller: root.panel.scrollController
     }
 }
