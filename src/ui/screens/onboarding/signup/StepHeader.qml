@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+// Opens one of the three screens of the sign-up: how far along it is, and what it asks for.
+ColumnLayout {
+    id: root
+
+    // From 1.
+    required property int step
+    property alias text: heading.text
+    property alias detail: explanation.text
+
+    spacing: Theme.space8
+
+    RowLayout {
+        Layout.bottomMargin: Theme.space16
+        spacing: Theme.space8
+
+        Repeater {
+            model: 3
+
+            Rectangle {
+                required property int index
+
+                Layout.fillWidth: true
+                implicitHeight: Theme.space4
+                radius: height / 2
+                color: index < root.step ? Theme.action : Theme.line
+            }
+        }
+    }
+
+    HeadingText {
+        id: heading
+    }
+
+    BodyText {
+        id: explanation
+
+        color: Theme.textSecondary
+    }
+}
