@@ -8,6 +8,7 @@ ColumnLayout {
     id: root
 
     required property PlayerItemInPlayerEditModel model
+    property alias iconSize: iconButton.size
     property alias showsMask: iconButton.showsMask
     readonly property alias nameInput: nameInput
 

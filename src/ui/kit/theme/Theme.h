@@ -81,6 +81,7 @@ class Theme : public QObject
     Q_PROPERTY(int avatarSize MEMBER AvatarSize CONSTANT)
     Q_PROPERTY(int avatarSizeMedium MEMBER AvatarSizeMedium CONSTANT)
     Q_PROPERTY(int avatarSizeLarge MEMBER AvatarSizeLarge CONSTANT)
+    Q_PROPERTY(int portraitSize MEMBER PortraitSize CONSTANT)
 
     Q_PROPERTY(int durationShort MEMBER DurationShort CONSTANT)
     Q_PROPERTY(int durationMedium MEMBER DurationMedium CONSTANT)
@@ -158,6 +159,7 @@ public:
     static constexpr int AvatarSize = 48;
     static constexpr int AvatarSizeMedium = 64;
     static constexpr int AvatarSizeLarge = 96;
+    static constexpr int PortraitSize = 160;
 
     static constexpr int DurationShort = 120;
     static constexpr int DurationMedium = 200;

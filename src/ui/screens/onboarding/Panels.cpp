@@ -1,4 +1,9 @@
 #include "ui/navigation/PanelTable.h"
+#include "ui/screens/onboarding/players/PanelBoardSelect.h"
+#include "ui/screens/onboarding/players/PanelPlayerIconRegistration.h"
+#include "ui/screens/onboarding/players/PanelPlayerName_KemuId_Registration.h"
+#include "ui/screens/onboarding/players/PanelPlayerSelect.h"
+#include "ui/screens/onboarding/players/PanelRegistrationComp.h"
 #include "ui/screens/onboarding/signin/PanelFirstBootLanguageSelect.h"
 #include "ui/screens/onboarding/signin/PanelSignIn.h"
 #include "ui/screens/onboarding/signup/PanelChangePassword.h"
@@ -21,6 +26,11 @@ void ListOnboardingPanels(PanelTable& table)
     table.Add<PanelCodeInput>(u"SignUp"_s);
     table.Add<PanelCodePasswordInput>(u"SignUp"_s);
     table.Add<PanelChangePassword>(u"SignUp"_s);
+    table.Add<PanelPlayerSelect>(u"PlayerSelect"_s);
+    table.Add<PanelBoardSelect>(u"PlayerRegistration"_s);
+    table.Add<PanelPlayerName_KemuId_Registration>(u"PlayerRegistration"_s);
+    table.Add<PanelPlayerIconRegistration>(u"PlayerRegistration"_s);
+    table.Add<PanelRegistrationComp>(u"PlayerRegistration"_s);
 }
 
 } // namespace kemu::ui

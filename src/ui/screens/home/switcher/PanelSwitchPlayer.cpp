@@ -8,10 +8,10 @@ namespace kemu::ui {
 
 void PanelSwitchPlayer::RefreshPlayerList(int tabIndex)
 {
-    const domain::BoardSize size = At(AccountPlayers::Tabs, tabIndex);
+    const domain::BoardSize size = At(PlayerRoster::Tabs, tabIndex);
     SetTab(tabIndex);
     _players.Update(AccountPlayers::SlotsOf(size));
-    SetCanAdd(AccountPlayers::HasRoomFor(size));
+    SetCanAdd(PlayerRoster::HasRoomFor(size));
 }
 
 void PanelSwitchPlayer::PlayerSwitch(const PlayerValue& player)
@@ -22,7 +22,7 @@ void PanelSwitchPlayer::PlayerSwitch(const PlayerValue& player)
 
 void PanelSwitchPlayer::AddPlayer() const
 {
-    AccountPlayers::OpenBoardSelect(At(AccountPlayers::Tabs, _tab));
+    PlayerRoster::OpenBoardSelect(At(PlayerRoster::Tabs, _tab));
 }
 
 void PanelSwitchPlayer::Back()

@@ -25,7 +25,7 @@ void PlayerSettingModel::Show()
 
 void PlayerSettingModel::SwitchBoardList(int tabIndex)
 {
-    if (tabIndex < 0 || tabIndex >= std::ssize(AccountPlayers::Tabs)) {
+    if (tabIndex < 0 || tabIndex >= std::ssize(PlayerRoster::Tabs)) {
         return;
     }
     RefreshPlayerList(tabIndex);
@@ -47,7 +47,7 @@ void PlayerSettingModel::ChooseSlot(int index)
 
 void PlayerSettingModel::AddPlayer() const
 {
-    AccountPlayers::OpenBoardSelect(At(AccountPlayers::Tabs, _tab));
+    PlayerRoster::OpenBoardSelect(At(PlayerRoster::Tabs, _tab));
 }
 
 void PlayerSettingModel::ToProfile()
@@ -82,7 +82,7 @@ void PlayerSettingModel::ClearMatchesHistoryPortalRepository()
 
 void PlayerSettingModel::RefreshPlayerList(int tabIndex)
 {
-    const domain::BoardSize size = At(AccountPlayers::Tabs, tabIndex);
+    const domain::BoardSize size = At(PlayerRoster::Tabs, tabIndex);
     const storage::PpUserSessionRepository session;
     const int lastChosenId = size == Inch155 ? session.LastPlayer155ID() : session.LastPlayer132ID();
 
@@ -91,7 +91,7 @@ void PlayerSettingModel::RefreshPlayerList(int tabIndex)
         rows, [&](const PlayerSlot& slot) { return slot.Player.PlayerId() == lastChosenId; });
     SetTab(tabIndex);
     SetPlayer({rows.empty() ? nullptr : Cache::CurrentPlayer()});
-    rows.resize(AccountPlayers::PlayerEntryLimit);
+    rows.resize(PlayerRoster::PlayerEntryLimit);
     _playerSlots.Update(std::move(rows));
     ClearMatchesHistoryPortalRepository();
 }

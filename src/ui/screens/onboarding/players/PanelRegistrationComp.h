@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/components/players/PlayerValue.h"
+#include "ui/navigation/Panel.h"
+
+namespace kemu::ui {
+
+/// Greets the player that has just been created. The only way on is home.
+class PanelRegistrationComp : public Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    KEMU_PROPERTY(kemu::ui::PlayerValue, player, Player)
+
+public:
+    Q_INVOKABLE static void Next();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+} // namespace kemu::ui
