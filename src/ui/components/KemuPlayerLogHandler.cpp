@@ -31,7 +31,9 @@ void ForceSignOut()
 {
     usecases::SignOut();
     Panels().CloseGlobalScreens();
+    // These two lie among the modals, above the screens.
     Forget(PanelUtility::CloseSelectMessageModal());
+    Forget(Panels().CloseAsync(u"PanelImageCropper"_s));
     Forget(Panels().OpenAsync(u"PanelSignIn"_s));
 }
 

@@ -6,8 +6,10 @@
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
 #include "support/app/Journey.h"
+#include "support/platform/FakeImagePicker.h"
 #include "ui/components/KemuPlayerLogHandler.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/pictures/ImageCropper.h"
 
 #include <QFile>
 
@@ -104,6 +106,24 @@ TEST_F(LogHandler, AnInvalidQRCodeLinksToTheHelpPage)
     Console::LogException(make_exception_ptr(application::InvalidQRCode()));
     app.Tap("urlLinkLabel");
     EXPECT_THAT(OpenedPages(), ElementsAre(QUrl(BuildSettings::Current().GuestEntryHelpPage)));
+}
+
+TEST_F(LogHandler, ARefusedSessionSignsOutOnOkAndNothingCoversTheSignIn)
+{
+    SignInAs(DemoAccount);
+    app.OpenAsGlobal(u"PanelBugReport"_s, u"Popup"_s);
+    Forget(FailureOf(ui::ImageCropper::CropAsPlayerIcon(FakeImagePicker::Quarters({600, 800}))));
+    Forget(ui::PanelUtility::OpenSelectMessageModal(u"Sure?"_s, {Table::Label, LocalizeKey::Label::OK},
+                                                    {Table::Label, LocalizeKey::Label::Cancel}, {}));
+
+    std::jthread([] { Console::LogException(make_exception_ptr(application::UnAuthorized())); }).join();
+    app.WaitFor("PanelMessageModal");
+    EXPECT_TRUE(storage::PpUserSessionRepository().HasData());
+
+    EXPECT_EQ(app.DismissMessage(), ErrorText(Error::UnAuthorized));
+    EXPECT_FALSE(storage::PpUserSessionRepository().HasData());
+    EXPECT_EQ(app.FrontPanel(), u"PanelSignIn"_s);
+    EXPECT_FALSE(app.IsShown("PanelBugReport"));
 }
 
 TEST_F(LogHandler, AnythingElseIsReportedOnOkWithWhoeverIsSignedIn)

@@ -9,7 +9,10 @@ TapArea {
 
     objectName: "kemuCoinButton"
     text: Strings.label.MyCoin
-    horizontalPadding: Theme.space8
+    leftPadding: Theme.space8
+    rightPadding: leftPadding + rightInset
+    // Ends on the side margin, which a top bar leaves to its actions.
+    rightInset: Theme.space12
     topInset: Theme.space4
     bottomInset: Theme.space4
     color: Theme.fill

@@ -22,7 +22,7 @@ ListRow {
     detail: Strings.message.ChatNotification
     textWeight: Font.DemiBold
     singleLine: true
-    chevron: true
+    chevron: false
     tappable: stay.running
     verticalPadding: Theme.space8
     color: Theme.line
