@@ -1,6 +1,5 @@
 #include "usecases/account/Links.h"
 
-#include "platform/BuildSettings.h"
 #include "usecases/account/LocalizeHelper.h"
 
 namespace kemu::usecases {
@@ -28,6 +27,11 @@ QLatin1StringView CustomizeHelpPath()
 }
 
 } // namespace
+
+QString Links::InSelectedLanguage(const LocalizedPage& page)
+{
+    return page.For(LocalizationSettings::SelectedLocale().Code.section(u'-', 0, 0));
+}
 
 QString Links::CustomizeHelpLink()
 {

@@ -4,6 +4,8 @@ import Kemu.Kit
 
 InputFieldWithError {
     required property MailAddressInput input
+    // Whether an empty field starts with the address last used on this device.
+    property bool prefills: true
 
     label: Strings.label.Email
     text: input.text
@@ -12,7 +14,7 @@ InputFieldWithError {
     onTextEdited: input.Edit(text)
     onEditingFinished: input.EndEdit()
     onVisibleChanged: {
-        if (visible && input.Prefill()) {
+        if (visible && prefills && input.Prefill()) {
             forceActiveFocus();
         }
     }

@@ -3,9 +3,9 @@
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/credentials/AttendedSignIn.h"
 #include "ui/components/params/PasswordChangeParam.h"
 #include "ui/screens/onboarding/Route.h"
-#include "ui/screens/onboarding/signin/AttendedSignIn.h"
 #include "ui/screens/onboarding/signin/DeviceDefaults.h"
 
 namespace kemu::ui {

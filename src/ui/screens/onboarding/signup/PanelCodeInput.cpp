@@ -6,8 +6,8 @@
 #include "requests/account/SignUpRequests.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/credentials/AttendedSignIn.h"
 #include "ui/components/params/BoardSelectParam.h"
-#include "ui/screens/onboarding/signin/AttendedSignIn.h"
 
 namespace kemu::ui {
 

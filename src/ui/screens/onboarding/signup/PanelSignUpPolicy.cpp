@@ -1,17 +1,15 @@
 #include "ui/screens/onboarding/signup/PanelSignUpPolicy.h"
 
-#include "foundation/localization/LocalizationSettings.h"
 #include "platform/Browser.h"
 #include "platform/BuildSettings.h"
 #include "ui/navigation/PanelManager.h"
+#include "usecases/account/Links.h"
 
 namespace kemu::ui {
 
 QString PanelSignUpPolicy::GetTermsOfUseURL()
 {
-    // The language without its region or script, so both kinds of Chinese share a page.
-    const QString language = LocalizationSettings::SelectedLocale().Code.section(u'-', 0, 0);
-    return BuildSettings::Current().TermsOfUsePage.For(language);
+    return usecases::Links::InSelectedLanguage(BuildSettings::Current().TermsOfUsePage);
 }
 
 void PanelSignUpPolicy::OnOpen(const PanelParam& param)

@@ -1,4 +1,4 @@
-#include "ui/screens/onboarding/signin/AttendedSignIn.h"
+#include "ui/components/credentials/AttendedSignIn.h"
 
 #include "application/Errors.h"
 #include "live/Exceptions.h"
