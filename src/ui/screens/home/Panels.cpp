@@ -1,5 +1,8 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/home/dashboard/PanelDashBoard.h"
+#include "ui/screens/home/news/PanelNews.h"
+#include "ui/screens/home/settings/PanelHelp.h"
+#include "ui/screens/home/settings/PanelSetting.h"
 #include "ui/screens/home/switcher/PanelSwitchPlayer.h"
 
 namespace kemu::ui {
@@ -7,6 +10,9 @@ namespace kemu::ui {
 void ListHomePanels(PanelTable& table)
 {
     table.Add<PanelDashBoard>(u"DashBoard"_s);
+    table.Add<PanelNews>(u"DashBoard"_s);
+    table.Add<PanelSetting>(u"Setting"_s);
+    table.Add<PanelHelp>(u"Help"_s);
     table.Add<PanelSwitchPlayer>(u"SwitchPlayer"_s);
 }
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/navigation/Panel.h"
+
+namespace kemu::ui {
+
+/// Leads to the service's web pages, each in the selected language, and to the bug report.
+class PanelHelp : public Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    Q_INVOKABLE static QString GetTermsOfUseURL();
+    Q_INVOKABLE static QString GetAllGameRulesURL();
+    Q_INVOKABLE static QString GetFAQURL();
+    Q_INVOKABLE static QString GetContactUsURL();
+    Q_INVOKABLE static QString GetPrivacyPolisyURL();
+    Q_INVOKABLE static QString GetSpecifiedCommercialTransactionLawURL();
+
+    Q_INVOKABLE static void OpenPage(const QString& address);
+    Q_INVOKABLE static void Back();
+};
+
+} // namespace kemu::ui
