@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/screens/account/credentials/AddressPanel.h"
+
+namespace kemu::ui {
+
+/// Takes the account's new address.
+class PanelEmailChange : public AddressPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+protected:
+    void OnOpen(const PanelParam& /*param*/) override { InputMailAddress()->SetText({}); }
+
+private:
+    Task<> SendAsync(domain::EmailAddress address) override;
+};
+
+} // namespace kemu::ui

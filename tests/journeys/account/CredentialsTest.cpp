@@ -1,0 +1,134 @@
+#include "AccountJourney.h"
+#include "application/ApplicationMemoryCache.h"
+#include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/params/PasswordChangeParam.h"
+
+namespace kemu::test {
+namespace {
+
+namespace Error = LocalizeKey::Error;
+namespace Label = LocalizeKey::Label;
+
+const QString NewAddress = u"alex@example.org"_s;
+const QString NewPassword = u"doubletop40"_s;
+
+class Credentials : public AccountJourney
+{
+protected:
+    void AskForCode(const QString& address)
+    {
+        app.Type("inputMailAddress", address);
+        app.Tap("buttonSend");
+    }
+
+    /// Gives the message that answers it.
+    QString Change(const QString& code)
+    {
+        app.Type("authenticationCodeInput", code);
+        app.Tap("buttonChange");
+        return app.DismissMessage();
+    }
+
+    void ChangePasswordOf(const QString& address)
+    {
+        OpenAccount();
+        app.Tap("buttonChangePwd");
+        AskForCode(address);
+        EXPECT_FALSE(app.IsEnabled("buttonChange"));
+        app.Type("inputPassword", NewPassword);
+        EXPECT_EQ(Change(sandbox.MailedCode(address)), LabelText(Label::ChangePassword));
+        EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
+    }
+
+    QString ShownAddress() { return app.Item("inputMailAddress").property("text").toString(); }
+};
+
+TEST_F(Credentials, ANewAddressIsVerifiedAndKeepsTheCurrentPlayer)
+{
+    ArriveHome(DemoAccount, DemoAccount.MainPlayer132);
+    OpenAccount();
+    app.Tap("buttonChangeEmail");
+    EXPECT_EQ(ShownAddress(), u""_s);
+    EXPECT_FALSE(app.IsEnabled("buttonSend"));
+    AskForCode(RivalAccount.Email);
+    EXPECT_EQ(app.DismissMessage(), ErrorText(Error::SendConfirmCodeFailed));
+
+    AskForCode(NewAddress);
+    EXPECT_EQ(Change(u"abcdef"_s), ErrorText(Error::EmailChangeFailed));
+    EXPECT_EQ(StoredSession().EmailAddress.Value(), DemoAccount.Email);
+    app.Tap("buttonResend");
+    EXPECT_EQ(app.DismissMessage(), LabelText(Label::SendAuthenticationCode));
+
+    EXPECT_EQ(Change(sandbox.MailedCode(NewAddress)),
+              MessageText(LocalizeKey::Message::ChangeEmailAddressCompleted));
+    EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
+    EXPECT_FALSE(ui::Panels().HasPreviousPanel());
+    EXPECT_EQ(application::ApplicationMemoryCache::CurrentPlayer()->ID, DemoAccount.MainPlayer132);
+    OpenAccount();
+    EXPECT_EQ(app.Text("txtAddress/address"), NewAddress);
+}
+
+TEST_F(Credentials, AFailedSignInAfterTheChangeLeadsToTheSignInScreen)
+{
+    ArriveHome();
+    OpenAccount();
+    app.Tap("buttonChangeEmail");
+    AskForCode(NewAddress);
+    sandbox.Control(u"refuseLive"_s);
+
+    EXPECT_EQ(Change(sandbox.MailedCode(NewAddress)), ErrorText(Error::NetworkBroken));
+    EXPECT_EQ(app.FrontPanel(), u"PanelSignIn"_s);
+    EXPECT_EQ(StoredSession().EmailAddress.Value(), NewAddress);
+}
+
+TEST_F(Credentials, ANewPasswordIsStoredOnlyForTheSessionsOwnAddress)
+{
+    ArriveHome();
+    ChangePasswordOf(RivalAccount.Email);
+    EXPECT_EQ(StoredSession().Password.Value(), DemoAccount.Password);
+
+    ChangePasswordOf(DemoAccount.Email);
+    EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
+}
+
+TEST_F(Credentials, AForgottenPasswordIsReplacedAndSignsIn)
+{
+    app.Open(u"PanelSignIn"_s);
+    app.Type("inputMailAddress", DemoAccount.Email);
+    app.Tap("buttonForgotPwd");
+    sandbox.AnswerData(u"ResetPassword"_s, {{"reset_password", {{"isSuccess", false}}}});
+    app.Tap("buttonSend");
+    EXPECT_EQ(app.FrontPanel(), u"PanelPasswordChange"_s);
+    app.Tap("buttonSend");
+
+    app.Type("inputPassword", NewPassword);
+    EXPECT_EQ(Change(u"abcdef"_s), ErrorText(Error::PasswordChangeFailed));
+    app.Tap("buttonResend");
+    EXPECT_EQ(app.DismissMessage(), LabelText(Label::SendAuthenticationCode));
+    EXPECT_EQ(Change(sandbox.MailedCode(DemoAccount.Email)), LabelText(Label::ChangePassword));
+    EXPECT_FALSE(HasStoredSession());
+    EXPECT_FALSE(ui::Panels().HasPreviousPanel());
+
+    app.Type("inputMailAddress", DemoAccount.Email);
+    app.Type("inputPassword", NewPassword);
+    app.Tap("buttonSignIn");
+    EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
+}
+
+TEST_F(Credentials, TheAddressShownIsTheOneSent)
+{
+    SignInAs(DemoAccount);
+    app.Open(u"PanelPasswordChange"_s, ui::PasswordChangeParam{.EmailAddress = RivalAccount.Email});
+    EXPECT_EQ(ShownAddress(), RivalAccount.Email);
+    app.Tap("buttonSend");
+    EXPECT_THAT(sandbox.LastVariables(u"ResetPassword"_s).dump(), testing::HasSubstr("rival@"));
+
+    app.Open(u"PanelPasswordChange"_s, ui::PasswordChangeParam{.EmailAddress = u"rival"_s});
+    EXPECT_EQ(ShownAddress(), u""_s);
+    EXPECT_FALSE(app.IsEnabled("buttonSend"));
+    EXPECT_THROW(app.Open(u"PanelPasswordChangeCode"_s), ui::InvalidPanelParameter);
+    EXPECT_THROW(app.Open(u"PanelEmailChangeCode"_s), ui::InvalidPanelParameter);
+}
+
+} // namespace
+} // namespace kemu::test
