@@ -1,5 +1,6 @@
 #include "application/signin/LoginUseCase.h"
 
+#include "application/ApplicationMemoryCache.h"
 #include "application/NotificationCenterHolder.h"
 #include "application/ServerEnv.h"
 #include "application/SessionEvents.h"
@@ -12,6 +13,18 @@
 #include "platform/SettingsStore.h"
 
 namespace kemu::application {
+
+namespace {
+
+/// Calls that meet an expired session together each sign in again, and each sign-in ends the
+/// connecting of the one before. That is no failure: the last one completes the session for all.
+bool IsOvertaken(const domain::UserPtr& user)
+{
+    const domain::UserPtr latest = ApplicationMemoryCache::LoginUser();
+    return latest != user && latest->UserId == user->UserId;
+}
+
+} // namespace
 
 LoginUseCase::LoginUseCase(SessionRepositoryPtr repository,
                            NotificationCenterFactoryPtr notificationCenterFactory,
@@ -47,6 +60,8 @@ Task<> LoginUseCase::OpenSessionAsync(domain::UserPtr user, RequestPtr<domain::U
     // A sign-out also ends the connecting, and is then the reason to report.
     co_await FailureOf(connected);
     signOut.ThrowIfHappened();
+    if (IsOvertaken(user))
+        co_return;
     co_await connected;
 
     SignInSteps::RestoreCurrentPlayer(*user);

@@ -11,6 +11,23 @@
 
 namespace kemu::application {
 
+namespace {
+
+/// A renewed sign-in happens behind open screens, which need the current player while the live
+/// channel connects, and also when it cannot.
+void CarryOverCurrentPlayer(domain::User& user)
+{
+    const int playerId = SettingsStore::Instance().GetInt(SettingKeys::CURRENT_PLAYER_ID);
+    if (ApplicationMemoryCache::FindCurrentPlayerId() != playerId)
+        return;
+    const std::vector<domain::PlayerPtr> players = user.Players();
+    if (const auto player = std::ranges::find(players, playerId, &domain::Player::ID);
+        player != players.end())
+        user.SetCurrentPlayer(*player);
+}
+
+} // namespace
+
 void SignInSteps::SelectLanguage(const domain::LocalizeLocale& language)
 {
     const auto locale = LocalizationSettings::AvailableLocales().FindByName(language.LocaleName);
@@ -21,6 +38,7 @@ void SignInSteps::SelectLanguage(const domain::LocalizeLocale& language)
 
 void SignInSteps::AdoptUser(const domain::UserPtr& user)
 {
+    CarryOverCurrentPlayer(*user);
     ApplicationMemoryCache::SetLoginUser(user);
     SelectLanguage(Require(user->Session).Locale);
 }

@@ -1,6 +1,7 @@
 #include "application/ApplicationMemoryCache.h"
 #include "application/Errors.h"
 #include "application/NotificationCenterHolder.h"
+#include "application/SessionEvents.h"
 #include "application/signin/SwitchPlayerUseCase.h"
 #include "foundation/ApplicationLifeCycle.h"
 #include "foundation/localization/LocalizationSettings.h"
@@ -120,6 +121,30 @@ TEST_F(MainRoad, APlayerStaysSignedInThroughAPauseARenewalAndARestart)
     EXPECT_THROW(Fetch<requests::GetUserCoin>(DemoAccount.UserId), UnAuthorized);
     Restart();
     EXPECT_FALSE(repository.HasData());
+}
+
+TEST_F(MainRoad, CallsThatSignInAgainTogetherAllSucceedAndNeverLoseTheCurrentPlayer)
+{
+    const QString login = u"KemuPlayerLogin"_s;
+    Await(usecases::SignInAsync(SessionOf(DemoAccount.Email, DemoAccount.Password)));
+    SwitchPlayerUseCase::SwitchTo(DemoAccount.MainPlayer132);
+    WaitForBeats(1);
+    const Subscription watching = SessionEvents::Instance().CurrentPlayerChanged.Subscribe(
+        [] { EXPECT_EQ(ApplicationMemoryCache::FindCurrentPlayerId(), DemoAccount.MainPlayer132); });
+
+    sandbox.ExpireAccessTokens();
+    sandbox.ExpireRefreshTokens();
+    sandbox.Hold(login);
+    std::vector<Task<int>> calls;
+    std::generate_n(std::back_inserter(calls), 3, [] {
+        return requests::FetchAsync(std::make_shared<requests::GetUserCoin>(DemoAccount.UserId));
+    });
+    WaitUntil([&] { return sandbox.CountReceived(login) == 4; });
+    sandbox.Release();
+
+    EXPECT_NO_THROW(Await(WhenAll(calls)));
+    EXPECT_TRUE(NotificationCenterHolder::Center()->IsConnecting());
+    WaitForBeats(1);
 }
 
 } // namespace
