@@ -69,7 +69,7 @@ struct HeartBeatUnAvailable final : ChannelFailure<HeartBeatUnAvailable>
     using ChannelFailure::ChannelFailure;
 };
 
-// The channel itself raises none of the failures below.n
+// The channel itself raises none of the failures below.
 struct ReceiveMessageWasCanceled final : ChannelFailure<ReceiveMessageWasCanceled>
 {
     using ChannelFailure::ChannelFailure;

@@ -13,6 +13,9 @@ namespace kemu {
 
 namespace {
 
+/// What a session takes for an address: a looser one would fail only once a password had been reset.
+constexpr QStringView MailAddressForm = uR"([\w.+-]+@([[:alnum:]][[:alnum:]-]*\.)+[[:alpha:]]{2,})";
+
 /// Reads settings by dotted name, and says which one is wrong without quoting its value.
 class Reader
 {
@@ -147,7 +150,8 @@ BuildSettings BuildSettings::Parse(QByteArrayView json, const QString& folder)
         .CipherKey = read.Text(u"cipher.key"_s, u"[ -~]{8}"_s, u"8 ASCII characters"_s).toLatin1(),
         .CipherVector = QByteArray::fromHex(
             read.Text(u"cipher.vector"_s, u"[[:xdigit:]]{16}"_s, u"16 hexadecimal digits"_s).toLatin1()),
-        .PlaceholderEmail = read.Text(u"placeholderAccount.email"_s, u".+@.+"_s, u"an e-mail address"_s),
+        .PlaceholderEmail =
+            read.Text(u"placeholderAccount.email"_s, MailAddressForm.toString(), u"an e-mail address"_s),
         .PlaceholderPassword = read.Text(u"placeholderAccount.password"_s, u"[0-9]{6}"_s, u"six digits"_s),
         .AndroidStorePage = read.Address(u"pages.androidStore"_s),
         .IosStorePage = read.Address(u"pages.iosStore"_s),

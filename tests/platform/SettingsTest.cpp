@@ -45,6 +45,7 @@ TEST(BuildSettings, AMissingOrWrongValueIsNamedButNotQuoted)
         {"/apiUrl", "http://secret", R"("apiUrl" must be)"},
         {"/cipher/key", "secret", R"("cipher.key" must be)"},
         {"/cipher/vector", 12, R"("cipher.vector" must be)"},
+        {"/placeholderAccount/email", "secret@localhost", R"("placeholderAccount.email" must be)"},
         {"/pages/faq", {{"ja", "https://secret"}}, R"("pages.faq.en" is missing)"},
         {"/trustedCertificate", "secret.pem", R"("trustedCertificate" must be)"},
         {"/store/catalogue", {1}, R"("store.catalogue" must be)"},
