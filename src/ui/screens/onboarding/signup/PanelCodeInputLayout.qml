@@ -20,6 +20,7 @@ ScreenLayout {
 
             BodyText {
                 objectName: "address"
+                width: parent.width
                 text: root.panel.address
                 weight: Font.DemiBold
                 singleLine: true

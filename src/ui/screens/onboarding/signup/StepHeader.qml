@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kemu.Kit
 
 // Opens one of the three screens of the sign-up: how far along it is, and what it asks for.
-ColumnLayout {
+Column {
     id: root
 
     // From 1.
@@ -11,10 +11,11 @@ ColumnLayout {
     property alias text: heading.text
     property alias detail: explanation.text
 
+    Layout.fillWidth: true
     spacing: Theme.space8
 
     RowLayout {
-        Layout.bottomMargin: Theme.space16
+        width: parent.width
         spacing: Theme.space8
 
         Repeater {
@@ -33,11 +34,15 @@ ColumnLayout {
 
     HeadingText {
         id: heading
+
+        width: parent.width
+        topPadding: Theme.space16
     }
 
     BodyText {
         id: explanation
 
+        width: parent.width
         color: Theme.textSecondary
     }
 }
