@@ -1,11 +1,11 @@
 #include "application/Errors.h"
 #include "foundation/localization/LocalizationSettings.h"
-#include "platform/Device.h"
 #include "platform/ProcessState.h"
 #include "requests/account/CredentialRequests.h"
 #include "requests/account/QRCodeRequests.h"
 #include "requests/account/UserRequests.h"
 #include "storage/CSVCountriesRepository.h"
+#include "support/platform/FakeDevice.h"
 #include "support/requests/SignedIn.h"
 #include "usecases/account/AccountChanges.h"
 #include "usecases/account/Links.h"
@@ -117,16 +117,6 @@ TEST_F(AccountUseCases, AScannedCodeNeverFailsInSilence)
     EXPECT_EQ(OutcomeOfScanning(u"Guest:mika_t20"_s), u"NetworkConnectionWasBroken"_s);
 }
 
-struct DeviceIn final : IDevice
-{
-    explicit DeviceIn(const char* culture) : facts{.UiCulture = QString::fromLatin1(culture)} {}
-
-    const DeviceFacts& Facts() override { return facts; }
-    GraphicsFacts Graphics() override { return {}; }
-
-    DeviceFacts facts;
-};
-
 TEST(DefaultLanguage, GoesByTheDevicesCulture)
 {
     const std::vector<std::tuple<const char*, const char*, const char*>> cases{
@@ -136,7 +126,7 @@ TEST(DefaultLanguage, GoesByTheDevicesCulture)
     };
     SelectDefaultLanguageUseCase select(storage::CSVCountriesRepository::Create());
     for (const auto& [culture, locale, country] : cases) {
-        Service<IDevice>::Provide(std::make_shared<DeviceIn>(culture));
+        UseDeviceCulture(QString::fromLatin1(culture));
         EXPECT_EQ(select.GetDeviceLocaleSetting().Code.toStdString(), locale) << culture;
         EXPECT_EQ(Await(select.GetCountryFromDeviceLanguage()).ShortenedTo2Name.toStdString(), country)
             << culture;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "foundation/localization/LocalizeKey.h"
+#include "foundation/localization/LocalizedString.h"
+#include "support/app/Journey.h"
+#include "support/platform/FakeDevice.h"
+
+namespace kemu::test {
+
+/// A journey on an American device, with the steps that the way into the app is made of.
+class Onboarding : public Journey
+{
+protected:
+    Onboarding() { UseDeviceCulture(u"en-US"_s); }
+
+    static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
+
+    void StartAndReachSignIn()
+    {
+        app.Start();
+        app.WaitFor("PanelFirstBootLanguageSelect");
+        app.Tap("buttonNext");
+    }
+
+    void SignInWith(const QString& address, const QString& password)
+    {
+        app.Type("inputMailAddress", address);
+        app.Type("inputPassword", password);
+        app.Tap("buttonSignIn");
+    }
+};
+
+} // namespace kemu::test
