@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
+#include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
 #include "support/platform/FakeDevice.h"
 
@@ -11,7 +12,12 @@ namespace kemu::test {
 class Onboarding : public Journey
 {
 protected:
-    Onboarding() { UseDeviceCulture(u"en-US"_s); }
+    Onboarding()
+    {
+        UseDeviceCulture(u"en-US"_s);
+        // No news pops up over the home screen at which these journeys end.
+        storage::InMemoryNewsRepository::RememberIfNew({std::numeric_limits<int>::max()});
+    }
 
     static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
 

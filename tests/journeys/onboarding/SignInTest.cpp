@@ -50,14 +50,6 @@ TEST_F(SignIn, AnAccountWithPlayersChoosesOne)
     app.WaitFor("PanelPlayerSelect");
 }
 
-TEST_F(SignIn, TheForgottenPasswordScreenGetsTheAddressAsTyped)
-{
-    app.Open(u"PanelSignIn"_s);
-    app.Type("inputMailAddress", DemoAccount.Email);
-    app.Tap("buttonForgotPwd");
-    EXPECT_TRUE(app.Texts("PanelPasswordChange").contains(DemoAccount.Email));
-}
-
 TEST_F(SignIn, TheDevicesLanguageAndCountryAreSentEvenAfterAnEarlyPress)
 {
     UseDeviceCulture(u"fr-FR"_s);

@@ -1,6 +1,7 @@
 #include "Onboarding.h"
 #include "application/SettingKeys.h"
 #include "platform/SettingsStore.h"
+#include "support/platform/FakeImagePicker.h"
 
 namespace kemu::test {
 namespace {
@@ -32,9 +33,22 @@ protected:
         app.Type("authenticationCodeInput", code);
         app.Tap("buttonNext");
     }
+
+    void CreateFirstPlayer()
+    {
+        FakeImagePicker::Install()->WillChoose(FakeImagePicker::Quarters());
+        app.Tap("buttonNext");
+        app.Type("inputName", u"Robin"_s);
+        app.Type("inputKemuId", u"robin_hood"_s);
+        app.Tap("buttonNext");
+        app.Tap("playerIconItemButton");
+        app.Tap("buttonCrop");
+        app.Tap("buttonNext");
+        app.Tap("PanelRegistrationComp/buttonNext");
+    }
 };
 
-TEST_F(SignUp, ANewcomerChoosesALanguageSignsUpAndVerifiesTheAddress)
+TEST_F(SignUp, ANewcomerGetsFromTheFirstStartToTheHomeScreen)
 {
     UseDeviceCulture(u"fr-FR"_s);
     app.Start();
@@ -75,6 +89,10 @@ TEST_F(SignUp, ANewcomerChoosesALanguageSignsUpAndVerifiesTheAddress)
     EnterCode(sandbox.MailedCode(Address));
     app.WaitFor("PanelBoardSelect");
     EXPECT_FALSE(app.IsShown("PanelBoardSelect/buttonBack"));
+    CreateFirstPlayer();
+    app.WaitFor("PanelDashBoard");
+    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Robin"_s);
+
     for (const QString& secret : sandbox.Secrets() + QStringList{Password}) {
         EXPECT_FALSE(ConsoleText().contains(secret));
     }
