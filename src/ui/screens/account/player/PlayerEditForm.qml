@@ -26,7 +26,7 @@ ColumnLayout {
         ListRow {
             objectName: "buttonFlag"
             text: Strings.label.ChangeFlag
-            value: root.model.country.name
+            detail: root.model.country.name
             onClicked: root.flagClicked()
         }
     }
