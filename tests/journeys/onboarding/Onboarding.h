@@ -5,6 +5,7 @@
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
 #include "support/platform/FakeDevice.h"
+#include "support/platform/FakeImagePicker.h"
 
 namespace kemu::test {
 
@@ -33,6 +34,25 @@ protected:
         app.Type("inputMailAddress", address);
         app.Type("inputPassword", password);
         app.Tap("buttonSignIn");
+    }
+
+    void GiveNames(const QString& nickName, const QString& kemuId)
+    {
+        app.Type("inputName", nickName);
+        app.Type("inputKemuId", kemuId);
+        app.Tap("buttonNext");
+    }
+
+    void OpenCropper()
+    {
+        FakeImagePicker::Install()->WillChoose(FakeImagePicker::Quarters());
+        app.Tap("playerIconItemButton");
+    }
+
+    void CropIcon()
+    {
+        OpenCropper();
+        app.Tap("buttonCrop");
     }
 };
 

@@ -1,8 +1,5 @@
+#include "Onboarding.h"
 #include "application/ApplicationMemoryCache.h"
-#include "foundation/localization/ErrorKeys.h"
-#include "foundation/localization/LocalizedString.h"
-#include "support/app/Journey.h"
-#include "support/platform/FakeImagePicker.h"
 #include "support/requests/SignedIn.h"
 
 namespace kemu::test {
@@ -11,35 +8,17 @@ namespace {
 namespace Cache = application::ApplicationMemoryCache;
 namespace Error = LocalizeKey::Error;
 
-class Players : public Journey
+class Players : public Onboarding
 {
 protected:
     Players()
     {
-        gallery->WillChoose(FakeImagePicker::Quarters());
         SignInAs(DemoAccount)->SetCurrentPlayer(nullptr);
         app.Open(u"PanelPlayerSelect"_s);
         app.WaitFor("addBtn");
     }
 
-    static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
-
     bool IsChecked(const ItemPath& path) { return app.Item(path).property("checked").toBool(); }
-
-    void GiveNames(const QString& nickName, const QString& kemuId)
-    {
-        app.Type("inputName", nickName);
-        app.Type("inputKemuId", kemuId);
-        app.Tap("buttonNext");
-    }
-
-    void CropIcon()
-    {
-        app.Tap("playerIconItemButton");
-        app.Tap("buttonCrop");
-    }
-
-    std::shared_ptr<FakeImagePicker> gallery = FakeImagePicker::Install();
 };
 
 TEST_F(Players, TheChosenPlayerBecomesCurrentAndArrivesHomeWithNoWayBack)
@@ -116,7 +95,7 @@ TEST_F(Players, APlayerIsCreatedOnlyWithAnIconAndTheNextRegistrationStartsEmpty)
     app.Tap("button132Click");
     app.Tap("buttonNext");
     GiveNames(u"Robin"_s, u"robin_hood"_s);
-    app.Tap("playerIconItemButton");
+    OpenCropper();
     app.Tap("buttonCancel");
     EXPECT_FALSE(app.IsEnabled("buttonNext"));
 

@@ -1,7 +1,6 @@
 #include "Onboarding.h"
 #include "application/SettingKeys.h"
 #include "platform/SettingsStore.h"
-#include "support/platform/FakeImagePicker.h"
 
 namespace kemu::test {
 namespace {
@@ -32,19 +31,6 @@ protected:
     {
         app.Type("authenticationCodeInput", code);
         app.Tap("buttonNext");
-    }
-
-    void CreateFirstPlayer()
-    {
-        FakeImagePicker::Install()->WillChoose(FakeImagePicker::Quarters());
-        app.Tap("buttonNext");
-        app.Type("inputName", u"Robin"_s);
-        app.Type("inputKemuId", u"robin_hood"_s);
-        app.Tap("buttonNext");
-        app.Tap("playerIconItemButton");
-        app.Tap("buttonCrop");
-        app.Tap("buttonNext");
-        app.Tap("PanelRegistrationComp/buttonNext");
     }
 };
 
@@ -89,7 +75,21 @@ TEST_F(SignUp, ANewcomerGetsFromTheFirstStartToTheHomeScreen)
     EnterCode(sandbox.MailedCode(Address));
     app.WaitFor("PanelBoardSelect");
     EXPECT_FALSE(app.IsShown("PanelBoardSelect/buttonBack"));
-    CreateFirstPlayer();
+    app.SwipeBack();
+    app.Tap("PanelBoardSelect/buttonNext");
+    GiveNames(u"Robin"_s, u"alex_180"_s);
+    EXPECT_EQ(app.DismissMessage(), ErrorText(Error::DuplicatedKemuID));
+    GiveNames(u"Robin"_s, u"robin_hood"_s);
+    CropIcon();
+    app.Tap("buttonNext");
+    app.Tap("PanelRegistrationComp/buttonNext");
+
+    app.WaitFor("PanelDashBoard");
+    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Robin"_s);
+    app.WaitUntil(
+        [this] { return !app.Item("buttonPlayer/playerIcon").property("image").value<QImage>().isNull(); });
+
+    app.Restart();
     app.WaitFor("PanelDashBoard");
     EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Robin"_s);
 
