@@ -100,11 +100,11 @@ TEST_F(Account, ADeletionThatFailsSaysWhy)
     app.Type("inputFieldPassword", DemoAccount.Password);
 
     engage({"onlineMatch"});
-    EXPECT_EQ(Delete(), ErrorText(u"userdelete.inProgressOnlineMatch"_s));
+    EXPECT_EQ(Delete(), ErrorText(Error::userdelete_inProgressOnlineMatch));
     engage({"entered", "hosting"});
-    EXPECT_EQ(Delete(), ErrorText(u"userdelete.hostingTournament"_s));
+    EXPECT_EQ(Delete(), ErrorText(Error::userdelete_hostingTournament));
     engage({"entered"});
-    EXPECT_EQ(Delete(), ErrorText(u"userdelete.enterTournamentMatch"_s));
+    EXPECT_EQ(Delete(), ErrorText(Error::userdelete_enterTournamentMatch));
     engage({});
 
     sandbox.AnswerData(u"DeleteUser"_s, {{"delete_user", {{"isSuccess", false}}}});
@@ -113,6 +113,12 @@ TEST_F(Account, ADeletionThatFailsSaysWhy)
     EXPECT_EQ(Delete(), ErrorText(Error::NetworkBroken));
     EXPECT_TRUE(HasStoredSession());
     EXPECT_TRUE(app.IsShown("accountDeleteConfirm"));
+
+    sandbox.ClearFaults();
+    sandbox.ExpireAccessTokens();
+    sandbox.ExpireRefreshTokens();
+    sandbox.Control(u"changeAccount"_s, {{"email", DemoAccount.Email}, {"password", "changedaway"}});
+    EXPECT_EQ(Delete(), ErrorText(Error::Notauthorized));
 }
 
 } // namespace

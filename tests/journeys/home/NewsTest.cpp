@@ -80,5 +80,16 @@ TEST_F(News, AFailureKeepsTheBannersAndAnEmptyAnswerClearsThem)
     EXPECT_TRUE(app.IsShown("emptyState"));
 }
 
+TEST_F(News, AnotherAccountNeverSeesTheFormerBanners)
+{
+    ArriveHome();
+    app.Tap("buttonNews");
+    ArriveHome(RivalAccount);
+    sandbox.Fail(NewsList, u"RDBError"_s);
+    app.Tap("buttonNews");
+
+    EXPECT_EQ(app.Count("newsItem"), 0);
+}
+
 } // namespace
 } // namespace kemu::test

@@ -17,29 +17,32 @@ namespace Error = LocalizeKey::Error;
 namespace Label = LocalizeKey::Label;
 namespace Message = LocalizeKey::Message;
 
-/// The Error key that explains a refused deletion. A failure that says nothing about the account is thrown
+template <typename... Failures>
+bool IsOneOf(const std::exception_ptr& failure)
+{
+    return (... || ExceptionAs<Failures>(failure));
+}
+
+/// The Error key that explains a refused deletion. A failure to reach the server or to be let in is thrown
 /// on, for the log handler to show as what it is.
 QString RefusalKey(const std::exception_ptr& failure)
 {
-    try {
+    using namespace application;
+
+    if (IsOneOf<NetworkConnectionWasBroken, RequestWasTimeout, UnAuthorized, RefreshTokenExpired,
+                InvalidPasswordError, UserDisableError, FrozenAccount>(failure)) {
         std::rethrow_exception(failure);
-    } catch (const domain::InProgressOnlineMatch&) {
-        return u"userdelete.inProgressOnlineMatch"_s;
-    } catch (const domain::EnterTournamentMatch&) {
-        return u"userdelete.enterTournamentMatch"_s;
-    } catch (const domain::HostingTournament&) {
-        return u"userdelete.hostingTournament"_s;
-    } catch (const application::NetworkConnectionWasBroken&) {
-        throw;
-    } catch (const application::RequestWasTimeout&) {
-        throw;
-    } catch (const application::UnAuthorized&) {
-        throw;
-    } catch (const application::RefreshTokenExpired&) {
-        throw;
-    } catch (...) {
-        return Error::UserNotFound;
     }
+    if (ExceptionAs<domain::InProgressOnlineMatch>(failure)) {
+        return Error::userdelete_inProgressOnlineMatch;
+    }
+    if (ExceptionAs<domain::EnterTournamentMatch>(failure)) {
+        return Error::userdelete_enterTournamentMatch;
+    }
+    if (ExceptionAs<domain::HostingTournament>(failure)) {
+        return Error::userdelete_hostingTournament;
+    }
+    return Error::UserNotFound;
 }
 
 /// Nothing when the account is gone; else the Error key of the reason why it is not.

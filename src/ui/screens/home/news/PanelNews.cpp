@@ -1,5 +1,6 @@
 #include "ui/screens/home/news/PanelNews.h"
 
+#include "application/ApplicationMemoryCache.h"
 #include "requests/Fetch.h"
 #include "requests/social/GetInAppInformationListByUser.h"
 #include "ui/components/PanelUtility.h"
@@ -14,6 +15,14 @@ void PanelNews::Back()
 void PanelNews::OnSwipeLeft()
 {
     Forget(Panels().BackAsync(QString(PopupAnimationName), true));
+}
+
+void PanelNews::OnOpen(const PanelParam& /*param*/)
+{
+    if (Assign(_userId, application::ApplicationMemoryCache::LoginUser()->UserId)) {
+        _newsScrollController->ClearContent();
+    }
+    Reload();
 }
 
 Task<> PanelNews::ShowNewsList()

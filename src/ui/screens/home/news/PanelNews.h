@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE static void OnSwipeLeft();
 
 protected:
-    void OnOpen(const PanelParam& /*param*/) override { Reload(); }
+    void OnOpen(const PanelParam& param) override;
 
 private:
     /// A failure is only logged, and leaves the banners as they are.
@@ -37,6 +37,8 @@ private:
     std::shared_ptr<EnhancedNewsScrollController> _newsScrollController =
         MakeViewModel<EnhancedNewsScrollController>();
     LatestLoad _latestLoad;
+    /// Whose news the banners are.
+    int _userId = 0;
 };
 
 } // namespace kemu::ui
