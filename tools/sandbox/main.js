@@ -10,6 +10,8 @@ const { values: options } = parseArgs({
     'control-port': { type: 'string', default: '4001' },
     // A file to write the app's settings to. Since it names the ports, any free ones will do.
     settings: { type: 'string' },
+    // A picture file that those settings name as the app's camera.
+    'camera-picture': { type: 'string' },
     // For tests: free ports, one line of JSON instead of the console, and the end with the input.
     embedded: { type: 'boolean', default: false },
   },
@@ -31,7 +33,7 @@ try {
   process.exit(1);
 }
 
-if (options.settings) writeSettings(options.settings, addresses);
+if (options.settings) writeSettings(options.settings, addresses, options['camera-picture']);
 
 if (options.embedded) {
   console.log(JSON.stringify(addresses));

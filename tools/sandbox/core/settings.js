@@ -11,9 +11,9 @@ const freshCipher = () => ({
 
 /**
  * Writes the app's settings for this sandbox. An earlier file keeps its cipher, without which the
- * stored session would not read, and any setting that the template lacks.
+ * stored session would not read, and any setting that the template lacks, but for the camera picture.
  */
-export function writeSettings(file, addresses) {
+export function writeSettings(file, addresses, cameraPicture) {
   const template = readJson(new URL('../../../config/template.json', import.meta.url));
   const earlier = existsSync(file) ? readJson(file) : {};
   const settings = {
@@ -24,6 +24,7 @@ export function writeSettings(file, addresses) {
     trustedCertificate: addresses.certificate,
     cipher: earlier.cipher ?? freshCipher(),
     store: { ...template.store, local: true },
+    cameraPicture: cameraPicture && path.resolve(cameraPicture),
   };
   mkdirSync(path.dirname(file), { recursive: true });
   writeFileSync(file, `${JSON.stringify(settings, null, 2)}\n`, { mode: 0o600 });

@@ -3,6 +3,7 @@
 #include "ui/screens/home/news/PanelNews.h"
 #include "ui/screens/home/settings/PanelHelp.h"
 #include "ui/screens/home/settings/PanelSetting.h"
+#include "ui/screens/home/qr/Panel_QRScan.h"
 #include "ui/screens/home/switcher/PanelSwitchPlayer.h"
 
 namespace kemu::ui {
@@ -14,6 +15,7 @@ void ListHomePanels(PanelTable& table)
     table.Add<PanelSetting>(u"Setting"_s);
     table.Add<PanelHelp>(u"Help"_s);
     table.Add<PanelSwitchPlayer>(u"SwitchPlayer"_s);
+    table.Add<Panel_QRScan>(u"QRScan"_s);
 }
 
 } // namespace kemu::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/Task.h"
+
+#include <QImage>
+
+#include <optional>
+
+namespace kemu {
+
+/// The text of a QR code in the picture, which is searched off the main thread.
+Task<std::optional<QString>> ReadQRCodeAsync(QImage picture);
+
+} // namespace kemu
