@@ -1,9 +1,9 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/home/dashboard/PanelDashBoard.h"
 #include "ui/screens/home/news/PanelNews.h"
+#include "ui/screens/home/qr/Panel_QRScan.h"
 #include "ui/screens/home/settings/PanelHelp.h"
 #include "ui/screens/home/settings/PanelSetting.h"
-#include "ui/screens/home/qr/Panel_QRScan.h"
 #include "ui/screens/home/switcher/PanelSwitchPlayer.h"
 
 namespace kemu::ui {
