@@ -119,10 +119,13 @@ Json GetPlayData::args() const
 
 Task<domain::PlayDataAnalysis> GetPlayData::CallAPIAction(std::stop_token token)
 {
+    const int askedFor = CurrentPlayerId();
     const auto answer = co_await PostAsync<graphql::PlayDataReponse>(APIName::GetPlayData, token);
     const auto countries = co_await Require(_countriesRepository).LoadAllCountriesAsync();
-    application::ApplicationMemoryCache::LoginUser()->SetCurrentPlayer(
-        GraphQLTypeMapper::ToDomainModel(Require(answer.player), countries));
+    domain::PlayerPtr fresh = GraphQLTypeMapper::ToDomainModel(Require(answer.player), countries);
+    // A late answer must undo neither a switch of player nor another account's sign-in.
+    if (application::ApplicationMemoryCache::FindCurrentPlayerId() == askedFor)
+        application::ApplicationMemoryCache::LoginUser()->SetCurrentPlayer(std::move(fresh));
 
     const auto [movieId, movieCount] = TopAward(MovieAwardsOf(Require(answer.award)));
     const auto [hitId, hitCount] = TopAward(HitAwardsOf(Require(answer.award)));

@@ -41,6 +41,20 @@ TEST_F(PlayDataSummary, ReplacesTheCurrentPlayerAndNothingElse)
     EXPECT_THAT(empty, FieldsAre(testing::SizeIs(7), 0, 0, 0, 0));
 }
 
+TEST_F(PlayDataSummary, ALateAnswerDoesNotUndoASwitchOfPlayer)
+{
+    const QString operation = u"GetPlayData"_s;
+    sandbox.Hold(operation);
+    const auto summary = requests::FetchAsync(std::make_shared<GetPlayData>(countries));
+    WaitUntil([&] { return sandbox.CountReceived(operation) == 1; });
+
+    SwitchToNewcomer();
+    sandbox.Release();
+    Await(summary);
+
+    EXPECT_EQ(user->CurrentPlayer()->ID, PlayerWhoNeverPlayed);
+}
+
 TEST_F(PlayDataSummary, SumsUpEachPracticeGameAndPicksTheFirstOfTheMostFrequentAwards)
 {
     Json data = Json::parse(R"({
