@@ -89,7 +89,7 @@ Task<> CalendarQueryQueue::ExecuteHead(std::deque<Action>* queue)
     std::exception_ptr error = outcome.Error;
     try {
         if (!error) {
-            const MonthlyActivity month = co_await Store(id, Require(outcome.Response), player);
+            const MonthlyActivity month = co_await Store(action, Require(outcome.Response), player);
             // Left at the head, the query runs again for the new player.
             if (player != FindCurrentPlayerId())
                 co_return;
@@ -108,28 +108,37 @@ Task<> CalendarQueryQueue::ExecuteHead(std::deque<Action>* queue)
     queue->pop_front();
 }
 
-Task<MonthlyActivity> CalendarQueryQueue::Store(CalendarQueryMessageID id, MonthlyActivity month,
+Task<MonthlyActivity> CalendarQueryQueue::Store(CalendarQueryAction action, MonthlyActivity month,
                                                 PlayerId player)
 {
-    // The repository files a month under the current player, who may no longer be the query's.
-    if (const auto repository = _repository; repository && player == FindCurrentPlayerId())
-        co_await repository->SaveAsync(id.Year(), id.Month(), id.CalendarType(), month);
+    co_await Save(action.MessageID, month, player);
     co_return month;
 }
 
-Task<MonthlyActivity> CalendarQueryQueue::Store(TodaysActivityQueryMessageID id, domain::DailyActivity day,
+Task<MonthlyActivity> CalendarQueryQueue::Store(TodaysActivityQueryAction action, domain::DailyActivity day,
                                                 PlayerId player)
 {
+    const TodaysActivityQueryMessageID& id = action.MessageID;
     const DateTime date = day.Date;
     const CalendarQueryMessageID ownMonth(date.Year(), date.Month(), id.CalendarType());
     const std::optional<MonthlyActivity> stored = co_await FindStored(ownMonth);
     MonthlyActivity month = stored.value_or(MonthlyActivity(date.Year(), date.Month()));
     month.ReplaceDailyActivity(std::move(day), date.Day());
 
-    // A day answered after its query's month has ended may join the new month, but does not start it.
-    if (!stored && (date.Year() != id.Year() || date.Month() != id.Month()))
-        co_return month;
-    co_return co_await Store(ownMonth, std::move(month), player);
+    // A month that is held is never fetched. So a day that outlived its query's month or player may join
+    // the month it belongs to, but does not start it.
+    const bool isAsAsked =
+        date.Year() == id.Year() && date.Month() == id.Month() && player == action.AskedFor;
+    if (stored || isAsAsked)
+        co_await Save(ownMonth, month, player);
+    co_return month;
+}
+
+Task<> CalendarQueryQueue::Save(CalendarQueryMessageID id, MonthlyActivity month, PlayerId player)
+{
+    // The repository files a month under the current player, who may no longer be the query's.
+    if (const auto repository = _repository; repository && player == FindCurrentPlayerId())
+        co_await repository->SaveAsync(id.Year(), id.Month(), id.CalendarType(), std::move(month));
 }
 
 Task<std::optional<MonthlyActivity>> CalendarQueryQueue::FindStored(CalendarQueryMessageID id)

@@ -40,10 +40,11 @@ private:
     Task<> Work();
     template <typename Action>
     Task<> ExecuteHead(std::deque<Action>* queue);
-    Task<domain::MonthlyActivity> Store(CalendarQueryMessageID id, domain::MonthlyActivity month,
+    Task<domain::MonthlyActivity> Store(CalendarQueryAction action, domain::MonthlyActivity month,
                                         PlayerId player);
-    Task<domain::MonthlyActivity> Store(TodaysActivityQueryMessageID id, domain::DailyActivity day,
+    Task<domain::MonthlyActivity> Store(TodaysActivityQueryAction action, domain::DailyActivity day,
                                         PlayerId player);
+    Task<> Save(CalendarQueryMessageID id, domain::MonthlyActivity month, PlayerId player);
     Task<std::optional<domain::MonthlyActivity>> FindStored(CalendarQueryMessageID id);
 
     std::deque<CalendarQueryAction> _calendarQueryQueue;

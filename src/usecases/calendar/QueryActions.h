@@ -1,5 +1,6 @@
 #pragma once
 
+#include "application/ApplicationMemoryCache.h"
 #include "application/RequestUseCase.h"
 #include "usecases/calendar/QueueActionResponse.h"
 #include "usecases/calendar/QueueMessageID.h"
@@ -51,6 +52,9 @@ struct TodaysActivityQueryAction final
         : ActionEventQueueItem{TodaysActivityQueryMessageID(calendarType), std::move(request),
                                std::move(repository)}
     {}
+
+    /// The player who was current when the query was made.
+    std::optional<int> AskedFor = application::ApplicationMemoryCache::FindCurrentPlayerId();
 };
 
 } // namespace kemu::usecases

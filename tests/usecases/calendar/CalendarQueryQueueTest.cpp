@@ -161,5 +161,13 @@ TEST_F(CalendarQueue, AQueryOvertakenByASwitchRunsAgainForTheNewPlayer)
     EXPECT_EQ(GamesIn(Stored(3)), 0);
 }
 
+TEST_F(CalendarQueue, TodayLeftOverFromAnotherPlayerDoesNotStandInForTheNewPlayersMonth)
+{
+    QueueToday();
+    application::SwitchPlayerUseCase::SwitchTo(PlayerWhoNeverPlayed);
+    AwaitReports(1);
+    EXPECT_FALSE(IsStored(3));
+}
+
 } // namespace
 } // namespace kemu::test
