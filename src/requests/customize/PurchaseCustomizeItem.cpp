@@ -1,5 +1,6 @@
 #include "requests/customize/PurchaseCustomizeItem.h"
 
+#include "graphql/Exceptions.h"
 #include "graphql/responses/PurchaseCustomizeItemResponse.h"
 
 namespace kemu::requests {
@@ -11,7 +12,15 @@ Json PurchaseCustomizeItem::args() const
 
 Task<domain::CustomizeItemPtr> PurchaseCustomizeItem::CallAPIAction(std::stop_token token)
 {
-    co_await PostAsync<graphql::PurchaseCustomizeItemResponse>(APIName::PurchaseStoreItem, token);
+    try {
+        co_await PostAsync<graphql::PurchaseCustomizeItemResponse>(APIName::PurchaseStoreItem, token);
+    } catch (const graphql::GraphQLError& refusal) {
+        if (!_mayBeRecorded || refusal.Response.FirstErrorCode() != graphql::ErrorCode::ItemAlreadyPurchased)
+            throw;
+    } catch (...) {
+        _mayBeRecorded = true;
+        throw;
+    }
     co_return _item;
 }
 

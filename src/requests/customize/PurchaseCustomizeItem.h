@@ -6,6 +6,8 @@
 namespace kemu::requests {
 
 /// Buys a store item with coins. Gives back the very item that it was given.
+///
+/// When a run ends without an answer and its retry finds the item bought, that run bought it.
 class PurchaseCustomizeItem final : public GraphQLRequestBase<domain::CustomizeItemPtr>
 {
 public:
@@ -20,6 +22,7 @@ private:
 
     int _playerId;
     domain::CustomizeItemPtr _item;
+    bool _mayBeRecorded = false;
 };
 
 } // namespace kemu::requests

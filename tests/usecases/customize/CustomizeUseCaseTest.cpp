@@ -167,6 +167,17 @@ TEST_F(Customize, ARecordedPurchaseSucceedsThoughTheLocalBalanceHasFallenShort)
     EXPECT_THAT(announced, ElementsAre(0));
 }
 
+TEST_F(Customize, APurchaseWhoseAnswerWasLostSucceedsAndIsPaidOnce)
+{
+    const auto item = Second(shop.GetTon80ItemsAsync(Player));
+    sandbox.DropAnswer(u"PurchaseStoreItem"_s);
+
+    EXPECT_EQ(AwaitSkippingWaits(Buy(item)), item);
+    EXPECT_THROW(Await(Buy(item)), application::ApplicationError) << "Buying it again is still refused.";
+    EXPECT_EQ(ServerBalance(), Wealth - item->Price());
+    EXPECT_EQ(user->KemuCoin, ServerBalance());
+}
+
 TEST_F(Customize, WhatTheServerRefusesChangesNeitherBalanceNorChoice)
 {
     const auto item = Second(shop.GetT20HitItemsAsync(Player));
