@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "requests/uploads/HttpRequestUtils.h"
 #include "requests/uploads/LogSend.h"
+#include "requests/uploads/UploadImageRequest.h"
 #include "requests/uploads/UploadOriginalBackgroundRequest.h"
 #include "support/platform/Pictures.h"
 #include "support/requests/SignedIn.h"
@@ -66,6 +67,15 @@ TEST_F(Uploads, ABackgroundSendsOnlyThePicturesItHasAndNoBearerWithThem)
         EXPECT_EQ(put.at("headers").at("content-type"), "image/png");
         EXPECT_FALSE(put.at("headers").contains("authorization"));
     }
+}
+
+TEST_F(Uploads, AClubPictureIsStoredUnderItsOwnCategory)
+{
+    const auto upload = std::make_shared<requests::UploadImageRequest>();
+    upload->SetAccessToken(storage::PpUserSessionRepository().GetAccessToken());
+
+    EXPECT_EQ(StoredFile(Await(upload->UploadClubImageAsync(report, {}))), "the report");
+    EXPECT_EQ(sandbox.LastVariables(u"GenerateUploadUrl"_s)["input"]["uploadCategory"], "ClubImage");
 }
 
 TEST_F(Uploads, AnExpiredTokenIsRenewed)
