@@ -5,10 +5,10 @@
 #include "graphql/responses/GetPlayerProfileResponse.h"
 #include "graphql/responses/GetRankingPlayerDetailResponse.h"
 #include "graphql/responses/UpdatePlayerProfileResponse.h"
-#include "graphql/types/FriendshipState.h"
 #include "requests/mappers/GameMapper.h"
 #include "requests/mappers/PlayerMapper.h"
 #include "requests/mappers/ProfileMapper.h"
+#include "requests/mappers/RelationshipMapper.h"
 #include "requests/uploads/TemporaryPng.h"
 #include "requests/uploads/UploadImageRequest.h"
 
@@ -105,13 +105,7 @@ Task<PlayerWithRelationShips> RankingPlayerDetail::CallAPIAction(std::stop_token
     PlayerWithRelationShips detail;
     detail.Player = GraphQLTypeMapper::ToDomainModel(Require(answer.player), countries);
     detail.Player->ID = _playerId;
-    for (const auto& entry : Require(answer.check_friendship)) {
-        const auto& state = Require(entry);
-        detail.RelationShips.push_back({.Followed = state.followed,
-                                        .Following = state.following,
-                                        .Blocked = state.blocked,
-                                        .Blocking = state.blocking});
-    }
+    detail.RelationShips = GraphQLTypeMapper::ToRelationShips(answer.check_friendship);
     co_return detail;
 }
 

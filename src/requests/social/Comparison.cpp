@@ -2,13 +2,12 @@
 
 #include "graphql/responses/ComparisonResponse.h"
 #include "graphql/types/ZeroOneStartScore.h"
+#include "requests/playdata/Inputs.h"
+#include "requests/playdata/Percent.h"
 
 namespace kemu::requests {
 
 namespace {
-
-constexpr int PlaysCountToBeAnalyzed = 30;
-constexpr double Percent = 100;
 
 GraphQLTypes::ZeroOneStartScore StartScoreOf(int startScoreId)
 {
@@ -20,11 +19,6 @@ GraphQLTypes::ZeroOneStartScore StartScoreOf(int startScoreId)
     default:
         return GraphQLTypes::ZeroOneStartScore::Z301;
     }
-}
-
-Json CricketInput(const domain::Player& player)
-{
-    return {{"playerId", player.ID}, {"playsCountToBeAnalyzed", PlaysCountToBeAnalyzed}};
 }
 
 double PositiveOrZero(std::optional<double> value)
@@ -40,23 +34,23 @@ domain::PlayerComparisonData SideOf(const domain::Player& player,
         .NickName = player.NickName.Value,
         .ZeroOnePPR80 = zeroOne.ppr80Average,
         .ZeroOnePPD100 = zeroOne.ppd100Average,
-        .ZeroOneHatTrickRate = PositiveOrZero(zeroOne.hatTrickRateAverage) * Percent,
-        .ZeroOneHatSuccessRate = PositiveOrZero(zeroOne.hatSuccessRate) * Percent,
-        .ZeroOneBullRate = PositiveOrZero(zeroOne.bullRateAverage) * Percent,
-        .ZeroOneDBullRate = PositiveOrZero(zeroOne.hitInnerBullRateAverage) * Percent,
+        .ZeroOneHatTrickRate = Percent(PositiveOrZero(zeroOne.hatTrickRateAverage)),
+        .ZeroOneHatSuccessRate = Percent(PositiveOrZero(zeroOne.hatSuccessRate)),
+        .ZeroOneBullRate = Percent(PositiveOrZero(zeroOne.bullRateAverage)),
+        .ZeroOneDBullRate = Percent(PositiveOrZero(zeroOne.hitInnerBullRateAverage)),
         .ZeroOneBustCount = zeroOne.bustCountAverage,
-        .ZeroOneTriple20Rate = PositiveOrZero(zeroOne.hitTriple20RateAverage) * Percent,
+        .ZeroOneTriple20Rate = Percent(PositiveOrZero(zeroOne.hitTriple20RateAverage)),
         .ZeroOneTon80Count = PositiveOrZero(zeroOne.ton80CountTotal),
         .ZeroOneOver100Count = PositiveOrZero(zeroOne.over100RoundCountAverage),
         .ZeroOneOver140Count = PositiveOrZero(zeroOne.over140RoundCountAverage),
         .CricketMPR80 = cricket.mpr80Average,
         .CricketMPR100 = cricket.mpr100Average,
-        .CricketTripleRate = cricket.tripleRateAverage * Percent,
-        .CricketWhiteHorseRate = cricket.whiteHorseRateAverage * Percent,
-        .Cricket3InABedRate = cricket.bedRateAverage * Percent,
-        .Cricket7MarkRate = cricket.mark7RateAverage * Percent,
-        .Cricket6MarkRate = cricket.mark6RateAverage * Percent,
-        .Cricket5MarkRate = cricket.mark5RateAverage * Percent,
+        .CricketTripleRate = Percent(cricket.tripleRateAverage),
+        .CricketWhiteHorseRate = Percent(cricket.whiteHorseRateAverage),
+        .Cricket3InABedRate = Percent(cricket.bedRateAverage),
+        .Cricket7MarkRate = Percent(cricket.mark7RateAverage),
+        .Cricket6MarkRate = Percent(cricket.mark6RateAverage),
+        .Cricket5MarkRate = Percent(cricket.mark5RateAverage),
     };
 }
 
@@ -64,11 +58,8 @@ domain::PlayerComparisonData SideOf(const domain::Player& player,
 
 Json Comparison::ZeroOneInput(const domain::Player& player) const
 {
-    return {
-        {"playerId", player.ID},
-        {"option",
-         {{"startScore", graphql::NameOf(StartScoreOf(_startScoreId))}, {"separatedBull", _isSeparatedBull}}},
-        {"playsCountToBeAnalyzed", PlaysCountToBeAnalyzed}};
+    const QString startScore = graphql::NameOf(StartScoreOf(_startScoreId));
+    return OptionAnalysisInput(player.ID, {{"startScore", startScore}, {"separatedBull", _isSeparatedBull}});
 }
 
 Json Comparison::args() const
@@ -76,9 +67,9 @@ Json Comparison::args() const
     const domain::Player& left = Require(_leftPlayer);
     const domain::Player& right = Require(_rightPlayer);
     return {{"inputSelfZeroOneAnalysis", ZeroOneInput(left)},
-            {"inputSelfCricketAnalysis", CricketInput(left)},
+            {"inputSelfCricketAnalysis", AnalysisInput(left.ID)},
             {"inputRivalZeroOneAnalysis", ZeroOneInput(right)},
-            {"inputRivalCricketAnalysis", CricketInput(right)}};
+            {"inputRivalCricketAnalysis", AnalysisInput(right.ID)}};
 }
 
 Task<domain::PlayerDetailsComparison> Comparison::CallAPIAction(std::stop_token token)

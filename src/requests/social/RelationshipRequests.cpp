@@ -6,6 +6,7 @@
 #include "graphql/responses/FollowResponse.h"
 #include "graphql/responses/UnblockResponse.h"
 #include "graphql/responses/UnfollowResponse.h"
+#include "requests/mappers/RelationshipMapper.h"
 
 namespace kemu::requests {
 
@@ -45,15 +46,7 @@ Json CheckFriendship::args() const
 Task<CheckFriendship::Response> CheckFriendship::CallAPIAction(std::stop_token token)
 {
     const auto answer = co_await PostAsync<graphql::CheckFriendshipResponse>(APIName::CheckFriendship, token);
-    Response relations;
-    for (const auto& entry : Require(answer.check_friendship)) {
-        const auto& state = Require(entry);
-        relations.push_back({.Followed = state.followed,
-                             .Following = state.following,
-                             .Blocked = state.blocked,
-                             .Blocking = state.blocking});
-    }
-    co_return relations;
+    co_return GraphQLTypeMapper::ToRelationShips(answer.check_friendship);
 }
 
 } // namespace kemu::requests
