@@ -20,4 +20,10 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:_dri.so\n"
            "leak:libdbus-1.so\n";
 }
+
+/// Keeps every library loaded. The leak check cannot name one that is gone, as Mesa's driver is by then.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
 // NOLINTEND(bugprone-reserved-identifier, readability-identifier-naming)
