@@ -1,10 +1,9 @@
 #include "foundation/NumberExtensions.h"
 
+#include "foundation/localization/LocalizationSettings.h"
 #include "platform/Exception.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
-
-#include <QLocale>
 
 namespace kemu {
 namespace {
@@ -40,7 +39,7 @@ QString IntExtensions::ToLocalizedMonthName(int month)
 {
     if (month < 1 || month > 12)
         throw ArgumentOutOfRange(u"There is no month %1."_s.arg(month));
-    return QLocale().standaloneMonthName(month);
+    return LocalizationSettings::SelectedLocale().Culture().standaloneMonthName(month);
 }
 
 QString IntExtensions::ToTimeString(int value)

@@ -17,7 +17,7 @@ QString ToPercentageFormat(std::optional<double> value);
 
 namespace kemu::IntExtensions {
 
-/// The month's full name in the default `QLocale`. Throws `ArgumentOutOfRange` outside 1 to 12.
+/// The month's full name in the selected language. Throws `ArgumentOutOfRange` outside 1 to 12.
 QString ToLocalizedMonthName(int month);
 
 /// An hour as "07:00".

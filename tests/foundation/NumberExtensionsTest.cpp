@@ -1,10 +1,8 @@
 #include "foundation/NumberExtensions.h"
 
+#include "foundation/localization/LocalizationSettings.h"
 #include "platform/Exception.h"
 #include "support/platform/Testing.h"
-
-#include <QLocale>
-#include <QScopeGuard>
 
 namespace kemu::test {
 namespace {
@@ -29,12 +27,12 @@ TEST(NumberExtensions, HoursHaveAtLeastTwoDigits)
     EXPECT_EQ(IntExtensions::ToTimeString(100), u"100:00"_s);
 }
 
-TEST(NumberExtensions, MonthsAreNamedInTheCurrentLanguage)
+TEST(NumberExtensions, MonthsAreNamedInTheSelectedLanguage)
 {
-    const auto restore = qScopeGuard([before = QLocale()] { QLocale::setDefault(before); });
-    QLocale::setDefault(QLocale::French);
-
-    EXPECT_EQ(IntExtensions::ToLocalizedMonthName(8), u"août"_s);
+    for (const auto& [language, august] : {std::pair{u"fr"_s, u"août"_s}, {u"ja"_s, u"8月"_s}}) {
+        LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(language));
+        EXPECT_EQ(IntExtensions::ToLocalizedMonthName(8), august);
+    }
     EXPECT_THROW(IntExtensions::ToLocalizedMonthName(0), ArgumentOutOfRange);
     EXPECT_THROW(IntExtensions::ToLocalizedMonthName(13), ArgumentOutOfRange);
 }

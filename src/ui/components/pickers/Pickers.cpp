@@ -85,7 +85,7 @@ Task<std::optional<domain::Segment>> SegmentPicker::ShowAndPickAsync()
 
 Task<TimeRangePicker::HourRange> TimeRangePicker::ShowAndSelectAsync()
 {
-    const Wheel<int> hours{Count(0, 23), [](int hour) { return u"%1:00"_s.arg(hour, 2, 10, QChar(u'0')); }};
+    const Wheel<int> hours{Count(0, 23), IntExtensions::ToTimeString};
     const auto picked = co_await Pick<int>({hours, hours}, u"→"_s);
     co_return HourRange{picked.front().value_or(NoneItem), picked.back().value_or(NoneItem)};
 }
@@ -98,7 +98,10 @@ Task<std::optional<YearAndMonthPicker::YearAndMonth>> YearAndMonthPicker::ShowAn
     const auto picked = co_await Pick<int>({years, months});
     const auto year = picked.front();
     const auto month = picked.back();
-    co_return year&& month ? std::optional(YearAndMonth{*year, *month}) : std::nullopt;
+    if (!year || !month) {
+        co_return std::nullopt;
+    }
+    co_return YearAndMonth{*year, *month};
 }
 
 } // namespace kemu::ui
