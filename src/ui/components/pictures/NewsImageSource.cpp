@@ -17,7 +17,7 @@ void NewsImageSource::Bind(const QString& address)
 
 Task<> NewsImageSource::Load(LatestLoad::Ticket load)
 {
-    const QImage image = co_await LoadCachedIcon(_address, load.Token());
+    const QImage image = co_await LoadCachedPicture(_address, load.Token());
     // Also false once the layout has destroyed this object.
     if (load.IsLatest()) {
         SetImage(image);

@@ -28,8 +28,8 @@ void PlayerProfileThumbnail::Reset()
 Task<> PlayerProfileThumbnail::Load(QString address)
 {
     const auto load = _latestLoad.Begin();
-    const auto cache = std::make_shared<storage::PlayerProfileThumbnailImageRepository>(address);
-    const QImage image = co_await LoadCachedPicture(address, cache, load.Token());
+    const QImage image =
+        co_await LoadCachedPicture<storage::PlayerProfileThumbnailImageRepository>(address, load.Token());
     if (load.IsLatest()) {
         Show(image);
     }

@@ -1,15 +1,20 @@
 #pragma once
 
-#include "storage/media/FileImageRepository.h"
+#include "usecases/customize/ImageLoadHelper.h"
 
 namespace kemu::ui {
 
-/// The picture at `address`: from `cache`, or else downloaded and then saved there without waiting.
+/// The picture at `address`: from `Cache`, or else downloaded and then saved there without waiting.
 /// Gives a null picture when that fails or is cancelled. Only a malformed address fails, with `InvalidURL`.
-Task<QImage> LoadCachedPicture(QString address, std::shared_ptr<storage::FileImageRepository> cache,
-                               std::stop_token token);
-
-/// The same through the cache of player icons.
-Task<QImage> LoadCachedIcon(const QString& address, std::stop_token token);
+template <std::derived_from<storage::FileImageRepository> Cache = storage::PlayerIconFileRepository>
+Task<QImage> LoadCachedPicture(QString address, std::stop_token token)
+{
+    const Task<QImage> load = usecases::ImageLoadHelper::LoadAsync(
+        address, Cache(address), storage::WebImageRepository(address), token);
+    if (co_await FailureOf(load)) {
+        co_return QImage();
+    }
+    co_return load.Result();
+}
 
 } // namespace kemu::ui

@@ -56,7 +56,7 @@ void PlayerIconSource::Show(const QImage& image)
 
 Task<> PlayerIconSource::Load(QString address, LatestLoad::Ticket load)
 {
-    const QImage image = co_await LoadCachedIcon(address, load.Token());
+    const QImage image = co_await LoadCachedPicture(address, load.Token());
     // Also false once the layout has destroyed this object.
     if (load.IsLatest() && !image.isNull()) {
         _iconUrl = address;

@@ -1,5 +1,6 @@
 #include "ui/components/sns/SNSButton.h"
 
+#include "ui/components/Notify.h"
 #include "ui/components/sns/SNSMonogram.h"
 
 namespace kemu::ui {
@@ -14,9 +15,8 @@ void SNSButton::Bind(const domain::ISNS& sns)
 
 void SNSButton::Click() const
 {
-    // A copy, because the callback may assign its successor.
-    if (const auto onClick = OnClick; _isBound && onClick) {
-        onClick(_hasConnectionToService);
+    if (_isBound) {
+        Notify(OnClick, _hasConnectionToService);
     }
 }
 
