@@ -35,10 +35,11 @@ protected:
     {
         std::vector<ui::PanelCategory> categories;
         ui::PanelTable table(categories, u"Kemu.Test"_s);
-        for (const QString& name : {u"PanelPlayerProfile"_s, u"PanelLoadingModal"_s, u"PanelRankSelect"_s}) {
+        for (const QString& name : {u"PanelPlayerProfile"_s, u"PanelLoadingModal"_s, u"PanelRankSelect"_s,
+                                    u"PanelKemuCoinShop"_s}) {
             qmlRegisterType(QUrl::fromLocalFile(SourcePath(u"tests/ui/components/RecorderLayout.qml"_s)),
                             "Kemu.Test", 1, 0, qPrintable(name + u"Layout"_s));
-            table.Add(name, name != u"PanelRankSelect",
+            table.Add(name, name == u"PanelPlayerProfile" || name == u"PanelLoadingModal",
                       {name, u"Kemu.Test"_s, ui::PanelLayer::Screen,
                        [this] { return ui::MakeViewModel<Recorder>(opened); }});
         }
@@ -73,6 +74,7 @@ protected:
                 PlayerItemInSingleMatchHistory { objectName: "global"; player: root.player; isGlobal: true }
                 PlayerItemInSingleMatchHistory { objectName: "local"; player: root.player }
                 RankSelectButton { objectName: "rank"; model: root.rankFilter }
+                KemuCoinButton {}
             }
             PanelStage { objectName: "stage"; anchors.fill: parent }
         })",
@@ -113,6 +115,16 @@ TEST_F(Openers, AMatchsCellFetchesOnlyAnotherRegisteredPlayerAndNeverLeavesTheIn
     EXPECT_TRUE(console.Text().contains("PlayerNotFound"_L1));
     EXPECT_TRUE(opened.contains(u"PanelLoadingModal"_s));
     EXPECT_EQ(panels->FrontPanel(), nullptr);
+}
+
+TEST_F(Openers, TheCoinButtonOpensTheShopOverItsScreen)
+{
+    const auto screen = Await(panels->OpenAsync(u"PanelRankSelect"_s));
+    window.Item("stage").setVisible(false);
+    window.Tap("kemuCoinButton");
+
+    EXPECT_EQ(panels->CurrentPanel()->PanelName(), u"PanelKemuCoinShop"_s);
+    EXPECT_TRUE(screen->IsActive());
 }
 
 TEST_F(Openers, TheRankFilterShowsAndRaisesWhatTheSheetsButtonsReport)

@@ -34,18 +34,16 @@ Item {
             color: Theme.fill
         }
 
+        FigureText {
+            objectName: "purchasedAmount"
+            text: root.purchasedAmount
+            color: root.canceled ? Theme.textSecondary : Theme.textPrimary
+        }
+
         Picture {
             implicitWidth: Theme.iconSize
             implicitHeight: Theme.iconSize
             source: Theme.PictureUrl("coin")
-        }
-
-        FigureText {
-            objectName: "purchasedAmount"
-            Layout.minimumWidth: Theme.touchTarget
-            text: root.purchasedAmount
-            color: root.canceled ? Theme.textSecondary : Theme.textPrimary
-            horizontalAlignment: Text.AlignRight
         }
     }
 
