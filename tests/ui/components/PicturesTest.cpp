@@ -1,8 +1,10 @@
+#include "foundation/localization/LocalizationSettings.h"
 #include "platform/Background.h"
 #include "support/graphql/Sandbox.h"
 #include "support/platform/FakeImagePicker.h"
 #include "support/ui/QmlWindow.h"
 #include "ui/components/pictures/NewsImageSource.h"
+#include "ui/components/pictures/PicturePicker.h"
 #include "ui/components/pictures/PlayerProfileThumbnail.h"
 
 #include <QBuffer>
@@ -97,6 +99,16 @@ TEST_F(Pictures, LeavingInTheMiddleOfALoadIsHarmless)
 
     EXPECT_TRUE(left.expired());
     EXPECT_EQ(console.Messages(LogType::Exception), QStringList());
+}
+
+TEST(PicturePicker, IsTitledInTheSelectedLanguage)
+{
+    const auto gallery = FakeImagePicker::Install();
+    LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(u"de"_s));
+
+    EXPECT_FALSE(Await(ui::PicturePicker::Show(u"PlayerIcon"_s, 512)));
+    EXPECT_THAT(gallery->Requests(),
+                testing::ElementsAre(ImagePickerRequest{u"Bild auswählen"_s, u"PlayerIcon"_s, 512}));
 }
 
 } // namespace

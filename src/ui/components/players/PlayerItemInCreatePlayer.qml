@@ -11,7 +11,7 @@ TapArea {
     // The camera that invites a tap.
     property bool showsMask: true
 
-    text: Strings.label.ui_ChoosePlayerIcon
+    text: Strings.label.SelectImage
     radius: height / 2
 
     contentItem: Avatar {

@@ -5,13 +5,13 @@
 #include "foundation/localization/MessageKeys.h"
 #include "foundation/logging/Log.h"
 #include "platform/FrameClock.h"
-#include "platform/ImagePicker.h"
 #include "requests/Fetch.h"
 #include "requests/account/UserRequests.h"
 #include "requests/player/PlayerRequests.h"
 #include "storage/CSVCountriesRepository.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/components/pictures/ImageCropper.h"
+#include "ui/components/pictures/PicturePicker.h"
 
 namespace kemu::ui {
 
@@ -83,7 +83,7 @@ void PanelEditPlayerModal::OnSelectCountry(const std::optional<domain::Country>&
 Task<> PanelEditPlayerModal::GetImage()
 {
     co_await Delay(PickerDelay);
-    if (const auto picture = co_await ImagePicker::Show(u"test"_s, u"pickImage"_s, MaxPictureSize)) {
+    if (const auto picture = co_await PicturePicker::Show(u"pickImage"_s, MaxPictureSize)) {
         co_await OpenEditImage(*picture);
     }
 }

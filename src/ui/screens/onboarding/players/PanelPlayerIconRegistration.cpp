@@ -4,13 +4,13 @@
 #include "application/signin/SwitchPlayerUseCase.h"
 #include "foundation/logging/Log.h"
 #include "platform/Checked.h"
-#include "platform/ImagePicker.h"
 #include "requests/Fetch.h"
 #include "requests/player/PlayerRequests.h"
 #include "storage/CSVCountriesRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/components/pictures/ImageCropper.h"
+#include "ui/components/pictures/PicturePicker.h"
 
 namespace kemu::ui {
 
@@ -40,7 +40,7 @@ void PanelPlayerIconRegistration::OnOpen(const PanelParam& param)
 
 Task<> PanelPlayerIconRegistration::GetCameraRoll_PlayrIconImage()
 {
-    if (const auto picture = co_await ImagePicker::Show(u"SelectImage"_s, u"PlayerIcon"_s, MaxPictureSize)) {
+    if (const auto picture = co_await PicturePicker::Show(u"PlayerIcon"_s, MaxPictureSize)) {
         co_await OpenEditPlayerIcon(*picture);
     }
 }
