@@ -21,6 +21,19 @@ function(kemu_use_precompiled_header target name)
         $<TARGET_PROPERTY:kemu_pch_${name},INTERFACE_INCLUDE_DIRECTORIES>)
 endfunction()
 
+# Writes lint/<name>.cpp, which includes all the files of a layer, and gives it a compile command for
+# clang-tidy. It is never built. clang-tidy spends half a minute on the library headers of whatever it
+# is given, so file by file it would take hours.
+function(kemu_add_lint_unit name pch)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SOURCES;USES")
+    list(TRANSFORM arg_SOURCES REPLACE ".+" "#include \"${CMAKE_CURRENT_SOURCE_DIR}/\\0\"\n")
+    string(JOIN "" includes ${arg_SOURCES})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/lint/${name}.cpp CONTENT "${includes}")
+    add_library(kemu_lint_${name} OBJECT EXCLUDE_FROM_ALL ${PROJECT_BINARY_DIR}/lint/${name}.cpp)
+    target_link_libraries(kemu_lint_${name} PRIVATE kemu_${name} ${arg_USES})
+    kemu_use_precompiled_header(kemu_lint_${name} ${pch})
+endfunction()
+
 # Makes the current folder the static library kemu_<name>.
 #   USES     the layers and libraries that its headers and its users may include
 #   PRIVATE  libraries that only its sources use
@@ -40,6 +53,7 @@ function(kemu_add_layer name)
     target_link_libraries(kemu_${name} PUBLIC ${arg_USES} PRIVATE ${arg_PRIVATE})
     kemu_publish_headers(kemu_${name} ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
     kemu_use_precompiled_header(kemu_${name} ${arg_PCH})
+    kemu_add_lint_unit(${name} ${arg_PCH} SOURCES ${sources} USES ${arg_PRIVATE})
 endfunction()
 
 # Makes the current folder a layer that is also the QML module `URI`, under qrc:/qt/qml.

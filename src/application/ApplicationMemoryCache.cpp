@@ -9,7 +9,7 @@ namespace kemu::application {
 
 namespace {
 
-struct Held
+struct HeldUser
 {
     domain::UserPtr LoginUser;
 };
@@ -18,14 +18,14 @@ struct Held
 
 bool ApplicationMemoryCache::ExistLoginUser()
 {
-    return ProcessWide<Held>().LoginUser != nullptr;
+    return ProcessWide<HeldUser>().LoginUser != nullptr;
 }
 
 domain::UserPtr ApplicationMemoryCache::LoginUser()
 {
     if (!ExistLoginUser())
         throw MissingValue(u"Nobody is signed in."_s);
-    return ProcessWide<Held>().LoginUser;
+    return ProcessWide<HeldUser>().LoginUser;
 }
 
 domain::PlayerPtr ApplicationMemoryCache::CurrentPlayer()
@@ -42,7 +42,7 @@ std::optional<int> ApplicationMemoryCache::FindCurrentPlayerId()
 
 void ApplicationMemoryCache::SetLoginUser(domain::UserPtr user)
 {
-    ProcessWide<Held>().LoginUser = std::move(user);
+    ProcessWide<HeldUser>().LoginUser = std::move(user);
     SessionEvents::Instance().CurrentPlayerChanged.Raise();
 }
 

@@ -6,7 +6,7 @@ namespace kemu::application {
 
 namespace {
 
-struct Held
+struct HeldCenter
 {
     NotificationCenterPtr Center;
     std::function<void()> OnCenterCreated;
@@ -16,12 +16,12 @@ struct Held
 
 NotificationCenterPtr NotificationCenterHolder::Center()
 {
-    return ProcessWide<Held>().Center;
+    return ProcessWide<HeldCenter>().Center;
 }
 
 void NotificationCenterHolder::SetNotificationCenter(NotificationCenterPtr center)
 {
-    Held& held = ProcessWide<Held>();
+    HeldCenter& held = ProcessWide<HeldCenter>();
     held.Center = std::move(center);
     if (const auto listener = held.OnCenterCreated)
         listener();
@@ -29,7 +29,7 @@ void NotificationCenterHolder::SetNotificationCenter(NotificationCenterPtr cente
 
 void NotificationCenterHolder::SetOnCenterCreated(std::function<void()> listener)
 {
-    ProcessWide<Held>().OnCenterCreated = std::move(listener);
+    ProcessWide<HeldCenter>().OnCenterCreated = std::move(listener);
 }
 
 void NotificationCenterHolder::ShutDown()

@@ -1,5 +1,6 @@
 #include "domain/analysis/ZeroOneAnalysis.h"
 
+#include "domain/game/Round.h"
 #include "domain/rank/RankTable.h"
 #include "platform/Exception.h"
 #include "platform/Text.h"
@@ -11,7 +12,6 @@ namespace kemu::domain {
 
 namespace {
 
-constexpr float DartsPerRound = 3;
 /// The score from which a player stops reducing and starts to arrange a finish.
 constexpr float ArrangeFrom = 180;
 

@@ -1,5 +1,6 @@
 #include "domain/match/UnitInfo.h"
 
+#include "domain/game/Round.h"
 #include "platform/Checked.h"
 
 #include <algorithm>
@@ -8,8 +9,6 @@
 namespace kemu::domain {
 
 namespace {
-
-constexpr std::size_t DartsPerRound = 3;
 
 using HitList = std::optional<std::vector<Segment>> HistoryUnitPlayer::*;
 

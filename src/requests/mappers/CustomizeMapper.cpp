@@ -6,9 +6,9 @@ namespace kemu::requests {
 
 using domain::CustomItemKey;
 using graphql::GraphQLTypes::AwardKey;
-using graphql::GraphQLTypes::GameCode;
 using graphql::GraphQLTypes::HitEffectType;
 using graphql::GraphQLTypes::SoundType;
+using SchemaGame = graphql::GraphQLTypes::GameCode;
 
 namespace {
 
@@ -27,9 +27,9 @@ constexpr auto SpecialHitSounds = std::to_array<Counterparts<SoundType, CustomIt
     {SoundType::SingleBullHit, CustomItemKey::SoundSBull},
 });
 
-constexpr auto HitSounds = std::to_array<Counterparts<GameCode, CustomItemKey>>({
-    {GameCode::ZeroOne, CustomItemKey::SoundNormalHit},
-    {GameCode::Cricket, CustomItemKey::SoundCRHit},
+constexpr auto HitSounds = std::to_array<Counterparts<SchemaGame, CustomItemKey>>({
+    {SchemaGame::ZeroOne, CustomItemKey::SoundNormalHit},
+    {SchemaGame::Cricket, CustomItemKey::SoundCRHit},
 });
 
 constexpr auto HitEffects = std::to_array<Counterparts<HitEffectType, CustomItemKey>>({
@@ -38,37 +38,37 @@ constexpr auto HitEffects = std::to_array<Counterparts<HitEffectType, CustomItem
     {HitEffectType::SingleBull, CustomItemKey::HitSBull},
 });
 
-constexpr auto Games = std::to_array<Counterparts<GameCode, domain::GameCode>>({
-    {GameCode::ZeroOne, domain::GameCode::_301},
-    {GameCode::ZeroOne, domain::GameCode::_501},
-    {GameCode::ZeroOne, domain::GameCode::_701},
-    {GameCode::ZeroOne, domain::GameCode::_901},
-    {GameCode::ZeroOne, domain::GameCode::_1101},
-    {GameCode::ZeroOne, domain::GameCode::_1501},
-    {GameCode::FreezeZeroOne, domain::GameCode::Freeze301},
-    {GameCode::FreezeZeroOne, domain::GameCode::Freeze501},
-    {GameCode::FreezeZeroOne, domain::GameCode::Freeze701},
-    {GameCode::FreezeZeroOne, domain::GameCode::Freeze901},
-    {GameCode::Cricket, domain::GameCode::StandardCR},
-    {GameCode::HiddenCricket, domain::GameCode::HiddenCR},
-    {GameCode::CutThroatCricket, domain::GameCode::CutThroatCR},
-    {GameCode::HiddenCutThroatCricket, domain::GameCode::HiddenCutThroat},
-    {GameCode::TeamCricket, domain::GameCode::TeamCR},
-    {GameCode::CountUp, domain::GameCode::CountUp},
-    {GameCode::CricketCountUp, domain::GameCode::CRCountUp},
-    {GameCode::HalfIt, domain::GameCode::HalfIt},
-    {GameCode::DeltaShoot, domain::GameCode::DeltaShoot},
-    {GameCode::Rotation, domain::GameCode::Rotation},
-    {GameCode::MultipleCricket, domain::GameCode::MultipleCR},
-    {GameCode::Spider, domain::GameCode::Spider},
-    {GameCode::ShootForce, domain::GameCode::ShootForce},
-    {GameCode::Oniren, domain::GameCode::Oniren},
-    {GameCode::TargetHorse, domain::GameCode::TargetHorse},
-    {GameCode::TargetBull, domain::GameCode::TargetBull},
-    {GameCode::TargetHat, domain::GameCode::TargetHat},
-    {GameCode::TargetTwenty, domain::GameCode::Target20},
-    {GameCode::Pirates, domain::GameCode::Pirates},
-    {GameCode::BeyondTop, domain::GameCode::BeyondTop},
+constexpr auto Games = std::to_array<Counterparts<SchemaGame, domain::GameCode>>({
+    {SchemaGame::ZeroOne, domain::GameCode::_301},
+    {SchemaGame::ZeroOne, domain::GameCode::_501},
+    {SchemaGame::ZeroOne, domain::GameCode::_701},
+    {SchemaGame::ZeroOne, domain::GameCode::_901},
+    {SchemaGame::ZeroOne, domain::GameCode::_1101},
+    {SchemaGame::ZeroOne, domain::GameCode::_1501},
+    {SchemaGame::FreezeZeroOne, domain::GameCode::Freeze301},
+    {SchemaGame::FreezeZeroOne, domain::GameCode::Freeze501},
+    {SchemaGame::FreezeZeroOne, domain::GameCode::Freeze701},
+    {SchemaGame::FreezeZeroOne, domain::GameCode::Freeze901},
+    {SchemaGame::Cricket, domain::GameCode::StandardCR},
+    {SchemaGame::HiddenCricket, domain::GameCode::HiddenCR},
+    {SchemaGame::CutThroatCricket, domain::GameCode::CutThroatCR},
+    {SchemaGame::HiddenCutThroatCricket, domain::GameCode::HiddenCutThroat},
+    {SchemaGame::TeamCricket, domain::GameCode::TeamCR},
+    {SchemaGame::CountUp, domain::GameCode::CountUp},
+    {SchemaGame::CricketCountUp, domain::GameCode::CRCountUp},
+    {SchemaGame::HalfIt, domain::GameCode::HalfIt},
+    {SchemaGame::DeltaShoot, domain::GameCode::DeltaShoot},
+    {SchemaGame::Rotation, domain::GameCode::Rotation},
+    {SchemaGame::MultipleCricket, domain::GameCode::MultipleCR},
+    {SchemaGame::Spider, domain::GameCode::Spider},
+    {SchemaGame::ShootForce, domain::GameCode::ShootForce},
+    {SchemaGame::Oniren, domain::GameCode::Oniren},
+    {SchemaGame::TargetHorse, domain::GameCode::TargetHorse},
+    {SchemaGame::TargetBull, domain::GameCode::TargetBull},
+    {SchemaGame::TargetHat, domain::GameCode::TargetHat},
+    {SchemaGame::TargetTwenty, domain::GameCode::Target20},
+    {SchemaGame::Pirates, domain::GameCode::Pirates},
+    {SchemaGame::BeyondTop, domain::GameCode::BeyondTop},
 });
 
 template <typename Schema, std::size_t Size>
@@ -115,17 +115,17 @@ CustomItemKey GraphQLTypeMapper::ToCustomItemKey(SoundType soundType)
     return ToSlot(SpecialHitSounds, soundType);
 }
 
-GameCode GraphQLTypeMapper::ToGraphQLType(domain::GameCode code)
+SchemaGame GraphQLTypeMapper::ToGraphQLType(domain::GameCode code)
 {
     return SchemaValueOf(Games, code);
 }
 
-GameCode GraphQLTypeMapper::ToBackgroundGameCode(const CustomItemKey& key)
+SchemaGame GraphQLTypeMapper::ToBackgroundGameCode(const CustomItemKey& key)
 {
     return ToGraphQLType(key.ToRepresentativeGameCode());
 }
 
-GameCode GraphQLTypeMapper::ToHitSoundGameCode(const CustomItemKey& key)
+SchemaGame GraphQLTypeMapper::ToHitSoundGameCode(const CustomItemKey& key)
 {
     return ToSchema<NotSupported>(HitSounds, key, u"%1 is not support this request."_s);
 }

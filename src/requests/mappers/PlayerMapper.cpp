@@ -15,7 +15,7 @@ constexpr auto BoardSizes = std::to_array<Counterparts<schema::BoardSize, domain
     {schema::BoardSize::SteelTip, domain::BoardSize::SteelTip},
 });
 
-constexpr auto Statuses = std::to_array<Counterparts<schema::PlayerStatus, domain::PlayerStatus>>({
+constexpr auto PlayerStatuses = std::to_array<Counterparts<schema::PlayerStatus, domain::PlayerStatus>>({
     {schema::PlayerStatus::Inactive, domain::PlayerStatus::Inactive},
     {schema::PlayerStatus::Local, domain::PlayerStatus::Local},
     {schema::PlayerStatus::Online, domain::PlayerStatus::Online},
@@ -62,7 +62,7 @@ domain::PlayerPtr GraphQLTypeMapper::ToDomainModel(const schema::Player& player,
                                                    const std::vector<domain::Country>& countries)
 {
     domain::PlayerPtr mapped = ToDomainModel(player);
-    mapped->PlayerStatus = DomainValueOf(Statuses, player.status);
+    mapped->PlayerStatus = DomainValueOf(PlayerStatuses, player.status);
     mapped->Country = FindCountry(countries, player.user ? player.user->country_code : std::nullopt);
     return mapped;
 }

@@ -8,17 +8,18 @@ namespace {
 
 namespace schema = graphql::GraphQLTypes;
 
-constexpr auto Statuses = std::to_array<Counterparts<schema::PurchaseStatus, domain::PurchaseStatus>>({
-    {schema::PurchaseStatus::Canceled, domain::PurchaseStatus::Canceled},
-    {schema::PurchaseStatus::Pending, domain::PurchaseStatus::Pending},
-    {schema::PurchaseStatus::Purchased, domain::PurchaseStatus::Purchased},
-});
+constexpr auto PurchaseStatuses =
+    std::to_array<Counterparts<schema::PurchaseStatus, domain::PurchaseStatus>>({
+        {schema::PurchaseStatus::Canceled, domain::PurchaseStatus::Canceled},
+        {schema::PurchaseStatus::Pending, domain::PurchaseStatus::Pending},
+        {schema::PurchaseStatus::Purchased, domain::PurchaseStatus::Purchased},
+    });
 
 } // namespace
 
 domain::PurchaseStatus GraphQLTypeMapper::ToDomainModel(schema::PurchaseStatus status)
 {
-    return DomainValueOf(Statuses, status);
+    return DomainValueOf(PurchaseStatuses, status);
 }
 
 domain::KemuCoinPurchaseEvent GraphQLTypeMapper::ToDomainModel(const schema::Purchase& purchase)

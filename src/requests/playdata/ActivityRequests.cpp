@@ -46,6 +46,7 @@ template <typename Number>
 std::vector<Number> EntriesOn(double ScaleFigures::* scale, const DayFigures& day)
 {
     std::vector<Number> values;
+    values.reserve(day.Entries.size());
     for (const ScaleFigures& entry : day.Entries)
         values.push_back(static_cast<Number>(entry.*scale));
     return values;

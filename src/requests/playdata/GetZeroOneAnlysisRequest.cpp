@@ -33,13 +33,13 @@ constexpr auto StartScores = std::to_array<Counterparts<ZeroOneStartScore, domai
     {ZeroOneStartScore::Z1501, domain::GameCode::_1501},
 });
 
-constexpr auto InConditions = std::to_array<Counterparts<ZeroOneInCondition, domain::InOption>>({
+constexpr auto InOptions = std::to_array<Counterparts<ZeroOneInCondition, domain::InOption>>({
     {ZeroOneInCondition::None, domain::InOption::OpenIn},
     {ZeroOneInCondition::DoubleIn, domain::InOption::DoubleIn},
     {ZeroOneInCondition::MasterIn, domain::InOption::MasterIn},
 });
 
-constexpr auto OutConditions = std::to_array<Counterparts<ZeroOneOutCondition, domain::OutOption>>({
+constexpr auto OutOptions = std::to_array<Counterparts<ZeroOneOutCondition, domain::OutOption>>({
     {ZeroOneOutCondition::None, domain::OutOption::OpenOut},
     {ZeroOneOutCondition::DoubleOut, domain::OutOption::DoubleOut},
     {ZeroOneOutCondition::MasterOut, domain::OutOption::MasterOut},
@@ -191,8 +191,8 @@ Json GetZeroOneAnlysisRequest::args() const
         {"startScore", graphql::NameOf(startScore)},
         {"maxRound", nullptr},
         {"separatedBull", _isSeparateBull},
-        {"inCondition", graphql::NameOf(SchemaValueOf(InConditions, _inOption))},
-        {"outCondition", graphql::NameOf(SchemaValueOf(OutConditions, _outOption))},
+        {"inCondition", graphql::NameOf(SchemaValueOf(InOptions, _inOption))},
+        {"outCondition", graphql::NameOf(SchemaValueOf(OutOptions, _outOption))},
     };
     return Input(OptionAnalysisInput(_playerId, std::move(option), _playCount));
 }

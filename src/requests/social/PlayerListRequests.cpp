@@ -7,7 +7,7 @@ namespace kemu::requests {
 namespace {
 
 template <typename Delegate>
-const Delegate& Required(const Delegate& loadNextPage)
+Delegate Required(Delegate loadNextPage)
 {
     if (!loadNextPage)
         throw Exception(u"LoadNextPage required."_s);

@@ -32,7 +32,7 @@ QImage Framed(const QImage& image, QSize frame, qreal radius, bool crop)
     framed.fill(Qt::transparent);
     QPainter painter(&framed);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2);
+    painter.translate(QPoint((frame.width() - fitted.width()) / 2, (frame.height() - fitted.height()) / 2));
     painter.setPen(Qt::NoPen);
     painter.setBrush(fitted);
     painter.drawRoundedRect(fitted.rect(), radius, radius);
