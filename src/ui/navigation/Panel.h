@@ -16,7 +16,7 @@ class TransitionAnimation;
 /// opening `OnOpen` (still hidden), `OnShown`, `OnFirstShown` (once), `OnTransitionStarted`,
 /// `OnTransitionEnded` and, when it is left, `OnClose` and `OnHidden`. A failing `OnOpen` fails the
 /// navigation; any other failure goes to the log handler.
-class Panel : public ViewModel
+class Panel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -26,7 +26,7 @@ public:
 };
 
 /// The purchases behind a `KemuCoinPurchaseHistoryList`. The list changes only on `Reload`.
-class KemuCoinPurchaseHistoryScrollerController : public ViewModel
+class KemuCoinPurchaseHistoryScrollerController : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// One product of the coin shop, for a `KemuCoinShopItemButton`.
-class KemuCoinShopItemButtonModel : public ViewModel
+class KemuCoinShopItemButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

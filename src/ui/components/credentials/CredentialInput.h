@@ -9,7 +9,7 @@ namespace kemu::ui {
 ///
 /// The owner hears of every change that the player makes, so it never holds another value than the one shown.
 /// The error line waits until the editing ends.
-class CredentialInput : public ViewModel
+class CredentialInput : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

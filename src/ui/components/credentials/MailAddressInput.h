@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The state of a `MailAddressField`.
-class MailAddressInput : public CredentialInput
+class MailAddressInput : public kemu::ui::CredentialInput
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The state of a `PasswordField`.
-class PasswordInput : public CredentialInput
+class PasswordInput : public kemu::ui::CredentialInput
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@
 namespace kemu::ui {
 
 /// The picture behind a profile. `PlayerProfileThumbnailView` draws it.
-class PlayerProfileThumbnail : public ViewModel
+class PlayerProfileThumbnail : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Behind a `PlayerItemInPlayerDetail`, the head of a profile: turns taps on its heart into requests.
-class PlayerItemInPlayerDetailModel : public ViewModel
+class PlayerItemInPlayerDetailModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// Behind a `PlayerStatusView`: whether a player is playing locally or online.
-class PlayerStatusViewModel : public ViewModel
+class PlayerStatusViewModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -27,7 +27,8 @@ TapArea {
         id: nowhere
     }
 
-    contentItem: ColumnLayout {
+    // The aliases need the content to exist from the start.
+    contentItem: ColumnLayout { // qmllint disable deferred-property-id
         id: column
 
         spacing: Theme.space4

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// A player's overall, 01 and Cricket ranks with their figures. `PlayerDetailRank` draws it.
-class PlayerDetailRankModel : public ViewModel
+class PlayerDetailRankModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// A rank as a ring that fills to how far a rating has come within its rank. `PlayerRankCircle` draws it.
-class PlayerRankCircleModel : public ViewModel
+class PlayerRankCircleModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

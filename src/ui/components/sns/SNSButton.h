@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// One social service of a profile, in full colour when it is linked. `SNSButtonView` draws it.
-class SNSButton : public ViewModel
+class SNSButton : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@
 namespace kemu::ui {
 
 /// A modal about one social service that lives inside a screen's layout.
-class SNSPopup : public ViewModel
+class SNSPopup : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Asks for the address of the player's page on a service. `SNSURLInputPopupView` draws it.
-class SNSURLInputPopup : public SNSPopup
+class SNSURLInputPopup : public kemu::ui::SNSPopup
 {
     Q_OBJECT
     QML_ELEMENT

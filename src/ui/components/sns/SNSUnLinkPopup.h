@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Offers to remove the link to a service. `SNSUnLinkPopupView` draws it.
-class SNSUnLinkPopup : public SNSPopup
+class SNSUnLinkPopup : public kemu::ui::SNSPopup
 {
     Q_OBJECT
     QML_ELEMENT

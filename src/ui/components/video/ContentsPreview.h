@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// A thumbnail with a play button, and the address of what the button plays.
-class ContentsPreview : public ViewModel
+class ContentsPreview : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

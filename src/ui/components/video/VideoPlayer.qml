@@ -32,10 +32,10 @@ VideoOutput {
         // Qt 6.4 crashes on an output that has no device.
         audioOutput: devices.audioOutputs.length > 0 ? speaker : null
         // Later, because stopping destroys this player.
-        onErrorOccurred: Qt.callLater(root.finish)
+        onErrorOccurred: Qt.callLater(root.finish) // qmllint disable type
         onMediaStatusChanged: {
             if (mediaStatus === MediaPlayer.EndOfMedia || mediaStatus === MediaPlayer.InvalidMedia) {
-                Qt.callLater(root.finish);
+                Qt.callLater(root.finish); // qmllint disable type
             }
         }
     }

@@ -8,7 +8,7 @@ namespace kemu::ui {
 
 /// Plays a video file in place of its thumbnail. `VideoPreviewView` draws it, and keeps a player for as long
 /// as there is a `source`.
-class VideoPreview : public ContentsPreview
+class VideoPreview : public kemu::ui::ContentsPreview
 {
     Q_OBJECT
     QML_ELEMENT

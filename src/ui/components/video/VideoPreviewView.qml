@@ -20,12 +20,12 @@ Item {
         id: player
 
         anchors.fill: parent
-        active: root.model.source.toString() !== ""
+        active: String(root.model.source) !== ""
         // By address, so that Qt Multimedia is not loaded before a video is played.
         Component.onCompleted: setSource("VideoPlayer.qml", { preview: root.model })
         onStatusChanged: {
             if (status === Loader.Error) {
-                Qt.callLater(root.model.Stop);
+                Qt.callLater(root.model.Stop); // qmllint disable type
             }
         }
     }

@@ -35,7 +35,7 @@ Item {
             id: browser
 
             anchors.fill: parent
-            active: root.model.page.toString() !== ""
+            active: String(root.model.page) !== ""
             // By address, so that Qt WebEngine is not loaded before a page is opened.
             Component.onCompleted: setSource("WebPage.qml", { preview: root.model })
         }

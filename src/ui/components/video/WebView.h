@@ -8,7 +8,7 @@ namespace kemu::ui {
 
 /// Opens a page of the video site in place of its thumbnail. `WebPreviewView` draws it, with a new browser
 /// for each `page`; cache and cookies go with that browser.
-class WebView : public ContentsPreview
+class WebView : public kemu::ui::ContentsPreview
 {
     Q_OBJECT
     QML_ELEMENT

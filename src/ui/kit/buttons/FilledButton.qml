@@ -18,8 +18,6 @@ TapArea {
     radius: compact ? Theme.radiusInput : Theme.radiusButton
 
     contentItem: BodyText {
-        id: label
-
         leftPadding: root.iconName === "" ? 0 : Theme.iconSizeSmall + Theme.space8
         text: root.text
         color: root.textColor
@@ -29,6 +27,8 @@ TapArea {
         Accessible.ignored: true
 
         Icon {
+            readonly property Text label: parent as Text
+
             x: Math.round((label.width - label.leftPadding - label.contentWidth) / 2)
             height: label.height
             name: root.iconName

@@ -5,15 +5,15 @@ import Kemu.Kit
 TapArea {
     id: root
 
-    property alias iconName: glyph.name
-    property alias iconSize: glyph.size
+    property string iconName
+    property int iconSize: Theme.iconSize
     property color iconColor: Theme.textPrimary
 
     radius: height / 2
 
     contentItem: Icon {
-        id: glyph
-
+        name: root.iconName
+        size: root.iconSize
         color: root.enabled ? root.iconColor : Theme.textDisabled
     }
 }

@@ -5,7 +5,7 @@ import Kemu.Kit
 TapArea {
     id: root
 
-    property alias horizontalAlignment: label.horizontalAlignment
+    property int horizontalAlignment: Text.AlignHCenter
 
     // As wide as its text at most, so that Layout.alignment places it, yet narrower where it must wrap.
     Layout.fillWidth: true
@@ -14,13 +14,11 @@ TapArea {
 
     background: null
     contentItem: BodyText {
-        id: label
-
         text: root.text
         color: root.enabled ? Theme.link : Theme.textDisabled
         opacity: root.down ? Theme.pressedOpacity : 1
         font: Theme.typeface.Font(size, weight, root.visualFocus)
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: root.horizontalAlignment
         verticalAlignment: Text.AlignVCenter
         Accessible.ignored: true
     }

@@ -31,7 +31,8 @@ TapArea {
     Accessible.role: tappable ? Accessible.Button : Accessible.ListItem
     Accessible.description: detail !== "" ? detail : value
 
-    contentItem: RowLayout {
+    // The aliases need the content to exist from the start.
+    contentItem: RowLayout { // qmllint disable deferred-property-id
         spacing: Theme.space12
 
         Row {

@@ -5,7 +5,7 @@ import Kemu.Kit
 TapArea {
     id: root
 
-    property alias iconName: glyph.name
+    property string iconName
     property color iconColor: Theme.textPrimary
 
     // Tiles of one row are equally wide, whatever their labels.
@@ -18,10 +18,9 @@ TapArea {
 
     contentItem: Item {
         Icon {
-            id: glyph
-
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.verticalCenter
+            name: root.iconName
             size: Theme.iconSizeLarge
             color: root.enabled ? root.iconColor : Theme.textDisabled
         }

@@ -6,6 +6,14 @@
 
 namespace kemu::ui {
 
+/// Describes QImage to qmllint, which otherwise rejects every property of that type.
+struct ImageValueType
+{
+    Q_GADGET
+    QML_FOREIGN(QImage)
+    QML_ANONYMOUS
+};
+
 /// A picture with rounded corners, on every renderer. It is scaled and cut once, at the size it is shown in.
 class Picture : public QQuickItem
 {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Kit
 
 // Looks like an input and opens a choice. With a `model` it runs that model's selection and shows the

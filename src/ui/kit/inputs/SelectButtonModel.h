@@ -10,7 +10,7 @@
 namespace kemu::ui {
 
 /// The state behind a `SelectButton`: a tap awaits the screen's selection and shows the text it returns.
-class SelectButtonModel : public ViewModel
+class SelectButtonModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

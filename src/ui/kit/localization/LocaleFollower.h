@@ -10,8 +10,6 @@
 namespace kemu::ui {
 
 /// A value source that, while enabled, keeps its property in step with the selected locale.
-///
-/// Subclasses name their base with its namespace, or qmllint does not see what they inherit.
 class LocaleFollower : public QObject, public QQmlPropertyValueSource
 {
     Q_OBJECT

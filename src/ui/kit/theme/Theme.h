@@ -87,7 +87,8 @@ class Theme : public QObject
     Q_PROPERTY(int durationMedium MEMBER DurationMedium CONSTANT)
     Q_PROPERTY(int durationLong MEMBER DurationLong CONSTANT)
 
-    Q_PROPERTY(QQmlPropertyMap* palette READ PaletteEntries CONSTANT)
+    /// A variant, because qmllint knows no type for a QQmlPropertyMap.
+    Q_PROPERTY(QVariant palette READ PaletteEntries CONSTANT)
     Q_PROPERTY(kemu::ui::Typeface typeface READ CurrentTypeface NOTIFY typefaceChanged)
     Q_PROPERTY(QString iconFamily READ IconFamily CONSTANT)
     Q_PROPERTY(QString appName READ AppName CONSTANT)
@@ -171,7 +172,7 @@ public:
     [[nodiscard]] static Typeface CurrentTypeface();
     [[nodiscard]] static QString IconFamily();
     [[nodiscard]] static QString AppName();
-    [[nodiscard]] QQmlPropertyMap* PaletteEntries() { return &_palette; }
+    [[nodiscard]] QVariant PaletteEntries() { return QVariant::fromValue(&_palette); }
 
     /// The address of one of our own pictures: "logo" is `assets/pictures/logo.svg`.
     Q_INVOKABLE static QUrl PictureUrl(const QString& name);

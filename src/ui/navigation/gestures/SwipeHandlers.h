@@ -47,7 +47,7 @@ private:
 };
 
 /// The back gesture: a flick to the right that starts in the left half of the screen.
-class SwipeLeftHandler : public SwipeHandler
+class SwipeLeftHandler : public kemu::ui::SwipeHandler
 {
     Q_OBJECT
     QML_ELEMENT
@@ -65,7 +65,7 @@ private:
 };
 
 /// The close gesture: a flick downward.
-class SwipeDownHandler : public SwipeHandler
+class SwipeDownHandler : public kemu::ui::SwipeHandler
 {
     Q_OBJECT
     QML_ELEMENT

@@ -10,7 +10,7 @@
 namespace kemu::ui {
 
 /// Scales `contents` and fades `baseImage`, the dimmed backdrop behind it.
-class PopAnimation : public TransitionAnimation
+class PopAnimation : public kemu::ui::TransitionAnimation
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -48,7 +48,7 @@ private:
 };
 
 /// "Popup": the backdrop dims, then the contents grow.
-class PopupAnimation : public PopAnimation
+class PopupAnimation : public kemu::ui::PopAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,7 +58,7 @@ public:
 };
 
 /// "PopDown": the contents shrink, then the backdrop clears.
-class PopdownAnimation : public PopAnimation
+class PopdownAnimation : public kemu::ui::PopAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,7 +68,7 @@ public:
 };
 
 /// "NewsPopup": the contents grow, with no backdrop.
-class NewsPopupAnimation : public PopAnimation
+class NewsPopupAnimation : public kemu::ui::PopAnimation
 {
     Q_OBJECT
     QML_ELEMENT

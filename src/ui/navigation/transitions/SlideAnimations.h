@@ -9,7 +9,7 @@ namespace kemu::ui {
 
 /// Moves `base`, by default the whole layout, by its own width or height. Anchors and position stay as
 /// they are: only the drawing is shifted.
-class SlideAnimation : public TransitionAnimation
+class SlideAnimation : public kemu::ui::TransitionAnimation
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -54,7 +54,7 @@ private:
 };
 
 /// "SlideIn": enters from the right.
-class SlideInAnimation : public SlideAnimation
+class SlideInAnimation : public kemu::ui::SlideAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -64,7 +64,7 @@ public:
 };
 
 /// "SlideOut": leaves to the right.
-class SlideOutAnimation : public SlideAnimation
+class SlideOutAnimation : public kemu::ui::SlideAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,7 +74,7 @@ public:
 };
 
 /// "SlideUp": enters from below.
-class SlideUpAnimation : public SlideAnimation
+class SlideUpAnimation : public kemu::ui::SlideAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -84,7 +84,7 @@ public:
 };
 
 /// "SlideDown": leaves downward.
-class SlideDownAnimation : public SlideAnimation
+class SlideDownAnimation : public kemu::ui::SlideAnimation
 {
     Q_OBJECT
     QML_ELEMENT
@@ -95,7 +95,7 @@ public:
 
 /// "SlideOutWithSceneBackground": leaves to the right together with `background`, an item outside `base`.
 /// Both stay out of view until the panel is opened again.
-class SlideOutWithSceneBackgroundAnimation : public SlideAnimation
+class SlideOutWithSceneBackgroundAnimation : public kemu::ui::SlideAnimation
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// The account's address, the ways to change its credentials, the sign-out and the deletion.
-class PanelAccount : public Panel
+class PanelAccount : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Sends the captured log with the player's own words. The text stays from one opening to the next.
-class PanelBugReport : public Panel
+class PanelBugReport : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// Lists the countries, reports the chosen one and closes.
-class PanelFlagSelectList : public SelectListPanel
+class PanelFlagSelectList : public kemu::ui::SelectListPanel
 {
     Q_OBJECT
 

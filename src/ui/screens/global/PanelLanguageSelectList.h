@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Lists the languages, switches the app's texts to the chosen one, reports it and closes.
-class PanelLanguageSelectList : public SelectListPanel
+class PanelLanguageSelectList : public kemu::ui::SelectListPanel
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// The loading indicator. It keeps all input from the screens beneath it.
-class PanelLoadingModal : public Panel
+class PanelLoadingModal : public kemu::ui::Panel
 {
     Q_OBJECT
 };

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// A message with one button and, optionally, a link. Each starts the closing before it runs its action.
-class PanelMessageModal : public Panel
+class PanelMessageModal : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// A question with two answers. Each runs its action and then, unless told to stay, closes the modal.
-class PanelSelectMessageModal : public Panel
+class PanelSelectMessageModal : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Holds the chat toasts. It lets input through, so it need not close when the last one has gone.
-class PanelToaster : public Panel
+class PanelToaster : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The sheet behind every picker. It answers each opening exactly once.
-class PanelWheelPicker : public Panel
+class PanelWheelPicker : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Kemu.Components
@@ -12,7 +14,11 @@ SheetLayout {
     readonly property real animationDurationSec: 0.5
 
     function pick() {
-        panel.Pick(panel.wheels.map((_, index) => wheels.itemAt(index).currentIndex));
+        const indexes = [];
+        for (let index = 0; index < wheels.count; ++index) {
+            indexes.push((wheels.itemAt(index) as PickerWheel).currentIndex);
+        }
+        panel.Pick(indexes);
     }
 
     onBack: pick()

@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// A screen that asks for an address and a password, and makes a session of them.
-class CredentialsPanel : public Panel
+class CredentialsPanel : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ANONYMOUS

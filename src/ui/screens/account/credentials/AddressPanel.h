@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// The first screen of a change of credentials: it takes the address to which a code is mailed.
-class AddressPanel : public Panel
+class AddressPanel : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

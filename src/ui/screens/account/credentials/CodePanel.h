@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// The second screen of a change of credentials: it takes the mailed code, and has no way back.
-class CodePanel : public Panel
+class CodePanel : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Takes the account's new address.
-class PanelEmailChange : public AddressPanel
+class PanelEmailChange : public kemu::ui::AddressPanel
 {
     Q_OBJECT
     QML_ELEMENT

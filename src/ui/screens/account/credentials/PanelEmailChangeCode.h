@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Completes a change of address, and signs in again with the new one.
-class PanelEmailChangeCode : public CodePanel
+class PanelEmailChangeCode : public kemu::ui::CodePanel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Takes the address of the account whose password is to be changed, or has been forgotten.
-class PanelPasswordChange : public AddressPanel
+class PanelPasswordChange : public kemu::ui::AddressPanel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Takes the mailed code together with the new password.
-class PanelPasswordChangeCode : public CodePanel
+class PanelPasswordChangeCode : public kemu::ui::CodePanel
 {
     Q_OBJECT
     QML_ELEMENT

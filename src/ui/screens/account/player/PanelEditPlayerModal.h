@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Edits the current player's nick name, icon and flag. An edit lasts until it is saved or the modal is left.
-class PanelEditPlayerModal : public Panel
+class PanelEditPlayerModal : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Shows the current player, and leads to the edit modal and to the switch screen.
-class Panel_EditPlayer : public Panel // NOLINT(readability-identifier-naming)
+class Panel_EditPlayer : public kemu::ui::Panel // NOLINT(readability-identifier-naming)
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Shapes
 import Kemu.Kit
@@ -9,25 +11,24 @@ Item {
     id: root
 
     required property PanelImageCropper cropper
-    readonly property size pixels: cropper.sourceSize
+    readonly property size pixels: Qt.size(cropper.sourceSize.width, cropper.sourceSize.height)
     readonly property real zoom: pixels.width > 0 ? Math.min(width / pixels.width, height / pixels.height) : 0
     readonly property real wheelStep: 1.001
     property int heldGrips: 0
 
     // Reports where `origin` has been dragged to, in the picture's pixels.
     component Grip: MouseArea {
-        required property Item area
         required property point origin
         property point offset
 
         signal dragged(point position)
 
         function pixelAt(mouse): point {
-            const position = mapToItem(area, mouse.x, mouse.y);
-            return Qt.point(position.x / area.zoom, position.y / area.zoom);
+            const position = mapToItem(root, mouse.x, mouse.y);
+            return Qt.point(position.x / root.zoom, position.y / root.zoom);
         }
 
-        onPressedChanged: area.heldGrips += pressed ? 1 : -1
+        onPressedChanged: root.heldGrips += pressed ? 1 : -1
         onPressed: mouse => {
             const pixel = pixelAt(mouse);
             offset = Qt.point(origin.x - pixel.x, origin.y - pixel.y);
@@ -128,7 +129,6 @@ Item {
             Grip {
                 objectName: "cropSelection"
                 anchors.fill: parent
-                area: root
                 origin: Qt.point(frame.area.x, frame.area.y)
                 cursorShape: Qt.SizeAllCursor
                 Accessible.name: Strings.label.ui_CropPicture
@@ -148,7 +148,6 @@ Item {
                     y: (atTop ? 0 : frame.height) - height / 2
                     width: Theme.touchTarget
                     height: Theme.touchTarget
-                    area: root
                     origin: Qt.point(atLeft ? frame.area.left : frame.area.right,
                                      atTop ? frame.area.top : frame.area.bottom)
                     cursorShape: atLeft === atTop ? Qt.SizeFDiagCursor : Qt.SizeBDiagCursor

@@ -8,7 +8,7 @@ namespace kemu::ui {
 
 /// The screen behind `ImageCropper`. The picture stands still; the selection is moved and resized over it,
 /// in the picture's pixels.
-class PanelImageCropper : public Panel
+class PanelImageCropper : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

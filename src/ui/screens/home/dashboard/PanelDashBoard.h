@@ -9,7 +9,7 @@
 namespace kemu::ui {
 
 /// The home screen: the current player with ranks and friends, and the way to everything else.
-class PanelDashBoard : public Panel
+class PanelDashBoard : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -109,12 +109,14 @@ ScreenLayout {
 
         shown: root.panel.slideMenu.shown
 
+        // qmllint disable unqualified
         sourceComponent: SlideMenu {
             objectName: "slideMenu"
             model: root.panel.slideMenu
             player: root.panel.player
             reveal: slideMenu.reveal
         }
+        // qmllint enable unqualified
     }
 
     Overlay {
@@ -122,10 +124,12 @@ ScreenLayout {
 
         shown: root.panel.playerSetting.shown
 
+        // qmllint disable unqualified
         sourceComponent: PlayerSetting {
             objectName: "playerSetting"
             model: root.panel.playerSetting
             reveal: playerSetting.reveal
         }
+        // qmllint enable unqualified
     }
 }

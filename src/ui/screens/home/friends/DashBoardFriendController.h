@@ -17,7 +17,7 @@ public:
 };
 
 /// The cells of the friend strip and its pulls. The friends come from its owner.
-class DashBoardFriendController : public ViewModel
+class DashBoardFriendController : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

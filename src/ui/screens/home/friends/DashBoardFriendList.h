@@ -9,7 +9,7 @@
 namespace kemu::ui {
 
 /// Loads the current player's friends for the strip: the first page, and one more for each pull.
-class DashBoardFriendList : public ViewModel
+class DashBoardFriendList : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -21,6 +21,8 @@ Item {
     Layout.rightMargin: -Theme.margin
     implicitHeight: Math.max(Theme.rowHeightLarge + Theme.space12, notice.implicitHeight)
 
+    // Qt 6.4 cannot bind a header, a footer or what a Loader makes to the ids around it.
+    // qmllint disable unqualified
     ListView {
         id: scroller
 

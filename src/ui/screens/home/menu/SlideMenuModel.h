@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Behind the home screen's `SlideMenu`.
-class SlideMenuModel : public ViewModel
+class SlideMenuModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

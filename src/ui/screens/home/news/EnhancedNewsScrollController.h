@@ -21,7 +21,7 @@ public:
 };
 
 /// The banners of the news screen.
-class EnhancedNewsScrollController : public ViewModel
+class EnhancedNewsScrollController : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

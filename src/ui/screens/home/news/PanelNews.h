@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The service's news as banners. Which of them have been seen is the home screen's business.
-class PanelNews : public Panel
+class PanelNews : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

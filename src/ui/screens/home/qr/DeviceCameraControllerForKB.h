@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Picks a camera and keeps its preview up to date.
-class DeviceCameraControllerForKB : public ViewModel
+class DeviceCameraControllerForKB : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Scans the code that a dartboard shows, to join it as a guest or to enter a shop's machine.
-class Panel_QRScan : public Panel
+class Panel_QRScan : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

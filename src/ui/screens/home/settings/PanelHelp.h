@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Leads to the service's web pages, each in the selected language, and to the bug report.
-class PanelHelp : public Panel
+class PanelHelp : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

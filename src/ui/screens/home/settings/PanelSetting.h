@@ -9,7 +9,7 @@
 namespace kemu::ui {
 
 /// The account's language, and the scale on which the current player's figures are shown.
-class PanelSetting : public Panel
+class PanelSetting : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Lists the account's players by board size; choosing one leads to a fresh home screen.
-class PanelSwitchPlayer : public Panel
+class PanelSwitchPlayer : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

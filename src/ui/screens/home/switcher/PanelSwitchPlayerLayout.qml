@@ -1,5 +1,6 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
 import Kemu.Navigation

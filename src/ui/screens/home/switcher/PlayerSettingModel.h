@@ -11,7 +11,7 @@
 namespace kemu::ui {
 
 /// Behind `PlayerSetting`, the home screen's player switcher. Only a tap changes the current player.
-class PlayerSettingModel : public ViewModel
+class PlayerSettingModel : public kemu::ui::ViewModel
 {
     Q_OBJECT
     QML_ELEMENT

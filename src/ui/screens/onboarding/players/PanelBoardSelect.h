@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// The first step of a player's registration: the size of the board.
-class PanelBoardSelect : public Panel
+class PanelBoardSelect : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

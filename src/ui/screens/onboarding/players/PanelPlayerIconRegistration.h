@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The last step of a player's registration: the icon, without which no player is created.
-class PanelPlayerIconRegistration : public Panel
+class PanelPlayerIconRegistration : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

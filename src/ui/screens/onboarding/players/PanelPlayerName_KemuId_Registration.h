@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// The second step of a player's registration: the nick name, and a public id that nobody else has.
-class PanelPlayerName_KemuId_Registration : public Panel // NOLINT(readability-identifier-naming)
+class PanelPlayerName_KemuId_Registration : public kemu::ui::Panel // NOLINT(readability-identifier-naming)
 {
     Q_OBJECT
     QML_ELEMENT

@@ -18,7 +18,7 @@ public:
 };
 
 /// Asks which of the account's players is to be current, when a sign-in finds that none is.
-class PanelPlayerSelect : public Panel
+class PanelPlayerSelect : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Greets the player that has just been created. The only way on is home.
-class PanelRegistrationComp : public Panel
+class PanelRegistrationComp : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

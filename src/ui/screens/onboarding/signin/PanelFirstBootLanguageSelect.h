@@ -8,7 +8,7 @@
 namespace kemu::ui {
 
 /// Proposes the device's country and language to a newcomer.
-class PanelFirstBootLanguageSelect : public Panel
+class PanelFirstBootLanguageSelect : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Opened without a parameter, it offers the stored session, if there is one.
-class PanelSignIn : public CredentialsPanel
+class PanelSignIn : public kemu::ui::CredentialsPanel
 {
     Q_OBJECT
     QML_ELEMENT

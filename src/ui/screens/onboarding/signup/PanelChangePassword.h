@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Only informs; no other screen leads here. Passwords are changed in `PanelPasswordChange`.
-class PanelChangePassword : public Panel
+class PanelChangePassword : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -7,7 +7,7 @@
 namespace kemu::ui {
 
 /// Verifies a new account's address with the mailed code, and signs it in.
-class PanelCodeInput : public Panel
+class PanelCodeInput : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -5,7 +5,7 @@
 namespace kemu::ui {
 
 /// Only informs; no other screen leads here.
-class PanelCodePasswordInput : public Panel
+class PanelCodePasswordInput : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6,7 +6,7 @@
 
 namespace kemu::ui {
 
-class PanelSignUp : public CredentialsPanel
+class PanelSignUp : public kemu::ui::CredentialsPanel
 {
     Q_OBJECT
     QML_ELEMENT

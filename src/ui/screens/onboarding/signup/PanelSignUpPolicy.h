@@ -6,7 +6,7 @@
 namespace kemu::ui {
 
 /// Asks for agreement to the terms of use.
-class PanelSignUpPolicy : public Panel
+class PanelSignUpPolicy : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

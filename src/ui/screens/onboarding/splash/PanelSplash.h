@@ -9,7 +9,7 @@ namespace kemu::ui {
 
 /// The first screen. Once its animation has played it finishes the start-up, asks the server about this
 /// version of the app, and decides where the player begins.
-class PanelSplash : public Panel
+class PanelSplash : public kemu::ui::Panel
 {
     Q_OBJECT
     QML_ELEMENT

@@ -45,7 +45,7 @@ Rectangle {
                 yScale: xScale
             }
             sourceComponent: Logo {
-                size: root.markSize
+                size: root.markSize // qmllint disable unqualified
             }
         }
 
