@@ -7,6 +7,7 @@
 #include "support/platform/Folders.h"
 #include "support/requests/SignedIn.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -33,7 +34,7 @@ public:
         prepare(_process);
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-        environment.insert(u"QT_LOGGING_RULES"_s, u"qt.scenegraph.time.renderloop=true"_s);
+        environment.insert(u"QT_LOGGING_RULES"_s, u"qt.scenegraph.time.render*=true"_s);
         _process.setProcessEnvironment(environment);
         _process.setProcessChannelMode(QProcess::MergedChannels);
         _sinceStart.start();
@@ -69,7 +70,7 @@ public:
                 throw IoError(_process.program() + " ended by itself."_L1);
             }
             while (_process.canReadLine()) {
-                frames += _process.readLine().toLower().contains("frame rendered") ? 1 : 0;
+                frames += EndsAFrame(_process.readLine().toLower()) ? 1 : 0;
             }
         }
         return frames;
@@ -93,10 +94,18 @@ public:
     }
 
 private:
+    /// The threaded loop also reports a "frame" before it has a scene to draw.
+    bool EndsAFrame(const QByteArray& line)
+    {
+        _hasDrawn = _hasDrawn || line.contains("time in renderer");
+        return _hasDrawn && line.contains("frame rendered");
+    }
+
     QString Folder() const { return u"/proc/%1"_s.arg(_process.processId()); }
 
     QProcess _process;
     QElapsedTimer _sinceStart;
+    bool _hasDrawn = false;
 };
 
 void PrepareEmptyWindow(QProcess& process)
