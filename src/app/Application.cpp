@@ -2,6 +2,7 @@
 
 #include "foundation/ApplicationLifeCycle.h"
 #include "foundation/logging/LogFileCreator.h"
+#include "platform/Allocator.h"
 #include "ui/navigation/PanelManager.h"
 #include "ui/navigation/PanelStage.h"
 #include "ui/screens/AllPanels.h"
@@ -12,10 +13,13 @@ namespace kemu::app {
 
 Application::Application(QSize size)
 {
+    ReturnLargeBlocksWhenFreed();
     // From here on no log line and no trip to the background is missed.
     LogFileCreator::Instance();
     ApplicationLifeCycle::Init();
 
+    // With distance fields, each screen that brings a new letter copies a texture of megabytes to open.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     _engine.addImportPath(u"qrc:/qt/qml"_s);
     QQmlComponent component(&_engine, QUrl(u"qrc:/qt/qml/Kemu/App/Main.qml"_s));
     _window.reset(qobject_cast<QQuickWindow*>(

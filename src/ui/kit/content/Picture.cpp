@@ -28,6 +28,9 @@ QImage Framed(const QImage& image, QSize frame, qreal radius, bool crop)
 {
     QImage fitted = FitInto(image, frame, crop);
     fitted.setDevicePixelRatio(1);
+    if (radius <= 0 && fitted.size() == frame) {
+        return std::move(fitted).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     QImage framed(frame, QImage::Format_ARGB32_Premultiplied);
     framed.fill(Qt::transparent);
     QPainter painter(&framed);

@@ -1,6 +1,6 @@
 #include "ui/kit/localization/LocalizeTextFont.h"
 
-#include "foundation/localization/LocalizationSettings.h"
+#include "ui/kit/theme/Theme.h"
 
 #include <QFont>
 
@@ -11,7 +11,7 @@ LocalizeTextFont::LocalizeTextFont(QObject* parent) : LocaleFollower(parent) {}
 QVariant LocalizeTextFont::Localize(const QVariant& current) const
 {
     auto font = current.value<QFont>();
-    font.setFamilies(LocalizationSettings::SelectedLocale().FontFamilies());
+    font.setFamilies(Theme::CurrentTypeface().Families);
     return font;
 }
 

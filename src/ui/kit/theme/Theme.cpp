@@ -5,17 +5,20 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 #include <QTextLayout>
 
 namespace kemu::ui {
 namespace {
 
-/// The font database outlives every engine, so this happens once in a process.
+/// Waits for the first text, because filling the font database would hold up the first frame. The database
+/// outlives every engine, so this happens once in a process.
 void LoadEmbeddedFonts()
 {
     [[maybe_unused]] static const bool loaded = [] {
         for (QDirIterator fonts(u":/fonts"_s, QDir::Files); fonts.hasNext();) {
-            QFontDatabase::addApplicationFont(fonts.next());
+            // Read where it lies in the executable; by its path, Qt would keep a copy.
+            QFontDatabase::addApplicationFontFromData(QResource(fonts.next()).uncompressedData());
         }
         return true;
     }();
@@ -39,7 +42,6 @@ Theme::Theme(QObject* parent)
     , _localeChanged(
           LocalizationSettings::SelectedLocaleChanged().Subscribe([this] { emit typefaceChanged(); }))
 {
-    LoadEmbeddedFonts();
     for (const auto entries = Palette::Entries(); const auto& [name, value] : entries.asKeyValueRange()) {
         _palette.insert(name, value);
     }
@@ -48,11 +50,13 @@ Theme::Theme(QObject* parent)
 
 Typeface Theme::CurrentTypeface()
 {
+    LoadEmbeddedFonts();
     return {LocalizationSettings::SelectedLocale().FontFamilies()};
 }
 
 QString Theme::IconFamily()
 {
+    LoadEmbeddedFonts();
     return u"Material Icons"_s;
 }
 
