@@ -118,6 +118,23 @@ TEST_F(Runner, AnExpiredAccessTokenIsRenewedAndAnExpiredRefreshTokenSignsInAgain
     EXPECT_EQ(ApplicationMemoryCache::CurrentPlayer()->ID, DemoAccount.MainPlayer155);
 }
 
+TEST_F(Runner, ARefreshOncePostedOutlivesItsCaller)
+{
+    const auto repository = storage::PpUserSessionRepository::Create();
+    const QString before = repository->GetAccessToken().Token;
+    sandbox.ExpireAccessTokens();
+    sandbox.Hold(Refresh, 1);
+    std::stop_source caller;
+    const Task<int> run = Start(caller.get_token());
+    WaitForRequests(Refresh, 1);
+
+    caller.request_stop();
+    sandbox.Release();
+    EXPECT_TRUE(AwaitSkippingWaits(FailureOf(run)));
+    EXPECT_NE(repository->GetAccessToken().Token, before);
+    EXPECT_EQ(sandbox.CountReceived(Refresh), 1);
+}
+
 TEST_F(Runner, AServerThatAlwaysRefusesGetsABoundedNumberOfCalls)
 {
     sandbox.Fail(Coin, u"Unauthenticated"_s, Sandbox::Always);

@@ -40,6 +40,33 @@ TEST_F(AccountRequests, TheVersionCheckGivesEachStateAndSendsNoToken)
     EXPECT_FALSE(sandbox.Received(u"KemuPlayerAppVersion"_s)[0]["headers"].contains("authorization"));
 }
 
+TEST_F(AccountRequests, OnlyTheSignedInFlowsCarryTheStoredToken)
+{
+    const domain::EmailAddress address(DemoAccount.Email);
+    const auto newcomer = SessionOf(u"nowhere@example.com"_s, u"first darts"_s);
+    newcomer->SetNewCountry({});
+    Fetch<SignUp>(newcomer);
+    Fetch<CheckKemuIDDuplication>(u"still_free"_s);
+    Fetch<ResetPassword>(address);
+    EXPECT_THROW(Fetch<ConfirmPassword>(address, domain::UserPassword(u"brand new"_s), u"wrong"_s),
+                 application::InvalidVerificationCode);
+    sandbox.ExpireAccessTokens();
+    Fetch<GetUserCoin>(user->UserId);
+
+    const QString stored = storage::PpUserSessionRepository().GetAccessToken().Token;
+    std::map<std::string, bool> carriesToken;
+    for (const Json& request : sandbox.Received())
+        carriesToken[request["operation"].get<std::string>()] |= !request["bearer"].is_null();
+    EXPECT_THAT(
+        carriesToken,
+        testing::ElementsAre(testing::Pair("CheckKemuIdDuplication", false),
+                             testing::Pair("ConfirmPassword", true), testing::Pair("GetUserCoin", true),
+                             testing::Pair("KemuPlayerLogin", false), testing::Pair("RefreshToken", false),
+                             testing::Pair("ResetPassword", false), testing::Pair("SignUp", false)));
+    EXPECT_EQ(sandbox.Received(u"GetUserCoin"_s).back()["bearer"], Json(stored));
+    EXPECT_EQ(sandbox.LastVariables(u"SignUp"_s)["input"]["country_code"], "unknown");
+}
+
 TEST_F(AccountRequests, APublicIdIsFreeOrInUse)
 {
     EXPECT_TRUE(Fetch<CheckKemuIDDuplication>(u"still_free"_s));

@@ -60,7 +60,9 @@ TEST_F(AccountUseCases, AChangedPasswordIsStoredAndUsedForSigningInAgain)
 
 TEST_F(AccountUseCases, AForgottenPasswordTouchesNoSession)
 {
-    EXPECT_EQ(ChangePassword(RivalAccount.Email, true).UserId, user->UserId);
+    const domain::ApplicationSession placeholder = ChangePassword(RivalAccount.Email, true);
+    EXPECT_EQ(placeholder.UserId, user->UserId);
+    EXPECT_EQ(placeholder.Auth.RefreshToken.Token, user->RefreshToken->Token);
     EXPECT_EQ(repository->GetPlayerPassword(), DemoAccount.Password);
     EXPECT_EQ(user->Session->Password.Value(), DemoAccount.Password);
 
