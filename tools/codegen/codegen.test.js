@@ -79,3 +79,11 @@ test('writing a folder touches only what changed and removes what is gone', (t) 
   assert.notEqual(statSync(edited).mtimeMs, 0);
   assert.ok(!existsSync(gone));
 });
+
+test('a root that several files extend lists its fields in the service order', () => {
+  const query = generate(
+    'type Query { z_100: Int! } extend type Query { z_20: Int! a: Int! } extend type Query { Z: Int! }',
+  ).get('graphql/types/Query.h');
+  const members = [...query.matchAll(/^ +int (\w+)\{\};$/gm)].map(([, name]) => name);
+  assert.deepEqual(members, ['Z', 'a', 'z_20', 'z_100']);
+});

@@ -58,6 +58,13 @@ function typeUse(node, findType) {
   return type ? { type, required: false } : { scalar: node.name.value, node, required: false };
 }
 
+/** The service's order of names: character by character, and a run of digits by its value. */
+function compareNames(a, b) {
+  const spelled = (name) => name.replace(/\d+/g, (digits) => digits.padStart(12, '0'));
+  const [x, y] = [spelled(a), spelled(b)];
+  return x < y ? -1 : x > y ? 1 : 0;
+}
+
 function resolve(type, findType) {
   const parts = (key) => type.nodes.flatMap((node) => node[key] ?? []);
   type.members = numberedMembers(parts('values'));
@@ -66,6 +73,10 @@ function resolve(type, findType) {
     key: directiveValue(node, 'key') ?? node.name.value,
     use: typeUse(node.type, findType),
   }));
+  // A record that several files extend, as each subject does the roots, keeps no file's order.
+  if (type.kind === 'record' && type.nodes.length > 1) {
+    type.fields.sort((a, b) => compareNames(a.name, b.name));
+  }
   type.interfaces = parts('interfaces').map((node) => findType(node.name.value));
 }
 
