@@ -235,6 +235,27 @@ describe('the sandbox', () => {
     assert.deepEqual([String((await message)[0]), (await closing)[0]], ['ナイスダーツ', 4000]);
   });
 
+  it('answers a refusal with status 200 and a code, whatever its cause', async () => {
+    const post = (query, variables) =>
+      exchange(
+        addresses.api,
+        { method: 'POST', headers: { 'Content-Type': 'application/json' } },
+        JSON.stringify({ query, variables }),
+      );
+    for (const [query, variables, code] of [
+      ['query Nothing { nothing }', null, 'INVALID_INPUT_VALUE'],
+      ['query Coin($id: Int!) { user(id: $id) { id } }', { id: 'one' }, 'INVALID_INPUT_VALUE'],
+      ['query Coin { user(id: 1001) { id } }', null, 'Unauthenticated'],
+      ['query Url { latest_pro_app_download_url }', null, 'ApiExecuteProhibited'],
+    ]) {
+      const { status, body } = await post(query, variables);
+      assert.equal(status, 200, query);
+      assert.equal(JSON.parse(body).errors[0].extensions.code, code, query);
+    }
+    const version = { version: '1.0.0', platform: 'android' };
+    assert.equal((await call('KemuPlayerAppVersion', { input: version })).status, 'Latest');
+  });
+
   it('executes a multipart form and lists its files', async () => {
     const form = new FormData();
     form.set('operations', JSON.stringify({ query: 'query Languages { languages { id } }' }));
