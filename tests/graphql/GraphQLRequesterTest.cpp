@@ -13,6 +13,7 @@
 #include "support/graphql/Sandbox.h"
 #include "support/graphql/VersionResponse.h"
 
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 namespace kemu::graphql {
@@ -57,6 +58,9 @@ protected:
         test::WaitUntil([this] { return sandbox.CountReceived() == 1; });
         return call;
     }
+
+    /// On every road, success and failure alike, nothing reaches the log that could hold a secret.
+    void TearDown() override { EXPECT_EQ(test::ConsoleText(), QString()); }
 
     template <typename E>
     static E FailureOf(const Task<VersionResponse>& call)
@@ -152,7 +156,6 @@ TEST_F(GraphQLRequesterTest, AFailureMessageHoldsNoSecretThatTheServerEchoed)
     EXPECT_THAT(failure.what(), HasSubstr("Got invalid value"));
     for (const char* secret : {"hunter", "quoted", "a-token"})
         EXPECT_THAT(failure.what(), Not(HasSubstr(secret)));
-    EXPECT_EQ(test::ConsoleText(), QString());
 }
 
 TEST_F(GraphQLRequesterTest, AConnectionCutInTheBodyIsBrokenAndNotRetried)
@@ -170,6 +173,22 @@ TEST_F(GraphQLRequesterTest, AnUntrustedServerIsSentNothing)
     EXPECT_THAT(FailureOf<NetworkConnectionWasBroken>(Post()).what(),
                 testing::StartsWith("Code:0, Message:SslHandshakeFailedError"));
     EXPECT_EQ(sandbox.CountReceived(), 0);
+}
+
+TEST_F(GraphQLRequesterTest, AServerThatIsNotThereIsABrokenConnectionThatNamesNoAddress)
+{
+    QTcpServer gone;
+    ASSERT_TRUE(gone.listen(QHostAddress::LocalHost));
+    QUrl url = BuildSettings::Current().ApiUrl;
+    url.setPort(gone.serverPort());
+    gone.close();
+
+    const auto failure = FailureOf<NetworkConnectionWasBroken>(
+        GraphQLRequester(url).PostAsync<VersionResponse>(APIName::AppVersionCheck, Variables(), {}, 6000));
+
+    EXPECT_THAT(failure.what(), testing::StartsWith("Code:0, Message:"));
+    for (const QString& address : {url.host(), QString::number(url.port())})
+        EXPECT_THAT(failure.what(), Not(HasSubstr(address.toStdString())));
 }
 
 TEST_F(GraphQLRequesterTest, TimesOutAfterItsFrameTime)
