@@ -119,5 +119,85 @@ TEST_F(MatchHistory, TheWinnerComesFromTheLegsAndUndecidedMatchesAreLeftOut)
     EXPECT_TRUE(ConsoleText().contains(u"WinnerUnitId is null. MatchId: legless"));
 }
 
+TEST_F(MatchHistory, ADetailWithoutAWinnerFailsAndAnUnstatedConditionStaysUnstated)
+{
+    const auto detailOf = [this](Json match) {
+        for (Json& leg : match["legs"]) {
+            for (Json& unit : leg["units"]) {
+                for (Json& entry : unit["playersAndResults"]) {
+                    entry["result"] = {{"stats", Json::object()},
+                                       {"award", {{"ton80", 2}}},
+                                       {"actualHitAreaKeys", {78, 83}},
+                                       {"virtualHitAreaKeys", Json::array()}};
+                }
+            }
+        }
+        sandbox.AnswerData(u"MatchesHistoryDetail"_s, {{"match", match}});
+        return Fetch<MatchesHistoryDetail>(u"asked"_s);
+    };
+
+    for (const auto& [id, winners] :
+         std::vector<std::pair<const char*, std::vector<int>>>{{"legless", {}}, {"open", {0, 0, 1}}}) {
+        EXPECT_THAT(
+            [&] { detailOf(MatchWonBy(id, winners)); },
+            testing::ThrowsMessage<application::SystemError>(testing::StrEq(
+                std::string("This match can not decide winner. but isFinished is True. MatchId: ") + id)));
+    }
+
+    Json match = MatchWonBy("stated", {1, 1}, INT_MIN);
+    match["legs"][0].update(
+        {{"gameCode", "ZeroOne"}, {"option", {{"startScore", "Z1101"}, {"inCondition", "MasterIn"}}}});
+    match["legs"][1]["option"] = {{"outCondition", "None"}};
+    const domain::MatchInfo detail = detailOf(match);
+
+    const domain::LegInfo& zeroOne = detail.Legs.at(0);
+    EXPECT_EQ(zeroOne.GameCode, domain::GameCode::_1101);
+    EXPECT_EQ(zeroOne.Option->StartScore, u"1101"_s);
+    EXPECT_EQ(zeroOne.Option->InCondition, domain::ZeroOneInCondition::MasterIn);
+    EXPECT_EQ(zeroOne.Option->OutCondition, std::nullopt);
+    EXPECT_EQ(detail.Legs.at(1).Option->InCondition, std::nullopt);
+    EXPECT_EQ(detail.Legs.at(1).Option->OutCondition, domain::ZeroOneOutCondition::None);
+    EXPECT_EQ(detail.Legs.at(1).Option->StartScore, QString());
+
+    const domain::HistoryUnitPlayer& guest = zeroOne.MatchPlayUnitList.at(0).Players.at(0);
+    EXPECT_FALSE(guest.Player->NickName.Value.isEmpty());
+    EXPECT_TRUE(guest.Player->KemuID.Value.isEmpty());
+    EXPECT_EQ(guest.ActualHitAreaKeys, (std::vector{domain::Segment::Triple(20), domain::Segment::Out()}));
+    EXPECT_EQ(guest.AwardCountList->at(1), (domain::AwardCount{domain::Award::Ton80, 2}));
+}
+
+TEST_F(MatchHistory, AnAbsentRecordIsASystemError)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> requests{
+        {R"({})", [&] { Fetch<MatchesHistoryPortal>(0, now, HistoryGameType::ZeroOne); }},
+        {R"({"matches_of_day": {"winMatchesCount": 1}})",
+         [&] { Fetch<MatchesHistoryPortal>(0, now, HistoryGameType::Medley); }},
+        {R"({"matches_of_day": {"matches": [{}]}})",
+         [&] { Fetch<MatchesHistoryPortal>(0, now, HistoryGameType::Cricket); }},
+        {R"({})", [&] { Fetch<SelfTodayMatchHistory>(now); }},
+        {R"({"matches": [null]})", [] { Fetch<MatchesHistoryList>(std::vector<QString>()); }},
+        {R"({"matches": [{"id": "a", "isFinished": true}]})",
+         [] { Fetch<MatchesHistoryList>(std::vector<QString>()); }},
+        {R"({"matches": [{"id": "a", "isFinished": true, "legs": [null]}]})",
+         [] { Fetch<MatchesHistoryList>(std::vector<QString>()); }},
+        {R"({"matches": [{"id": "a", "isFinished": true, "legs": [{"gameCode": "Cricket", "winnerUnitId": 1, "option": {}}]}]})",
+         [] { Fetch<MatchesHistoryList>(std::vector<QString>()); }},
+        {R"({"match": null})", [] { Fetch<MatchesHistoryDetail>(u"a"_s); }},
+        {R"({"win_and_lose_count": {"zeroOne": {"win": 1, "lose": 2}}})", [] { Fetch<WinAndLoseCount>(6); }},
+    };
+
+    for (const auto& [data, request] : requests) {
+        sandbox.AnswerData({}, Json::parse(data));
+        EXPECT_THROW(request(), application::SystemError) << data;
+    }
+
+    // A detail needs each player's result, which a list row does without.
+    Json match = MatchWonBy("plain", {1});
+    sandbox.AnswerData({}, {{"matches", {match}}});
+    EXPECT_EQ(Fetch<MatchesHistoryList>(std::vector<QString>()).MatchesList.size(), 1U);
+    sandbox.AnswerData({}, {{"match", match}});
+    EXPECT_THROW(Fetch<MatchesHistoryDetail>(u"plain"_s), application::SystemError);
+}
+
 } // namespace
 } // namespace kemu::test

@@ -37,8 +37,12 @@ function zeroOneLeg(sides, random) {
     handicap: false,
   };
   const games = sides.map(([captain]) => playZeroOne(Hand.forPoints(captain, random.next()), option));
-  const winner = games[0].length <= games[1].length ? 0 : 1;
   const start = Number(option.startScore.slice(1));
+  // The first to finish wins; at the round limit, whoever has less left. The first to throw wins a tie.
+  const left = games.map((rounds) => start - sum(rounds, ({ points }) => points));
+  const finishedIn = games.map((rounds, index) => (left[index] === 0 ? rounds.length : Infinity));
+  const [first, second] = finishedIn[0] === finishedIn[1] ? left : finishedIn;
+  const winner = second < first ? 1 : 0;
 
   const resultOf = (rounds) => {
     const points = (played) => played.points;
