@@ -69,6 +69,23 @@ TEST(WebVideoRepository, APreviewIsDownloadedOnceUnderItsOwnName)
     EXPECT_EQ(sandbox.CountReceived(Download), std::ssize(cases));
 }
 
+TEST(WebVideoRepository, AnAddressThatEndsInNoPlainNameIsCachedUnderAHash)
+{
+    const Sandbox sandbox;
+    const QString address = sandbox.PutFile(u"clip"_s, "0123456789").toString() + "?next=/"_L1;
+    const QStringList endings{u""_s, u".."_s, u"..\\..\\settings.json"_s, u"log"_s, QString(300, u'a')};
+
+    for (const QString& ending : endings) {
+        const QFileInfo file = Await(WebVideoRepository(address + ending).LoadAsync());
+        EXPECT_EQ(file.absolutePath(), QDir(VaultixVideoRepository::SaveFolderPath()).absolutePath())
+            << ending;
+        EXPECT_EQ(file.fileName().size(), 64 + 4) << ending;
+        EXPECT_EQ(Await(WebVideoRepository(address + ending).LoadAsync()), file) << ending;
+    }
+    EXPECT_EQ(CachedVideos().size(), endings.size());
+    EXPECT_EQ(sandbox.CountReceived(Download), endings.size());
+}
+
 TEST(WebVideoRepository, AFailedDownloadIsLoggedAndLeavesNoFile)
 {
     const Sandbox sandbox;
