@@ -57,6 +57,15 @@ const homes = {
   DE: [1, 'Dartkeller Köln', 'Hamburg'],
   FR: [1, 'Le Triple, Lyon'],
   ES: [1, 'La Diana, Madrid'],
+  IT: [1, 'Bar Sport, Bologna', 'Milano Navigli'],
+  NL: [1, 'Café De Roos, Utrecht'],
+  PL: [1, 'Kraków Kazimierz'],
+  SE: [1, 'Södermalm, Stockholm'],
+  GR: [2, 'Θεσσαλονίκη'],
+  UA: [2, 'Київ, Поділ'],
+  VN: [7, 'Quận 1, Sài Gòn', 'Hà Nội'],
+  BR: [-3, 'Vila Madalena, São Paulo'],
+  MX: [-6, 'La Diana, Guadalajara'],
 };
 
 /** A country's offset from UTC in hours, and where people there play. */
