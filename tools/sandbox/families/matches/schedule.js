@@ -38,14 +38,18 @@ function hostedBy(host, players, now) {
 
   return times(daysOfMatches, (daysAgo) => {
     const plays = isRegular(host) ? daysAgo === 0 || random.chance(0.6) : random.chance(0.1);
-    return times(plays ? random.integer(4, 7) : 0, (index) => ({
-      id: `${host.id}-${daysAgo}-${index}`,
-      game: games[index % games.length],
-      sides: pickSides(random, host, circle),
-      startAt: new Date(now - daysAgo * day - index * 14 * minute),
-      isOnline: random.chance(0.4),
-      isFinished: daysAgo === 0 ? index > 0 : !random.chance(0.04),
-    }));
+    return times(plays ? random.integer(4, 7) : 0, (index) => {
+      const sides = pickSides(random, host, circle);
+      return {
+        id: `${host.id}-${daysAgo}-${index}`,
+        game: games[index % games.length],
+        sides,
+        startAt: new Date(now - daysAgo * day - index * 14 * minute),
+        // A guest has no account to play online with: they share the host's board.
+        isOnline: random.chance(0.4) && sides.flat().every(({ id }) => id > 0),
+        isFinished: daysAgo === 0 ? index > 0 : !random.chance(0.04),
+      };
+    });
   }).flat();
 }
 
