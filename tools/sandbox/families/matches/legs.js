@@ -53,12 +53,21 @@ function zeroOneLeg(sides, random) {
       award: awardsIn(dartsIn(rounds), []),
     };
   };
-  const units = sides.map((side, index) => {
+  const unitsAfter = (roundsOf) =>
+    sides.map((side, index) => {
+      const rounds = games[index].slice(0, roundsOf(index));
+      return unit(side, index, start - sum(rounds, ({ points }) => points), rounds, resultOf);
+    });
+  const length = games[winner].length;
+  return {
+    gameCode: 'ZeroOne',
+    option,
     // Whoever throws after the winner has had one round less.
-    const rounds = games[index].slice(0, games[winner].length - (index > winner ? 1 : 0));
-    return unit(side, index, start - sum(rounds, ({ points }) => points), rounds, resultOf);
-  });
-  return { gameCode: 'ZeroOne', option, units, winnerUnitId: winner + 1 };
+    units: unitsAfter((index) => length - (index > winner ? 1 : 0)),
+    winnerUnitId: winner + 1,
+    // Halfway through, nobody has checked out yet.
+    halfway: () => unitsAfter(() => Math.ceil(length / 2)),
+  };
 }
 
 function cricketLeg(sides, random) {
@@ -99,15 +108,18 @@ const formats = {
   Medley: medleyLegs,
 };
 
-/** A match's legs, thrown on first use. The last leg of an unfinished match has no winner. */
+/** A match's legs, thrown on first use. The last leg of an unfinished match is still being played. */
 export function legsOf(match) {
-  match.legs ??= formats[match.game](match.sides, new Random('legs', match.id)).map((leg, index, legs) => {
+  if (match.legs) return match.legs;
+  const legs = formats[match.game](match.sides, new Random('legs', match.id));
+  match.legs = legs.map(({ halfway, ...leg }, index) => {
     const isFinished = match.isFinished || index < legs.length - 1;
     return {
       ...leg,
       id: `${match.id}/${index}`,
       isFinished,
       winnerUnitId: isFinished ? leg.winnerUnitId : null,
+      units: isFinished || !halfway ? leg.units : halfway(),
     };
   });
   return match.legs;
