@@ -92,6 +92,8 @@ TEST_F(ChatRequests, ReadingARoomClearsItsCountAndAPostBetweenPagesRepeatsNothin
 
     Fetch<PostMessage>(alex->ID, RoomWithJordan, u"Sure"_s);
     Await(messages->LoadNextAsync(false));
+    // The cursor of the oldest message of the first page, as the server gave it.
+    EXPECT_EQ(LastPagination(u"view_chat_messages"_s), R"({"first":20,"after":"11"})");
     const auto all = messages->AllItemsReverse();
     EXPECT_EQ(all.size(), 31U);
     EXPECT_TRUE(std::ranges::is_sorted(all, {}, &domain::ChatMessage::PostedAt));
