@@ -61,6 +61,14 @@ TEST_F(CricketAnalysisRequest, ThePlayTypeIsTheFirstThatFits)
         {threeOpened + fourClosed + R"("opened15Rate": 0.5, "keepRateAverage": 0.64)", u"AGGRESSIVE"_s},
         {threeOpened + fourClosed + R"("opened15Rate": 0.49)", u"DEFENSIVE"_s},
         {threeClosed + R"("closed15BeforeOpponentScoredRate": 0.29)", u"STANDARD"_s},
+        // Added from the 5-mark rate up these reach 50; added from the 9-mark rate down, a shade less.
+        {R"("mark9RateAverage": 0.289, "mark8RateAverage": 0.025, "mark7RateAverage": 0.142,
+            "mark6RateAverage": 0.021, "mark5RateAverage": 0.023)",
+         u"MARK KING"_s},
+        // And the other way round.
+        {R"("mark9RateAverage": 0.043, "mark8RateAverage": 0.01, "mark7RateAverage": 0.103,
+            "mark6RateAverage": 0.271, "mark5RateAverage": 0.073)",
+         u"STANDARD"_s},
     };
     for (const auto& [figures, playType] : cases)
         EXPECT_EQ(Analyze(figures).PlayType, playType) << figures;
@@ -78,6 +86,11 @@ TEST_F(CricketAnalysisRequest, RatesBecomePercentagesAndTheRoundsLeftHadNoMark)
     EXPECT_THAT(analysis.OpenAreaAvgTimesList, ElementsAre(0, 0, 0, 0, 0, 4.5, 0));
 
     EXPECT_EQ(Analyze(R"("mark3RateAverage": 0.6, "mark2RateAverage": 0.41)").NoMarkRate, 0);
+    // The marked rounds are added from the 9-mark rate down: 49.99999999999999 here.
+    EXPECT_GT(Analyze(R"("mark9RateAverage": 0.289, "mark8RateAverage": 0.025, "mark7RateAverage": 0.142,
+                         "mark6RateAverage": 0.021, "mark5RateAverage": 0.023)")
+                  .NoMarkRate,
+              50);
 }
 
 TEST_F(CricketAnalysisRequest, IsUpOnlyWhenTheChosenScaleHasRisen)

@@ -114,6 +114,30 @@ TEST_F(ZeroOneAnalysisRequest, HitRatesAreSortedAfterRounding)
                                      Pair(SegmentCode::DBull_In, 6.3F), Pair(SegmentCode::S1_In, 0)));
 }
 
+TEST_F(ZeroOneAnalysisRequest, NullTreble20AndBullRatesCountAsZero)
+{
+    const Json result = {{"hitTriple20RateAverage", nullptr},
+                         {"hitOuterBullRateAverage", nullptr},
+                         {"hitInnerBullRateAverage", nullptr},
+                         {"hitTriple19RateAverage", 0.25}};
+
+    const auto fat = Analyze(result, GameOption::FatBull);
+    EXPECT_EQ(fat.GameEventsForFatBull.SBullHitRate, 0);
+    EXPECT_EQ(fat.GameEventsForFatBull.DBullHitRate, 0);
+    EXPECT_EQ(Analyze(result, GameOption::SeparateBull).GameEventsForSeparateBull.T20HitRate, 0);
+
+    const auto& rates = fat.Highest15MissHitSegments;
+    ASSERT_EQ(rates.size(), 82U);
+    EXPECT_EQ(rates.front().Segment, Segment::Triple(19));
+    const auto rateOf = [&](const Segment& segment) {
+        return std::ranges::find(rates, segment, &HitRatePerSegment::Segment)->HitRate;
+    };
+    EXPECT_EQ(rateOf(Segment::Triple(20)), 0);
+    EXPECT_EQ(rates.at(80).Segment, Segment::BullOut());
+    EXPECT_EQ(rates.at(81).Segment, Segment::BullIn());
+    EXPECT_EQ(rates.at(80).HitRate + rates.at(81).HitRate, 0);
+}
+
 TEST_F(ZeroOneAnalysisRequest, OnlyTheEventsOfTheChosenBullAreFilled)
 {
     const Json result = {{"bullRateAverage", 0.25},

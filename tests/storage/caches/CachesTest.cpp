@@ -161,7 +161,12 @@ TEST_F(Caches, AMonthIsThereOnlyAfterTheWaitOfItsSaving)
 {
     const Task<> saving = months.SaveAsync(2026, 3, CalendarType::Cricket, {2026, 3});
     const auto early = months.GetAsync(2026, 3, CalendarType::Cricket);
-    AdvanceClock(299ms);
+    const auto asked = months.HasDataAsync(2026, 3, CalendarType::Cricket);
+    AdvanceClock(99ms);
+    EXPECT_FALSE(asked.IsDone());
+    AdvanceClock(1ms);
+    EXPECT_FALSE(asked.Result());
+    AdvanceClock(199ms);
     EXPECT_FALSE(early.IsDone());
     AdvanceClock(200ms);
     EXPECT_THROW(early.Result(), application::NoDataFound);
@@ -179,6 +184,11 @@ TEST_F(Caches, AMonthBelongsToThePlayerForWhomItsSavingBegan)
     AwaitSkippingWaits(saving);
     EXPECT_FALSE(AwaitSkippingWaits(months.HasDataAsync(2026, 3, CalendarType::Overall)));
     SwitchTo(1);
+    EXPECT_TRUE(AwaitSkippingWaits(months.HasDataAsync(2026, 3, CalendarType::Overall)));
+
+    SignInWithPlayers({7});
+    EXPECT_FALSE(AwaitSkippingWaits(months.HasDataAsync(2026, 3, CalendarType::Overall)));
+    SignInWithPlayers({1, 2});
     EXPECT_TRUE(AwaitSkippingWaits(months.HasDataAsync(2026, 3, CalendarType::Overall)));
 }
 
