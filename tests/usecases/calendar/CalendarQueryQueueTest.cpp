@@ -77,6 +77,19 @@ protected:
         });
 };
 
+TEST(CalendarQueryIds, RunTheirFiguresTogetherAndNeverMatchTheOtherKind)
+{
+    EXPECT_EQ(CalendarQueryMessageID(2024, 5, domain::CalendarType::Cricket).ToString(),
+              u"MessageID: CalendarQuery20245Cricket"_s);
+
+    WallClock::SetNow(DateTime(2027, 1, 11, 9, 0, 0));
+    const TodaysActivityQueryMessageID january(ZeroOne);
+    WallClock::SetNow(DateTime(2027, 11, 1, 23, 0, 0));
+    EXPECT_EQ(january, TodaysActivityQueryMessageID(ZeroOne));
+    EXPECT_FALSE(january == TodaysActivityQueryMessageID(domain::CalendarType::Overall));
+    EXPECT_FALSE(CalendarQueryMessageID(2027, 11, ZeroOne) == january);
+}
+
 TEST_F(CalendarQueue, MonthsGoBeforeTodayWhichIsMergedIntoItsMonth)
 {
     QueueToday();
