@@ -8,6 +8,8 @@
 #include "usecases/coins/IAPService.h"
 #include "usecases/coins/PurchaseKemuCoinUseCase.h"
 
+#include <QUuid>
+
 namespace kemu::test {
 namespace {
 
@@ -45,6 +47,31 @@ protected:
     {
         const std::exception_ptr failure = AwaitSkippingWaits(FailureOf(purchase));
         return failure ? ExceptionName(failure).toStdString() : "credited";
+    }
+
+    /// The server receives every try of the verification and executes none of them.
+    std::string OutcomeWhenNeverAnswered() const
+    {
+        const int received = sandbox.CountReceived(Verify);
+        sandbox.Hold(Verify, 3);
+        const Task<> purchase = Buy();
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            SkipWaitsUntil([&] { return sandbox.CountReceived(Verify) == received + attempt; });
+            AdvanceClock(6s);
+        }
+        return Outcome(purchase);
+    }
+
+    /// A purchase that the store delivers without the app having asked for it. The server cannot read
+    /// its receipt when that lacks its token.
+    static StorePurchase Unasked(const QString& productId, bool withToken = true)
+    {
+        const QString token = QUuid::createUuid().toString(QUuid::Id128);
+        Json order{{"productId", productId}, {"packageName", "example.kemuplayer"}, {"quantity", 1}};
+        if (withToken)
+            order["purchaseToken"] = token;
+        const Json receipt{{"Payload", Json{{"json", order.dump()}}.dump()}};
+        return {productId, token, QString::fromUtf8(ToJsonText(receipt))};
     }
 
     /// Once things have settled, the server holds that many more coins and the store nothing.
@@ -109,20 +136,40 @@ TEST_F(CoinPurchase, TheStoresRefusalsCostNothing)
 
 TEST_F(CoinPurchase, WhatTheServerMissedIsCreditedLater)
 {
+    const std::vector<std::pair<const char*, std::function<std::string()>>> faults{
+        {"the connection breaks",
+         [this] {
+             sandbox.Cut(Verify, 3);
+             return Outcome(Buy());
+         }},
+        {"the server never answers", [this] { return OutcomeWhenNeverAnswered(); }},
+        {"the server fails",
+         [this] {
+             sandbox.Fail(Verify, u"RDBError"_s);
+             return Outcome(Buy());
+         }},
+        {"the server refuses the payment",
+         [this] {
+             sandbox.Fail(Verify, u"KemuCoinPaymentError"_s);
+             return Outcome(Buy());
+         }},
+    };
     const std::vector<std::pair<int, std::function<void()>>> recoveries{
         {55, [] { SignInAs(DemoAccount); }},
         {55, [this] { RestartApp(); }},
         {65, [] { EXPECT_EQ(Outcome(Buy(KemuCoin10G)), "credited"); }},
     };
     StartStore();
-    for (int total = 0; const auto& [coins, recover] : recoveries) {
-        sandbox.Cut(Verify, 3);
-        EXPECT_EQ(Outcome(Buy()), "PurchasedButFailedAddKemuCoin");
-        EXPECT_EQ(store->Unconfirmed().size(), 1U);
+    for (int total = 0; const auto& [fault, fail] : faults) {
+        for (const auto& [coins, recover] : recoveries) {
+            SCOPED_TRACE(fault);
+            EXPECT_EQ(fail(), "PurchasedButFailedAddKemuCoin");
+            EXPECT_EQ(store->Unconfirmed().size(), 1U);
 
-        recover();
-        ExpectCreditedExactly(total += coins);
-        EXPECT_EQ(LocalGain(), total);
+            recover();
+            ExpectCreditedExactly(total += coins);
+            EXPECT_EQ(LocalGain(), total);
+        }
     }
 }
 
@@ -151,6 +198,8 @@ TEST_F(CoinPurchase, AnAppThatEndsBeforeConfirmingLosesNothing)
 TEST_F(CoinPurchase, ADeliveryThatComesTwiceOrLateSettlesNoOtherCall)
 {
     StartStore();
+    // Arrives first, while the call waits for a pack of another size, and fails: the call goes on waiting.
+    store->Deliver(Unasked(u"KemuCoin10G"_s, false));
     const Task<> first = Buy();
     const StorePurchase delivered = store->Unconfirmed().at(0);
     store->Deliver(delivered);
@@ -158,10 +207,11 @@ TEST_F(CoinPurchase, ADeliveryThatComesTwiceOrLateSettlesNoOtherCall)
     EXPECT_EQ(Outcome(first), "credited");
 
     store->Deliver(delivered);
+    store->Deliver(Unasked(u"KemuCoin30G"_s));
     store->FailNextPurchase(PurchaseFailureReason::UserCancelled);
     EXPECT_EQ(Outcome(Buy()), "PurchaseCanceled");
-    ExpectCreditedExactly(55);
-    EXPECT_EQ(LocalGain(), 55);
+    ExpectCreditedExactly(85);
+    EXPECT_EQ(LocalGain(), 85);
 }
 
 } // namespace
