@@ -11,6 +11,8 @@
 #include "usecases/customize/APIMyCustomizeItemRepository.h"
 #include "usecases/customize/APIPlayerCustomizeSettingRepository.h"
 
+#include <QBuffer>
+
 namespace kemu::test {
 namespace {
 
@@ -251,6 +253,34 @@ TEST_F(Customize, AnOwnBackgroundsPicturesAreDownloadedOnceAndAgainWhenTheirFile
     EXPECT_EQ(downloadsAfterListing(), 2);
     Files::Write(fileOf(uploaded->PreviewPath()), "no picture");
     EXPECT_EQ(downloadsAfterListing(), 3);
+}
+
+TEST_F(Customize, PicturesWhoseAddressesEndInAFoldersNameAreCachedUnderAnotherName)
+{
+    const auto png = [](QColor colour) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        Picture(8, 8, colour).save(&buffer, "PNG");
+        return bytes;
+    };
+    const QUrl icon = sandbox.PutFile(u"own/tmp"_s, png(Qt::red));
+    const QUrl preview = sandbox.PutFile(u"own/log"_s, png(Qt::green));
+    sandbox.AnswerData(
+        u"GetMyOriginalBackground"_s,
+        {{"get_user_uploaded_game_background_item_of_game_code",
+          {{"id", 9}, {"iconImageUrl", icon.toString()}, {"previewImageUrl", preview.toString()}}}});
+    Files::Write(DataFolder::PersistentPath(u"log/app.log"_s), "kept");
+
+    const auto own = std::dynamic_pointer_cast<domain::OriginalBackgroundImageCustomizeItem>(
+        Owned(CustomItemKey::GameBackground01).front());
+    EXPECT_EQ(own->Thumbnail().pixelColor(0, 0), Qt::red);
+    EXPECT_EQ(own->Preview().pixelColor(0, 0), Qt::green);
+    for (const QUrl& address : {icon, preview}) {
+        const QString name = storage::CacheFileName(address.toString());
+        EXPECT_EQ(name.size(), 64) << name.toStdString();
+        WaitUntil([&] { return QFileInfo(DataFolder::PersistentPath(name)).isFile(); });
+    }
+    EXPECT_EQ(Files::Read(DataFolder::PersistentPath(u"log/app.log"_s)), "kept");
 }
 
 TEST_F(Customize, AFailedOrCancelledUploadRegistersNothing)
