@@ -43,6 +43,34 @@ TEST_F(CoinRequests, AReceiptIsCreditedOnceAndLeadsThePagedHistory)
     EXPECT_THROW(Fetch<GetKemuCoinTransitionHistory>(id, 20, nullptr), application::SystemError);
 }
 
+TEST_F(CoinRequests, PagesGoByTheLastCursorAndAnEntryMayLackItsFigures)
+{
+    const int id = user->UserId;
+    const auto page = [id](std::optional<QString> cursor) {
+        return Fetch<GetKemuCoinTransitionHistoryNextPage>(id, 20, std::move(cursor));
+    };
+    const auto first = page(std::nullopt);
+    EXPECT_EQ(sandbox.LastVariables(u"GetKemuCoinPurchaseHistory"_s)["input"].dump(),
+              R"({"userId":1001,"args":{"first":20,"after":null}})");
+    const QString last = Require(first.Items.back().Cursor.Value);
+    page(last);
+    EXPECT_EQ(sandbox.LastVariables(u"GetKemuCoinPurchaseHistory"_s)["input"]["args"]["after"], last);
+
+    sandbox.AnswerData(u"GetKemuCoinPurchaseHistory"_s, Json::parse(R"({"kemucoin_purchase_history": {
+        "edges": [{"cursor": "c", "node": {"status": "Pending"}}],
+        "pageInfo": {"hasNextPage": false}, "totalCount": 1}})"));
+    EXPECT_EQ(page(std::nullopt).Items.at(0).Item,
+              (domain::KemuCoinPurchaseEvent{.Status = domain::PurchaseStatus::Pending}));
+}
+
+TEST_F(CoinRequests, AnAppStorePayloadIsSentAsItIs)
+{
+    const QString receipt = Receipt("three");
+    Fetch<AppStore>(user->UserId, receipt);
+    EXPECT_EQ(sandbox.LastVariables(u"PurchaseKemuCoinAtAppStore"_s)["data"]["receipt"],
+              ParseJson(receipt.toUtf8())->at("Payload"));
+}
+
 TEST(Receipts, AMissingPartIsNamedAndNothingIsQuoted)
 {
     const std::vector<std::pair<QString, const char*>> cases{
