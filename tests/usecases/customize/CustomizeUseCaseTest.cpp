@@ -130,7 +130,10 @@ TEST_F(Customize, AnItemForEverySlotIsBoughtChosenReadBackAndPutAway)
         EXPECT_EQ(user->KemuCoin, balance);
 
         const auto owned = Owned(key);
-        const auto& builtIn = owned.at(key.Category == domain::CustomCategory::GameBackground ? 1 : 0);
+        const bool isBackground = key.Category == domain::CustomCategory::GameBackground;
+        // An own background leads a background slot, and the cricket hit sound has the normal one's too.
+        ASSERT_EQ(owned.size(), isBackground || key == CustomItemKey::SoundCRHit ? 3U : 2U);
+        const auto& builtIn = owned.at(isBackground ? 1 : 0);
         EXPECT_EQ(*builtIn, *domain::PlayerCustomSettings::DefaultItem(key));
         EXPECT_EQ(*owned.back(), *item);
 
@@ -142,6 +145,7 @@ TEST_F(Customize, AnItemForEverySlotIsBoughtChosenReadBackAndPutAway)
         EXPECT_EQ(ChosenOnServer(key), builtIn->Id());
     }
     EXPECT_EQ(ServerBalance(), balance);
+    EXPECT_EQ(sandbox.CountReceived(u"FileDownload"_s), 0) << "Nothing has a picture to load.";
 }
 
 TEST_F(Customize, OneCoinShortSendsNothingAndTheExactPriceBuys)
@@ -153,6 +157,11 @@ TEST_F(Customize, OneCoinShortSendsNothingAndTheExactPriceBuys)
 
     SetBalance(item->Price());
     Await(Buy(item));
+    EXPECT_EQ(user->KemuCoin, 0);
+
+    const auto free = Await(shop.GetTon80ItemsAsync(Player)).at(0);
+    ASSERT_TRUE(free->IsFree());
+    EXPECT_EQ(Await(Buy(free)), free);
     EXPECT_EQ(user->KemuCoin, 0);
 }
 
@@ -194,13 +203,20 @@ TEST_F(Customize, WhatTheServerRefusesChangesNeitherBalanceNorChoice)
 TEST_F(Customize, AbsentAndMisfiledItemsFailBeforeAnyRequest)
 {
     const int before = sandbox.CountReceived();
-    EXPECT_THROW(Choose(nullptr), NotSupported);
-    EXPECT_THROW(Choose(std::make_shared<domain::SoundEffectCustomizeItem>(
-                     domain::CustomizeItemData{.Key = CustomItemKey::HitSBull})),
-                 NotSupported);
-    EXPECT_THROW(Choose(std::make_shared<domain::HitEffectCustomizeItem>(
-                     domain::CustomizeItemData{.Key = CustomItemKey::SoundSBull})),
-                 NotSupported);
+    const auto refusal = [](const char* message) { return testing::ThrowsMessage<NotSupported>(message); };
+    EXPECT_THAT([&] { Choose(nullptr); }, refusal(" is not support set to your item."));
+    EXPECT_THAT(
+        [&] {
+            Choose(std::make_shared<domain::SoundEffectCustomizeItem>(
+                domain::CustomizeItemData{.Key = CustomItemKey::HitSBull}));
+        },
+        refusal("SBull is not sound item."));
+    EXPECT_THAT(
+        [&] {
+            Choose(std::make_shared<domain::HitEffectCustomizeItem>(
+                domain::CustomizeItemData{.Key = CustomItemKey::SoundSBull}));
+        },
+        refusal("SBull#0000 is not HitEffect."));
     EXPECT_THROW(Await(Buy(nullptr)), MissingValue);
     EXPECT_THROW(Await(CustomizeUseCase::SetCustomItemToMyItem(nullptr, settings->Find(CustomItemKey::HitT20),
                                                                choices)),
@@ -226,6 +242,10 @@ TEST_F(Customize, AnOwnBackgroundIsUploadedInThreeSizesAndCanBeChosen)
     EXPECT_EQ(storedSize("previewImageKey"), QSize(428, 241));
     EXPECT_EQ(storedSize("contentImageKey"), QSize(1334, 750));
 
+    // The slot is the item's own, whatever key comes with it.
+    Await(choices->SetBackgroundAsync(Player, CustomItemKey::GameBackground01, own));
+    EXPECT_EQ(ChosenOnServer(CustomItemKey::GameBackgroundCr), own->Id());
+    EXPECT_TRUE(Await(choices->GetAsync(Player))->Find(CustomItemKey::GameBackground01)->IsDefaultItem());
     Choose(own);
     EXPECT_EQ(ChosenOnServer(CustomItemKey::GameBackgroundCr), own->Id());
     EXPECT_EQ(Owned(CustomItemKey::GameBackground01).front()->Id(), 0);
