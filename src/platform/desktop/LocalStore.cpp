@@ -66,7 +66,9 @@ LocalStore::LocalStore() : _unconfirmed(ReadLedger()) {}
 
 Task<> LocalStore::StartOnlineServicesAsync(QString /*environmentName*/)
 {
-    return CompletedTask();
+    if (_onlineServicesFailure)
+        throw Exception(*_onlineServicesFailure);
+    co_return;
 }
 
 void LocalStore::Initialize(const QStringList& productIds, IStoreListener& listener)

@@ -22,6 +22,7 @@ public:
     const std::vector<StorePurchase>& Unconfirmed() const { return _unconfirmed; }
 
     // What can go wrong with a real store, on demand.
+    void FailOnlineServices(const QString& message) { _onlineServicesFailure = message; }
     void FailInitialization(const QString& message) { _initializationFailure = message; }
     void FailNextPurchase(PurchaseFailureReason reason) { _nextFailure = reason; }
     void Deliver(const StorePurchase& purchase);
@@ -34,6 +35,7 @@ private:
     IStoreListener* _listener = nullptr;
     std::vector<StoreProduct> _products;
     std::vector<StorePurchase> _unconfirmed;
+    std::optional<QString> _onlineServicesFailure;
     std::optional<QString> _initializationFailure;
     std::optional<PurchaseFailureReason> _nextFailure;
 };

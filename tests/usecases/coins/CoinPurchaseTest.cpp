@@ -117,6 +117,15 @@ TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
         ConsoleText().contains(u"BroltServiceInitializationError: IAP Initialize failed cause no account."));
     EXPECT_THROW(IAPService::Instance().GetLocalizedItemName(KemuCoin10G),
                  application::NotReadyForPurchasing);
+
+    RestartProcess();
+    store = std::make_shared<LocalStore>();
+    store->FailOnlineServices(u"offline"_s);
+    Service<IStore>::Provide(store);
+    EXPECT_THROW(Await(BroltServiceInitializer::StartAsync()), application::BroltServiceInitializationError);
+    ProcessEvents();
+    EXPECT_TRUE(store->Products().empty()) << "The store is never started.";
+    EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
 }
 
 TEST_F(CoinPurchase, TheStoresRefusalsCostNothing)
