@@ -100,6 +100,11 @@ TEST_F(CoinPurchase, APackIsCreditedAndCanBeBoughtAgain)
     EXPECT_EQ(Outcome(Buy()), "credited");
     EXPECT_EQ(LocalGain(), 110);
     ExpectCreditedExactly(110);
+
+    // The pack counts, not the server's figure; this answer stands in for the server's.
+    sandbox.AnswerData(Verify, {{"google_purchase_kemu_coin", {{"noOfCoinPurchased", 1}}}});
+    EXPECT_EQ(Outcome(Buy()), "credited");
+    EXPECT_EQ(LocalGain(), 165);
 }
 
 TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
