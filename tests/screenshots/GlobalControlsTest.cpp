@@ -39,7 +39,7 @@ TEST_F(Global, ChatToast)
     app.OpenAsGlobal(u"PanelBugReport"_s, u"Popup"_s);
     ui::Toaster::OnReceiveChat(sender, 1, {}, {});
     app.Advance(500ms);
-    Shoot(u"toast"_s);
+    ShootShown(u"PanelToaster"_s);
 }
 
 } // namespace

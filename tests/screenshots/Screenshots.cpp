@@ -29,10 +29,21 @@ void Screenshots::SelectLanguage()
 void Screenshots::Shoot(const QString& state)
 {
     app.Settle();
-    const QImage picture = app.Screenshot();
     ASSERT_FALSE(app.FrontPanel().isEmpty());
+    Save(state.isEmpty() ? app.FrontPanel() : app.FrontPanel() + u'-' + state);
+}
+
+void Screenshots::ShootShown(const QString& panelName)
+{
+    app.Settle();
+    ASSERT_TRUE(app.IsShown(panelName));
+    Save(panelName);
+}
+
+void Screenshots::Save(const QString& name)
+{
+    const QImage picture = app.Screenshot();
     if (const QString folder = qEnvironmentVariable("KEMU_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        const QString name = state.isEmpty() ? app.FrontPanel() : app.FrontPanel() + u'-' + state;
         EXPECT_TRUE(picture.save(QDir(folder).filePath(name + u".png"_s)));
     }
 }

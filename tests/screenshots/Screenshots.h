@@ -16,6 +16,11 @@ protected:
 
     /// Saves `<name of the front panel>.png`, or `<name>-<state>.png`.
     void Shoot(const QString& state = {});
+    /// Saves `<panelName>.png`, for a panel that is shown but takes no input, such as a toast.
+    void ShootShown(const QString& panelName);
+
+private:
+    void Save(const QString& name);
 };
 
 } // namespace kemu::test
