@@ -49,6 +49,18 @@ TEST_F(Pickers, ATapPicksTheMiddleRowsAndEveryShowStartsOnNone)
     app.Settle();
     TapBackdrop();
     EXPECT_EQ(Await(untouched), (HourRange{-1, -1}));
+
+    // The second tap of a double tap comes while the sheet leaves.
+    const auto doubleTapped = TimeRangePicker::ShowAndSelectAsync();
+    app.Settle();
+    for (int tap = 0; tap < 2; ++tap) {
+        PointerInput input(app.Window(), Pointer::Touch);
+        input.Press({100, 100});
+        input.Release();
+    }
+    EXPECT_EQ(Await(doubleTapped), (HourRange{-1, -1}));
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("PanelWheelPicker"));
 }
 
 TEST_F(Pickers, TheLastValueOfEveryWheelIsWithinReach)
