@@ -56,18 +56,21 @@ TEST(StatusBar, IsShownByInsetsFromLevel30)
     EXPECT_FALSE(phone->Bars.at(SystemBar::Status));
 }
 
-TEST(SafeArea, AvoidsOnlyTheChosenEdges)
+TEST(SafeArea, AvoidsOnlyTheChosenEdgesAndTheNavigationBarAreaGoesBelow)
 {
     Phone::Provide(30);
     QmlWindow window(R"(Item {
         SafeAreaAdjuster { objectName: "all" }
         SafeAreaAdjuster { objectName: "top"; avoidsLeft: false; avoidsRight: false; avoidsBottom: false }
+        Item { id: bar; objectName: "bar"; x: 7; y: 760 }
+        NavigationBarAreaAdjuster { target: bar }
     })",
                      {}, {400, 800});
     const auto area = [](const QQuickItem& item) { return QRectF(item.position(), item.size()); };
 
     EXPECT_EQ(area(window.Item("all")), QRectF(40, 40, 320, 680));
     EXPECT_EQ(area(window.Item("top")), QRectF(0, 40, 400, 760));
+    EXPECT_EQ(window.Item("bar").position(), QPointF(7, 1160));
 }
 
 } // namespace

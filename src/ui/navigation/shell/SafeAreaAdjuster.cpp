@@ -29,9 +29,11 @@ void SafeAreaAdjuster::Place()
 
 void NavigationBarAreaAdjuster::componentComplete()
 {
+    // From where the layout put it: placed at 400 from its parent's top, a bar at the bottom would rise into
+    // view.
     constexpr int DistanceBelow = 400;
     if (_target != nullptr) {
-        _target->setY(DistanceBelow);
+        _target->setY(_target->y() + DistanceBelow);
     }
 }
 

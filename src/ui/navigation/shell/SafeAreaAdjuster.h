@@ -32,7 +32,7 @@ private:
     QRectF _anchors;
 };
 
-/// Moves `target`, the area of the system's navigation bar, down out of sight.
+/// Moves `target`, the area of the system's navigation bar at the bottom, 400 points down and out of sight.
 class NavigationBarAreaAdjuster : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
