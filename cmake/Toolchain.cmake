@@ -45,7 +45,10 @@ function(kemu_add_precompiled_header name)
     add_library(kemu_pch_${name} OBJECT ${PROJECT_BINARY_DIR}/pch/${name}.cpp)
     target_link_libraries(kemu_pch_${name} PUBLIC ${arg_USES})
     list(TRANSFORM arg_HEADERS REPLACE "(.+)" "<\\1>")
-    target_precompile_headers(kemu_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/StableSort.h ${arg_HEADERS})
+    # Named through the include path: the generated header that carries the list must read the same in
+    # every checkout, or the compiler cache of one never serves another.
+    target_include_directories(kemu_pch_${name} PUBLIC ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(kemu_pch_${name} PRIVATE <StableSort.h> ${arg_HEADERS})
 endfunction()
 
 set(core_headers
