@@ -36,6 +36,11 @@ endif()
 find_program(KEMU_CCACHE ccache)
 if(KEMU_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/compile ${PROJECT_SOURCE_DIR})
+    # QTest defines the absolute folders of each test, which only its own data lookups read, and which no
+    # test here uses. With them no test object could come from another checkout's cache.
+    get_target_property(test_definitions Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+    list(FILTER test_definitions EXCLUDE REGEX "^QT_TESTCASE_(BUILD|SOURCE)DIR=")
+    set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${test_definitions}")
 endif()
 
 # Precompiled headers: library headers only, so that no edit of ours rebuilds them.
