@@ -116,6 +116,23 @@ TEST_F(SignUp, TheAgreementIsNeededEveryTime)
     EXPECT_EQ(app.FrontPanel(), u"PanelSignIn"_s);
 }
 
+// No flow leads to these two; they only inform.
+TEST_F(SignUp, ThePasswordNoticesOnlyInformAndOneOfThemLeadsBack)
+{
+    app.Open(u"PanelSignIn"_s);
+    app.Open(u"PanelCodePasswordInput"_s);
+    EXPECT_FALSE(app.IsShown("PanelCodePasswordInput/buttonBack"));
+    app.SwipeBack();
+    EXPECT_EQ(app.FrontPanel(), u"PanelCodePasswordInput"_s);
+
+    app.Open(u"PanelChangePassword"_s);
+    app.SwipeBack();
+    EXPECT_EQ(app.FrontPanel(), u"PanelCodePasswordInput"_s);
+    app.Open(u"PanelChangePassword"_s);
+    app.Tap("PanelChangePassword/buttonBack");
+    EXPECT_EQ(app.FrontPanel(), u"PanelCodePasswordInput"_s);
+}
+
 TEST_F(SignUp, TheLastUsedAddressFillsAnEmptyFieldAndIsWhatIsSent)
 {
     SettingsStore::Instance().SetString(application::SettingKeys::PLAYER_EMAIL, Address);
