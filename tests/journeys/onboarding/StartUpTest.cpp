@@ -41,6 +41,8 @@ TEST_F(StartUp, ANewcomerWaitsThreeSecondsForTheLanguageScreenAndCannotGoBack)
     app.Start();
     EXPECT_TRUE(window->IsAwake);
     app.WaitFor("spinner");
+    // The modals' scene is there before anything needs it, and none of it shows.
+    EXPECT_EQ(std::ranges::count(ui::Panels().Loader().LoadedSceneNames(), u"Global"_s), 1);
     app.Advance(2s);
     EXPECT_EQ(app.FrontPanel(), u"PanelSplash"_s);
 
@@ -96,6 +98,7 @@ TEST_F(StartUp, WithTheServerDownTheCheckCanBeRepeatedOrSkipped)
 
     app.Tap("positiveButton");
     app.WaitUntil([&] { return sandbox.CountReceived(VersionCheck) == 6; });
+    EXPECT_EQ(std::ranges::count(ui::Panels().Loader().LoadedSceneNames(), u"Global"_s), 1);
     app.Tap("negativeButton");
     app.WaitFor("PanelFirstBootLanguageSelect");
 }
