@@ -92,12 +92,16 @@ TEST_F(StartUp, AServerErrorInTheVersionCheckIsADeadEnd)
 
 TEST_F(StartUp, WithTheServerDownTheCheckCanBeRepeatedOrSkipped)
 {
+    // Counted by the app: a request sent on a connection that the server has just dropped never arrives
+    // there.
+    const auto checksGivenUp = [] { return ConsoleText().count(u"Request failed 3 times. cause Network"_s); };
     sandbox.Cut({}, Sandbox::Always);
     EXPECT_TRUE(StartAndReadQuestion().contains(ErrorText(Error::NetworkBroken)));
-    EXPECT_EQ(sandbox.CountReceived(VersionCheck), 3);
+    EXPECT_EQ(checksGivenUp(), 1);
 
     app.Tap("positiveButton");
-    app.WaitUntil([&] { return sandbox.CountReceived(VersionCheck) == 6; });
+    app.WaitUntil([&] { return checksGivenUp() == 2; });
+    app.WaitFor("PanelSelectMessageModal");
     EXPECT_EQ(std::ranges::count(ui::Panels().Loader().LoadedSceneNames(), u"Global"_s), 1);
     app.Tap("negativeButton");
     app.WaitFor("PanelFirstBootLanguageSelect");
