@@ -115,6 +115,13 @@ TEST_F(Account, ADeletionThatFailsSaysWhy)
     EXPECT_TRUE(app.IsShown("accountDeleteConfirm"));
 
     sandbox.ClearFaults();
+    sandbox.Hold(u"DeleteUserCheck"_s);
+    app.SetWaitsForRequests(false);
+    EXPECT_EQ(Delete(), ErrorText(Error::RequestWasTimeout));
+    app.SetWaitsForRequests(true);
+    sandbox.Release();
+    EXPECT_TRUE(HasStoredSession());
+
     sandbox.ExpireAccessTokens();
     sandbox.ExpireRefreshTokens();
     sandbox.Control(u"changeAccount"_s, {{"email", DemoAccount.Email}, {"password", "changedaway"}});
