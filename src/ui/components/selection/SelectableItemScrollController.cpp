@@ -1,10 +1,23 @@
 #include "ui/components/selection/SelectableItemScrollController.h"
 
+#include "foundation/localization/LabelKeys.h"
+#include "foundation/localization/LocalizedString.h"
+
 namespace kemu::ui {
+
+QString SelectableItemData::AllCountriesText()
+{
+    return LocalizedString::Get(Table::Label, LocalizeKey::Label::AllCountries);
+}
+
+QString SelectableItemData::AllRanksText()
+{
+    return LocalizedString::Get(Table::Label, LocalizeKey::Label::AllRanks);
+}
 
 SelectableItemData SelectableItemData::Of(const std::optional<domain::Country>& country)
 {
-    return {.Label = country ? country->Name : AllCountriesText.toString(), .Country = country};
+    return {.Label = country ? country->Name : AllCountriesText(), .Country = country};
 }
 
 SelectableItemData SelectableItemData::Of(const std::optional<domain::LocalizeLocale>& locale)
@@ -14,7 +27,7 @@ SelectableItemData SelectableItemData::Of(const std::optional<domain::LocalizeLo
 
 SelectableItemData SelectableItemData::Of(std::optional<domain::Rank> rank)
 {
-    return {.Label = rank ? ShortName(*rank) : AllRanksText.toString()};
+    return {.Label = rank ? ShortName(*rank) : AllRanksText()};
 }
 
 } // namespace kemu::ui
