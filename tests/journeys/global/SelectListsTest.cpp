@@ -28,8 +28,8 @@ TEST_F(SelectLists, TheCountryFilterShowsAndRaisesEachChoiceOnce)
     button->Click();
     app.Settle();
     EXPECT_TRUE(app.Item("scroller").property("atYBeginning").toBool());
-    EXPECT_FALSE(app.IsShown("row=All countries/imgFlag"));
-    app.Tap("row=All countries");
+    EXPECT_FALSE(app.IsShown("row=ALL COUNTRY/imgFlag"));
+    app.Tap("row=ALL COUNTRY");
     EXPECT_FALSE(button->Country().IsValid());
 
     button->Click();
@@ -39,7 +39,7 @@ TEST_F(SelectLists, TheCountryFilterShowsAndRaisesEachChoiceOnce)
 
     Forget(ui::PanelUtility::OpenFlagSelect({}, false));
     app.Settle();
-    EXPECT_FALSE(app.IsShown("row=All countries"));
+    EXPECT_FALSE(app.IsShown("row=ALL COUNTRY"));
     app.Flick("PanelFlagSelectList/txtTitle", {0, 200});
     EXPECT_FALSE(app.IsShown("PanelFlagSelectList"));
 }

@@ -146,7 +146,7 @@ TEST_F(Openers, TheRankFilterShowsAndRaisesWhatTheSheetsButtonsReport)
 
     choice->BindAll();
     choice->Click();
-    EXPECT_EQ(window.Texts("rank").first(), u"All ranks"_s);
+    EXPECT_EQ(window.Texts("rank").first(), u"ALL RANK"_s);
     EXPECT_THAT(raised, ElementsAre(u"KemuMaster"_s, u"all"_s));
 }
 

@@ -33,7 +33,7 @@ void RankSelectButtonModel::BindRank(domain::Rank rank)
 
 void RankSelectButtonModel::BindAll()
 {
-    SetLabel(SelectableItemData::AllRanksText());
+    SetLabel(SelectableItemData::AllRanksText.toString());
 }
 
 void RankSelectButtonModel::Click()
@@ -66,7 +66,7 @@ void RankItemButtonModel::Bind(domain::Rank rank)
 void RankItemButtonModel::BindAll()
 {
     _rank.reset();
-    SetLabel(SelectableItemData::AllRanksText());
+    SetLabel(SelectableItemData::AllRanksText.toString());
 }
 
 void RankItemButtonModel::Click() const

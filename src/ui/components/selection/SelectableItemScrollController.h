@@ -19,9 +19,9 @@ struct SelectableItemData
     Q_PROPERTY(kemu::ui::CountryValue country READ Flag CONSTANT)
 
 public:
-    /// The labels of the rows that stand for all countries and for all ranks, in the selected language.
-    static QString AllCountriesText();
-    static QString AllRanksText();
+    /// Fixed English labels, shown alike in every language.
+    static constexpr QStringView AllCountriesText = u"ALL COUNTRY";
+    static constexpr QStringView AllRanksText = u"ALL RANK";
 
     static SelectableItemData Of(const std::optional<domain::Country>& country);
     static SelectableItemData Of(const std::optional<domain::LocalizeLocale>& locale);
