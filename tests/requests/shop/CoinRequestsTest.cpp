@@ -1,6 +1,7 @@
 #include "application/Errors.h"
 #include "requests/shop/CoinHistoryRequests.h"
 #include "requests/shop/ReceiptRequests.h"
+#include "support/requests/Receipts.h"
 #include "support/requests/SignedIn.h"
 
 namespace kemu::test {
@@ -13,12 +14,7 @@ using CoinRequests = SignedIn;
 
 QString Receipt(const char* token, const char* without = "")
 {
-    Json order{{"productId", "KemuCoin55G"},
-               {"packageName", "example.kemuplayer"},
-               {"purchaseToken", token},
-               {"quantity", 1}};
-    order.erase(without);
-    return QString::fromUtf8(ToJsonText({{"Payload", Json{{"json", order.dump()}}.dump()}}));
+    return AndroidReceipt(u"KemuCoin55G"_s, QString::fromUtf8(token), without);
 }
 
 TEST_F(CoinRequests, AReceiptIsCreditedOnceAndLeadsThePagedHistory)

@@ -3,6 +3,7 @@
 #include "platform/Background.h"
 #include "platform/ProcessState.h"
 #include "platform/desktop/LocalStore.h"
+#include "support/requests/Receipts.h"
 #include "support/requests/SignedIn.h"
 #include "usecases/coins/BroltServiceInitializer.h"
 #include "usecases/coins/IAPService.h"
@@ -67,11 +68,7 @@ protected:
     static StorePurchase Unasked(const QString& productId, bool withToken = true)
     {
         const QString token = QUuid::createUuid().toString(QUuid::Id128);
-        Json order{{"productId", productId}, {"packageName", "example.kemuplayer"}, {"quantity", 1}};
-        if (withToken)
-            order["purchaseToken"] = token;
-        const Json receipt{{"Payload", Json{{"json", order.dump()}}.dump()}};
-        return {productId, token, QString::fromUtf8(ToJsonText(receipt))};
+        return {productId, token, AndroidReceipt(productId, token, withToken ? "" : "purchaseToken")};
     }
 
     /// Once things have settled, the server holds that many more coins and the store nothing.
