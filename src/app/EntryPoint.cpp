@@ -1,5 +1,6 @@
 #include "app/EntryPoint.h"
 
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/PanelManager.h"
 #include "usecases/coins/BroltServiceInitializer.h"
 
@@ -7,7 +8,7 @@ namespace kemu::app {
 
 void EntryPoint::Start()
 {
-    Forget(ui::Panels().OpenAsync(u"PanelSplash"_s));
+    Forget(ui::Panels().OpenAsync(ui::PanelNames::Splash));
     Forget(usecases::BroltServiceInitializer::StartAsync());
 }
 

@@ -11,6 +11,8 @@
 #include "platform/Checked.h"
 #include "ui/components/ErrorReporting.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/params/ImageCropperParam.h"
+#include "ui/components/params/PanelNames.h"
 #include "usecases/account/SignIn.h"
 
 namespace kemu::ui {
@@ -33,8 +35,8 @@ void ForceSignOut()
     Panels().CloseGlobalScreens();
     // These two lie among the modals, above the screens.
     Forget(PanelUtility::CloseSelectMessageModal());
-    Forget(Panels().CloseAsync(u"PanelImageCropper"_s));
-    Forget(Panels().OpenAsync(u"PanelSignIn"_s));
+    Forget(Panels().CloseAsync(ImageCropperParam::PanelName));
+    Forget(Panels().OpenAsync(PanelNames::SignIn));
 }
 
 Task<> SendQuietly(ErrorReport report)

@@ -1,23 +1,26 @@
 #include "ui/components/PanelUtility.h"
 
+#include "ui/components/params/PanelNames.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+
 namespace kemu::ui::PanelUtility {
 namespace {
 
 Task<std::shared_ptr<Panel>> ShowMessage(MessageModalParam param)
 {
-    return Panels().OpenAsGlobalAsync(u"PanelMessageModal"_s, u"Popup"_s, std::move(param));
+    return Panels().OpenAsGlobalAsync(MessageModalParam::PanelName, Transitions::Popup, std::move(param));
 }
 
 } // namespace
 
 Task<std::shared_ptr<Panel>> Loading()
 {
-    return Panels().OpenAsGlobalAsync(u"PanelLoadingModal"_s);
+    return Panels().OpenAsGlobalAsync(PanelNames::LoadingModal);
 }
 
 Task<> CloseLoading()
 {
-    return Panels().CloseAsync(u"PanelLoadingModal"_s);
+    return Panels().CloseAsync(PanelNames::LoadingModal);
 }
 
 LoadingScope::LoadingScope()
@@ -66,7 +69,7 @@ Task<std::shared_ptr<Panel>> OpenSelectMessageModal(const QString& message,
                                                     bool isPositiveClose, bool isNegativeClose)
 {
     return Panels().OpenAsGlobalAsync(
-        u"PanelSelectMessageModal"_s, u"Popup"_s,
+        SelectMessageModalParam::PanelName, Transitions::Popup,
         SelectMessageModalParam{.Message = message,
                                 .PositiveLabel = positiveLabel.Text(),
                                 .NegativeLabel = negativeLabel.Text(),
@@ -78,20 +81,20 @@ Task<std::shared_ptr<Panel>> OpenSelectMessageModal(const QString& message,
 
 Task<> CloseSelectMessageModal()
 {
-    return Panels().CloseAsync(u"PanelSelectMessageModal"_s, u"PopDown"_s);
+    return Panels().CloseAsync(SelectMessageModalParam::PanelName, Transitions::PopDown);
 }
 
 Task<std::shared_ptr<Panel>> OpenFlagSelect(FlagSelectListParam::Callback onSelect, bool hasAll)
 {
     return Panels().OpenAsGlobalAsync(
-        u"PanelFlagSelectList"_s, u"SlideUpFlagSelect"_s,
+        FlagSelectListParam::PanelName, FlagSelectListParam::SlideUpAnimationName,
         FlagSelectListParam{.OnParamSelectContryCallback = std::move(onSelect), .HasAll = hasAll});
 }
 
 Task<std::shared_ptr<Panel>> OpenLanguageSelect(LanguageSelectListParam::Callback onSelect)
 {
     return Panels().OpenAsGlobalAsync(
-        u"PanelLanguageSelectList"_s, u"SlideUpLanguageSelect"_s,
+        LanguageSelectListParam::PanelName, LanguageSelectListParam::SlideUpAnimationName,
         LanguageSelectListParam{.OnParamSelectLanguageCallback = std::move(onSelect)});
 }
 

@@ -35,7 +35,8 @@ void Toaster::UnSubscribeReceiveChat()
 void Toaster::OnReceiveChat(const domain::PlayerPtr& player, int roomId, const QString& /*message*/,
                             DateTime /*postedAt*/)
 {
-    Forget(Panels().OpenAsGlobalAsync(u"PanelToaster"_s, {}, ToastParam{.Player = player, .RoomId = roomId}));
+    Forget(Panels().OpenAsGlobalAsync(ToastParam::PanelName, {},
+                                      ToastParam{.Player = player, .RoomId = roomId}));
 }
 
 } // namespace kemu::ui

@@ -25,7 +25,7 @@ class Panel : public kemu::ui::ViewModel
 
 public:
     /// The name of the panel's class.
-    const QString& PanelName() const { return _name; }
+    const QString& Name() const { return _name; }
 
     bool IsActive() const { return _isActive; }
 

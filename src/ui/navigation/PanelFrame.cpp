@@ -15,7 +15,7 @@ PanelFrame::PanelFrame(std::shared_ptr<Panel> panel, PanelLayer layer)
     : _panel(std::move(panel))
     , _layer(layer)
 {
-    setObjectName(_panel->PanelName());
+    setObjectName(_panel->Name());
     setFlag(ItemIsFocusScope);
     setClip(true);
     setVisible(false);

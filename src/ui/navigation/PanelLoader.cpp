@@ -62,7 +62,7 @@ std::shared_ptr<Panel> PanelLoader::LoadWithLayout(const QString& panelName)
 std::shared_ptr<Panel> PanelLoader::Find(const QString& panelName) const
 {
     for (const auto& scene : _scenes) {
-        const auto panel = std::ranges::find(scene.Panels, panelName, &Panel::PanelName);
+        const auto panel = std::ranges::find(scene.Panels, panelName, &Panel::Name);
         if (panel != scene.Panels.end() && !(*panel)->IsReleased()) {
             return *panel;
         }

@@ -141,7 +141,7 @@ Task<std::shared_ptr<Panel>> PanelManager::OpenAsync(QString name, Transition an
     if (option == PanelOpenOption::WithAllClearHistory) {
         // What additive openings left showing has lost its entry, so no back would ever hide it.
         HideScreensIf([&](const Panel& other) {
-            return &other != panel.get() && !_loader.CategoryOf(other.PanelName()).IsGlobal;
+            return &other != panel.get() && !_loader.CategoryOf(other.Name()).IsGlobal;
         });
     }
     co_return panel;
@@ -194,7 +194,7 @@ Task<std::shared_ptr<Panel>> PanelManager::BackAsync(Transition animation, bool 
     ThrowIfShutDown();
 
     leaving->DeActivate();
-    _loader.SwitchScene(revealed->PanelName());
+    _loader.SwitchScene(revealed->Name());
     _currentPanel = revealed;
     co_return revealed;
 }
@@ -234,7 +234,7 @@ Task<> PanelManager::CloseAsync(QString name, Transition animation)
 
 void PanelManager::CloseGlobalScreens()
 {
-    HideScreensIf([this](const Panel& panel) { return _loader.CategoryOf(panel.PanelName()).IsGlobal; });
+    HideScreensIf([this](const Panel& panel) { return _loader.CategoryOf(panel.Name()).IsGlobal; });
 }
 
 std::shared_ptr<Panel> PanelManager::CurrentPanel() const

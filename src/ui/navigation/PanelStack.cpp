@@ -17,7 +17,7 @@ bool PanelStack::Entry::IsReleased() const
 
 void PanelStack::Push(const std::shared_ptr<Panel>& panel, PanelParam param)
 {
-    _stack.push_back({panel, panel->PanelName(), std::move(param)});
+    _stack.push_back({panel, panel->Name(), std::move(param)});
 }
 
 const PanelStack::Entry& PanelStack::Peek() const

@@ -27,9 +27,13 @@ void PanelTable::Add(const QString& scene, bool isGlobal, PanelEntry entry)
     category->Panels.push_back(std::move(entry));
 }
 
-QString PanelTable::NameOf(const QMetaObject& type)
+QString PanelTable::CheckedName(QLatin1StringView name, const QMetaObject& type)
 {
-    return QString::fromLatin1(type.className()).section(u"::"_s, -1);
+    const QString className = QString::fromLatin1(type.className()).section(u"::"_s, -1);
+    if (className != name) {
+        throw InvalidOperation(u"%1 is named %2."_s.arg(className, name));
+    }
+    return className;
 }
 
 } // namespace kemu::ui

@@ -5,6 +5,12 @@
 
 namespace kemu::ui {
 
+/// A panel whose name is spelt once, as `static constexpr auto PanelName = "PanelX"_L1;`, for every opening
+/// to use. A panel that other areas open takes its name from `ui/components/params`.
+template <typename T>
+concept NamedPanel =
+    std::derived_from<T, Panel> && std::convertible_to<decltype(T::PanelName), QLatin1StringView>;
+
 /// Where an area of screens lists its panels. Areas that name the same scene share it.
 class PanelTable
 {
@@ -12,25 +18,32 @@ public:
     /// `module` is the QML module that holds the area's layouts.
     PanelTable(std::vector<PanelCategory>& categories, QString module);
 
-    /// A panel of the navigation stack.
-    template <std::derived_from<Panel> T>
+    /// A panel of the navigation stack, listed under its `PanelName`.
+    template <NamedPanel T>
     void Add(const QString& scene)
     {
-        Add(scene, false, {NameOf(T::staticMetaObject), _module, PanelLayer::Screen, MakeViewModel<T>});
+        Add(scene, false, {NameOf<T>(), _module, PanelLayer::Screen, MakeViewModel<T>});
     }
 
     /// A panel that is opened with `OpenAsGlobalAsync` and closed with `CloseAsync`.
-    template <std::derived_from<Panel> T>
+    template <NamedPanel T>
     void AddGlobal(const QString& scene, PanelLayer layer = PanelLayer::Screen)
     {
-        Add(scene, true, {NameOf(T::staticMetaObject), _module, layer, MakeViewModel<T>});
+        Add(scene, true, {NameOf<T>(), _module, layer, MakeViewModel<T>});
     }
 
     /// Throws `InvalidOperation` if the name is taken or the scene would mix global and stacked panels.
     void Add(const QString& scene, bool isGlobal, PanelEntry entry);
 
 private:
-    static QString NameOf(const QMetaObject& type);
+    template <NamedPanel T>
+    static QString NameOf()
+    {
+        return CheckedName(T::PanelName, T::staticMetaObject);
+    }
+
+    /// Throws `InvalidOperation` unless `name` is the class's own, which its layout and QML type go by.
+    static QString CheckedName(QLatin1StringView name, const QMetaObject& type);
 
     std::vector<PanelCategory>* _categories;
     QString _module;

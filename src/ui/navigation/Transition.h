@@ -15,6 +15,7 @@ public:
     Transition() = default;
     // NOLINTBEGIN(google-explicit-constructor)
     Transition(QString name) : _name(std::move(name)) {}
+    Transition(QLatin1StringView name) : _name(name) {}
     Transition(TransitionAnimation* animation) : _animation(animation) {}
     // NOLINTEND(google-explicit-constructor)
 

@@ -124,7 +124,7 @@ TEST_F(FriendStrip, AFailedFirstPageCanBeTriedAgainAndAFailedReloadKeepsTheFrien
     sandbox.Fail(u"FriendList"_s, u"RDBError"_s);
     ArriveHome();
     app.DismissMessage();
-    app.Tap("buttonFriendNotice");
+    app.Tap("friendList/failedState");
     EXPECT_EQ(app.Text("friend[0]"), u"Jordan"_s);
 
     sandbox.Fail(u"FriendList"_s, u"RDBError"_s);

@@ -43,7 +43,7 @@ void AppDriver::OpenAsGlobal(const QString& panelName, ui::Transition animation,
 QString AppDriver::FrontPanel() const
 {
     const auto* panel = ui::Panels().FrontPanel();
-    return panel != nullptr ? panel->PanelName() : QString();
+    return panel != nullptr ? panel->Name() : QString();
 }
 
 QString AppDriver::DismissMessage(std::source_location where)

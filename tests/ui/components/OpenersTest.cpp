@@ -21,7 +21,7 @@ public:
     explicit Recorder(QHash<QString, ui::PanelParam>& opened) : _opened(&opened) {}
 
 protected:
-    void OnOpen(const ui::PanelParam& param) override { _opened->insert(PanelName(), param); }
+    void OnOpen(const ui::PanelParam& param) override { _opened->insert(Name(), param); }
 
 private:
     QHash<QString, ui::PanelParam>* _opened;
@@ -123,7 +123,7 @@ TEST_F(Openers, TheCoinButtonOpensTheShopOverItsScreen)
     window.Item("stage").setVisible(false);
     window.Tap("kemuCoinButton");
 
-    EXPECT_EQ(panels->CurrentPanel()->PanelName(), u"PanelKemuCoinShop"_s);
+    EXPECT_EQ(panels->CurrentPanel()->Name(), u"PanelKemuCoinShop"_s);
     EXPECT_TRUE(screen->IsActive());
 }
 

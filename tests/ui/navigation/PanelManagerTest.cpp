@@ -47,7 +47,7 @@ protected:
 
     void OnOpen(const PanelParam& param) override
     {
-        if (_journal->RefusingPanel == PanelName()) {
+        if (_journal->RefusingPanel == Name()) {
             throw InvalidOperation(u"Refused."_s);
         }
         const auto* number = param.As<Number>();
@@ -55,7 +55,7 @@ protected:
     }
 
 private:
-    void Note(const QString& what) { _journal->Lines.append(PanelName() + u' ' + what); }
+    void Note(const QString& what) { _journal->Lines.append(Name() + u' ' + what); }
 
     Journal* _journal;
 };
@@ -109,7 +109,7 @@ protected:
         for (const auto* frame : frames) {
             const auto current = panels->CurrentPanel();
             if (frame->isVisible()) {
-                const bool isCurrent = current && current->PanelName() == frame->objectName();
+                const bool isCurrent = current && current->Name() == frame->objectName();
                 names.append(frame->objectName() + (isCurrent ? u"*"_s : u""_s));
             }
         }
@@ -221,7 +221,7 @@ TEST_F(Navigation, OverlappingNavigationsRunInTurnAndARepeatJoins)
     EXPECT_EQ(Shown(), u"A B*"_s);
 
     window.Settle();
-    EXPECT_EQ(repeat.Result()->PanelName(), u"B"_s);
+    EXPECT_EQ(repeat.Result()->Name(), u"B"_s);
     EXPECT_THROW(failing.Result(), NoCategoryFound);
     EXPECT_EQ(Shown(), u"C*"_s);
     Back();

@@ -1,7 +1,9 @@
 #include "ui/components/coins/KemuCoinButtonModel.h"
 
 #include "application/ApplicationMemoryCache.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -19,7 +21,8 @@ void KemuCoinButtonModel::Activate()
 void KemuCoinButtonModel::OpenShop()
 {
     ReportingFailures([] {
-        Forget(Panels().OpenAsync(u"PanelKemuCoinShop"_s, u"SlideUp"_s, {}, PanelOpenOption::Additive));
+        Forget(Panels().OpenAsync(PanelNames::KemuCoinShop, Transitions::SlideUp, {},
+                                  PanelOpenOption::Additive));
     });
 }
 

@@ -9,6 +9,8 @@ namespace kemu::ui {
 /// The defaults are those for an account that has no player yet.
 struct BoardSelectParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelBoardSelect"_L1;
+
     domain::UserPtr User = nullptr;
     /// The size that is selected at first.
     domain::BoardSize BoardSize = domain::BoardSize::Inch155;

@@ -7,9 +7,11 @@
 
 namespace kemu::ui {
 
-/// For "PanelChatMessage", a global panel that opens with "SlideUp".
+/// The chat screen is a global panel that opens with "SlideUp".
 struct ChatMessageParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelChatMessage"_L1;
+
     domain::ChatInfo ChatInfo;
     /// Called once, when the player leaves the room.
     std::function<void()> OnClose = nullptr;

@@ -4,16 +4,18 @@
 
 namespace kemu::ui {
 
-/// For "PanelFriend".
 struct FriendParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelFriend"_L1;
+
     /// The search text to start with.
     QString SearchString{};
 };
 
-/// For "PanelBlockList".
 struct BlockListParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelBlockList"_L1;
+
     /// The search text to start with.
     QString SearchString{};
 };

@@ -9,6 +9,8 @@ namespace kemu::ui {
 
 struct ImageCropperParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelImageCropper"_L1;
+
     QImage Source;
     /// Of the result. The selection keeps its proportions.
     QSize Size;

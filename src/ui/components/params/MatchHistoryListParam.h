@@ -5,9 +5,10 @@
 
 namespace kemu::ui {
 
-/// For "PanelDashBoardMatchHistoryList".
 struct MatchHistoryListParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelDashBoardMatchHistoryList"_L1;
+
     /// The tab to start on.
     domain::HistoryGameType GameType = domain::HistoryGameType::ZeroOne;
 };

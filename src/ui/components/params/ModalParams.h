@@ -12,6 +12,8 @@ using ModalAction = std::function<void()>;
 
 struct MessageModalParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelMessageModal"_L1;
+
     QString Message;
     QString ButonLabel;
     ModalAction OnClickButton = nullptr;
@@ -22,6 +24,8 @@ struct MessageModalParam : IPanelParam
 
 struct SelectMessageModalParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelSelectMessageModal"_L1;
+
     QString Message;
     QString PositiveLabel;
     QString NegativeLabel;

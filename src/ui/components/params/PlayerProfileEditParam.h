@@ -7,9 +7,10 @@
 
 namespace kemu::ui {
 
-/// For "PanelPlayerProfileEdit".
 struct PlayerProfileEditParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelPlayerProfileEdit"_L1;
+
     using OnUpdateDelegate = std::function<void(const domain::PlayerProfile&)>;
 
     /// The current player's.

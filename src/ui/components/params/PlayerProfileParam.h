@@ -8,9 +8,11 @@
 
 namespace kemu::ui {
 
-/// For "PanelPlayerProfile"; `PlayerProfiles::Open` opens it.
+/// `PlayerProfiles::Open` opens the profile with it.
 struct PlayerProfileParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelPlayerProfile"_L1;
+
     using OnRelationShipChangedDelegate = std::function<void(int playerId, domain::PlayerRelationShip)>;
 
     domain::PlayerPtr Player;

@@ -5,9 +5,10 @@
 
 namespace kemu::ui {
 
-/// For "Panel_QRScan".
 struct QRScanParam : IPanelParam
 {
+    static constexpr auto PanelName = "Panel_QRScan"_L1;
+
     domain::UserPtr User = nullptr;
 };
 

@@ -12,6 +12,9 @@ namespace kemu::ui {
 
 struct FlagSelectListParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelFlagSelectList"_L1;
+    static constexpr auto SlideUpAnimationName = "SlideUpFlagSelect"_L1;
+
     /// No country stands for all of them.
     using Callback = std::function<void(const std::optional<domain::Country>&)>;
 
@@ -22,14 +25,19 @@ struct FlagSelectListParam : IPanelParam
 
 struct LanguageSelectListParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelLanguageSelectList"_L1;
+    static constexpr auto SlideUpAnimationName = "SlideUpLanguageSelect"_L1;
+
     using Callback = std::function<void(const domain::LocalizeLocale&)>;
 
     Callback OnParamSelectLanguageCallback = nullptr;
 };
 
-/// For "PanelRankSelect", which closes itself after either answer.
+/// The rank list closes itself after either answer.
 struct RankSelectParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelRankSelect"_L1;
+
     std::function<void()> OnSelectAll = nullptr;
     std::function<void(domain::Rank)> OnSelectRank = nullptr;
 };

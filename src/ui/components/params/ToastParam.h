@@ -5,9 +5,11 @@
 
 namespace kemu::ui {
 
-/// For "PanelToaster", which shows one more toast with every opening; `Toaster` opens it.
+/// The toaster shows one more toast with every opening; `Toaster` opens it.
 struct ToastParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelToaster"_L1;
+
     domain::PlayerPtr Player;
     int RoomId = 0;
 };

@@ -10,9 +10,13 @@
 
 namespace kemu::ui {
 
-/// For "PanelWheelPicker"; the functions of Pickers.h open it.
+/// The functions of Pickers.h open the picker with it.
 struct WheelPickerParam : IPanelParam
 {
+    static constexpr auto PanelName = "PanelWheelPicker"_L1;
+    static constexpr auto ShowAnimationName = "ShowPicker"_L1;
+    static constexpr auto HideAnimationName = "HidePicker"_L1;
+
     /// For each wheel the index of the picked text; none where it stood on "--".
     using Picks = std::vector<std::optional<int>>;
 

@@ -36,7 +36,8 @@ Task<std::vector<std::optional<Value>>> Pick(std::vector<Wheel<Value>> wheels, Q
 {
     WheelPickerParam param{.Wheels = {}, .Separator = std::move(separator)};
     std::ranges::transform(wheels, std::back_inserter(param.Wheels), &Wheel<Value>::Texts);
-    co_await Panels().OpenAsGlobalAsync(u"PanelWheelPicker"_s, u"ShowPicker"_s, param);
+    co_await Panels().OpenAsGlobalAsync(WheelPickerParam::PanelName, WheelPickerParam::ShowAnimationName,
+                                        param);
     const auto picks = co_await param.Answer.GetTask();
 
     std::vector<std::optional<Value>> values;
@@ -61,7 +62,7 @@ std::vector<int> Count(int first, int last)
 
 Task<> WheelPicker::Hide()
 {
-    return Panels().CloseAsync(u"PanelWheelPicker"_s, u"HidePicker"_s);
+    return Panels().CloseAsync(WheelPickerParam::PanelName, WheelPickerParam::HideAnimationName);
 }
 
 Task<std::optional<domain::GameCode>> GameCodePicker::ShowAndPickAsync()

@@ -4,6 +4,7 @@
 #include "ui/components/params/ImageCropperParam.h"
 #include "ui/components/pictures/CropImageFailed.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui::ImageCropper {
 
@@ -20,7 +21,7 @@ Task<QImage> Crop(ImageCropperParam param)
     if (param.Source.isNull() || param.Size.isEmpty()) {
         throw CropImageFailed();
     }
-    co_await Panels().OpenAsGlobalAsync(u"PanelImageCropper"_s, u"SlideUp"_s, param);
+    co_await Panels().OpenAsGlobalAsync(ImageCropperParam::PanelName, Transitions::SlideUp, param);
     co_return co_await param.Completion.GetTask();
 }
 

@@ -5,6 +5,7 @@
 #include "requests/player/ProfileRequests.h"
 #include "storage/CSVCountriesRepository.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 namespace {
@@ -27,7 +28,8 @@ Task<> FetchAndOpen(int playerId)
 
 Task<> PlayerProfiles::Open(PlayerProfileParam param)
 {
-    co_await Panels().OpenAsGlobalAsync(u"PanelPlayerProfile"_s, u"SlideUp"_s, std::move(param));
+    co_await Panels().OpenAsGlobalAsync(PlayerProfileParam::PanelName, Transitions::SlideUp,
+                                        std::move(param));
 }
 
 void PlayerProfiles::OpenFriend(const PlayerValue& player)

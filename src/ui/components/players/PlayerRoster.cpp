@@ -3,6 +3,7 @@
 #include "application/ApplicationMemoryCache.h"
 #include "ui/components/params/BoardSelectParam.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui::PlayerRoster {
 
@@ -22,7 +23,7 @@ bool HasRoomFor(domain::BoardSize size)
 
 void OpenBoardSelect(domain::BoardSize preselected)
 {
-    Forget(Panels().OpenAsync(u"PanelBoardSelect"_s, u"SlideIn"_s,
+    Forget(Panels().OpenAsync(BoardSelectParam::PanelName, Transitions::SlideIn,
                               BoardSelectParam{.User = LoginUser(),
                                                .BoardSize = preselected,
                                                .IsShowBackBtn = true,

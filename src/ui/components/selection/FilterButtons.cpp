@@ -2,6 +2,7 @@
 
 #include "ui/components/PanelUtility.h"
 #include "ui/components/selection/SelectableItemScrollController.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -39,7 +40,7 @@ void RankSelectButtonModel::BindAll()
 void RankSelectButtonModel::Click()
 {
     Forget(Panels().OpenAsync(
-        u"PanelRankSelect"_s, u"SlideUp"_s,
+        RankSelectParam::PanelName, Transitions::SlideUp,
         RankSelectParam{.OnSelectAll = Callback(this, &RankSelectButtonModel::ChooseAll),
                         .OnSelectRank = Callback(this, &RankSelectButtonModel::ChooseRank)},
         PanelOpenOption::Additive));

@@ -1,6 +1,7 @@
 #include "ui/navigation/transitions/PopAnimations.h"
 
 #include "platform/Text.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,19 +46,20 @@ void PopAnimation::Draw(Seconds elapsed)
 }
 
 PopupAnimation::PopupAnimation(QObject* parent)
-    : PopAnimation(u"Popup"_s,
+    : PopAnimation(Transitions::Popup,
                    {.From = 0, .To = 1, .StartSec = 0.2, .DurationSec = 0.3, .Easing = QEasingCurve::OutExpo},
                    Track{.From = std::nullopt, .To = 0.8, .DurationSec = 0.3}, parent)
 {}
 
 PopdownAnimation::PopdownAnimation(QObject* parent)
-    : PopAnimation(u"PopDown"_s, {.From = std::nullopt, .To = 0, .DurationSec = 0.4},
+    : PopAnimation(Transitions::PopDown, {.From = std::nullopt, .To = 0, .DurationSec = 0.4},
                    Track{.From = std::nullopt, .To = 0, .StartSec = 0.2, .DurationSec = 0.2}, parent)
 {}
 
 NewsPopupAnimation::NewsPopupAnimation(QObject* parent)
-    : PopAnimation(u"NewsPopup"_s, {.From = 0, .To = 1, .DurationSec = 0.3, .Easing = QEasingCurve::OutExpo},
-                   std::nullopt, parent)
+    : PopAnimation(Transitions::Popup,
+                   {.From = 0, .To = 1, .DurationSec = 0.3, .Easing = QEasingCurve::OutExpo}, std::nullopt,
+                   parent)
 {}
 
 } // namespace kemu::ui

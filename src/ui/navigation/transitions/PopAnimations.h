@@ -67,7 +67,7 @@ public:
     explicit PopdownAnimation(QObject* parent = nullptr);
 };
 
-/// "NewsPopup": the contents grow, with no backdrop.
+/// The news screen's "Popup": the contents grow, with no backdrop.
 class NewsPopupAnimation : public kemu::ui::PopAnimation
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ui/navigation/transitions/SlideAnimations.h"
 
 #include "platform/Text.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 #include <QMatrix4x4>
 
@@ -78,23 +79,24 @@ void SlideAnimation::ShiftItem(QQuickItem* item, QPointF offset)
 }
 
 SlideInAnimation::SlideInAnimation(QObject* parent)
-    : SlideAnimation(u"SlideIn"_s, {Right, InView, 0.3, QEasingCurve::OutSine}, parent)
+    : SlideAnimation(Transitions::SlideIn, {Right, InView, 0.3, QEasingCurve::OutSine}, parent)
 {}
 
 SlideOutAnimation::SlideOutAnimation(QObject* parent)
-    : SlideAnimation(u"SlideOut"_s, {InView, Right, 0.3, QEasingCurve::OutCubic}, parent)
+    : SlideAnimation(Transitions::SlideOut, {InView, Right, 0.3, QEasingCurve::OutCubic}, parent)
 {}
 
 SlideUpAnimation::SlideUpAnimation(QObject* parent)
-    : SlideAnimation(u"SlideUp"_s, {Below, InView, 0.2, QEasingCurve::OutSine}, parent)
+    : SlideAnimation(Transitions::SlideUp, {Below, InView, 0.2, QEasingCurve::OutSine}, parent)
 {}
 
 SlideDownAnimation::SlideDownAnimation(QObject* parent)
-    : SlideAnimation(u"SlideDown"_s, {InView, Below, 0.2, QEasingCurve::InSine}, parent)
+    : SlideAnimation(Transitions::SlideDown, {InView, Below, 0.2, QEasingCurve::InSine}, parent)
 {}
 
 SlideOutWithSceneBackgroundAnimation::SlideOutWithSceneBackgroundAnimation(QObject* parent)
-    : SlideAnimation(u"SlideOutWithSceneBackground"_s, {InView, Right, 0.5, QEasingCurve::InSine}, parent)
+    : SlideAnimation(Transitions::SlideOutWithSceneBackground, {InView, Right, 0.5, QEasingCurve::InSine},
+                     parent)
 {}
 
 void SlideOutWithSceneBackgroundAnimation::Shift(QPointF offset)

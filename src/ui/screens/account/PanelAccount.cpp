@@ -7,7 +7,9 @@
 #include "requests/Fetch.h"
 #include "requests/account/UserRequests.h"
 #include "ui/components/params/PasswordChangeParam.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/screens/account/Acknowledge.h"
+#include "ui/screens/account/credentials/PanelEmailChange.h"
 #include "usecases/account/SignIn.h"
 
 namespace kemu::ui {
@@ -62,12 +64,12 @@ Task<std::optional<QString>> TryDeleteAccount(domain::UserPtr user)
 
 void PanelAccount::ChangeEmailClick()
 {
-    Forget(Panels().OpenAsync(u"PanelEmailChange"_s, u"SlideIn"_s));
+    Forget(Panels().OpenAsync(PanelEmailChange::PanelName, Transitions::SlideIn));
 }
 
 void PanelAccount::ChangePwdClick()
 {
-    Forget(Panels().OpenAsync(u"PanelPasswordChange"_s, u"SlideIn"_s, PasswordChangeParam()));
+    Forget(Panels().OpenAsync(PasswordChangeParam::PanelName, Transitions::SlideIn, PasswordChangeParam()));
 }
 
 void PanelAccount::SignOutClick()
@@ -88,7 +90,7 @@ void PanelAccount::Back()
 
 void PanelAccount::OnSwipeLeft()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 void PanelAccount::OnOpen(const PanelParam& /*param*/)
@@ -106,7 +108,7 @@ void PanelAccount::OnOpen(const PanelParam& /*param*/)
 void PanelAccount::SignOut()
 {
     usecases::SignOut();
-    Forget(Panels().OpenAsync(u"PanelSignIn"_s));
+    Forget(Panels().OpenAsync(PanelNames::SignIn));
 }
 
 Task<> PanelAccount::CheckPassword2DeleteAccount()

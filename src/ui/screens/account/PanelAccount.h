@@ -2,6 +2,7 @@
 
 #include "domain/account/User.h"
 #include "platform/Task.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
 
 namespace kemu::ui {
@@ -14,6 +15,9 @@ class PanelAccount : public kemu::ui::Panel
     QML_UNCREATABLE("")
 
 public:
+    static constexpr auto PanelName = PanelNames::Account;
+    static constexpr auto SlideInAnimationName = PanelNames::AccountSlideInAnimation;
+
     /// The overlay that guards the deletion.
     enum class DeleteStep
     {

@@ -3,6 +3,7 @@
 #include "foundation/localization/LocalizeKey.h"
 #include "ui/components/ErrorReporting.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -14,7 +15,7 @@ void PanelBugReport::EditMessage(const QString& text)
 
 void PanelBugReport::Close()
 {
-    Forget(Panels().CloseAsync(PanelName(), u"PopDown"_s));
+    Forget(Panels().CloseAsync(Name(), Transitions::PopDown));
 }
 
 Task<> PanelBugReport::SendAsync()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Task.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
 
 namespace kemu::ui {
@@ -14,6 +15,8 @@ class PanelBugReport : public kemu::ui::Panel
     KEMU_PROPERTY(bool, canSend, CanSend)
 
 public:
+    static constexpr auto PanelName = PanelNames::BugReport;
+
     Q_INVOKABLE void EditMessage(const QString& text);
     Q_INVOKABLE void Send() { Forget(SendAsync()); }
     Q_INVOKABLE void Close();

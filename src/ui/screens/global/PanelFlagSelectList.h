@@ -14,6 +14,7 @@ class PanelFlagSelectList : public kemu::ui::SelectListPanel
 
 public:
     using Param = FlagSelectListParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     SelectableItemScrollControllerBase* ScrollController() const override { return _scrollController.get(); }
 

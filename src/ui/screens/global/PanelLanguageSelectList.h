@@ -12,6 +12,7 @@ class PanelLanguageSelectList : public kemu::ui::SelectListPanel
 
 public:
     using Param = LanguageSelectListParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     SelectableItemScrollControllerBase* ScrollController() const override { return _scrollController.get(); }
 

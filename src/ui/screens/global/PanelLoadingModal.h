@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
 
 namespace kemu::ui {
@@ -8,6 +9,9 @@ namespace kemu::ui {
 class PanelLoadingModal : public kemu::ui::Panel
 {
     Q_OBJECT
+
+public:
+    static constexpr auto PanelName = PanelNames::LoadingModal;
 };
 
 } // namespace kemu::ui

@@ -1,6 +1,7 @@
 #include "ui/screens/global/PanelMessageModal.h"
 
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -31,7 +32,7 @@ void PanelMessageModal::OnOpen(const PanelParam& param)
 // Takes a copy: an action that shows the next message replaces the stored one while it runs.
 void PanelMessageModal::CloseAndRun(ModalAction action) // NOLINT(performance-unnecessary-value-param)
 {
-    Forget(Panels().CloseAsync(PanelName(), u"PopDown"_s));
+    Forget(Panels().CloseAsync(Name(), Transitions::PopDown));
     if (action) {
         action();
     }

@@ -18,6 +18,7 @@ class PanelMessageModal : public kemu::ui::Panel
 
 public:
     using Param = MessageModalParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     Q_INVOKABLE void Confirm();
     Q_INVOKABLE void FollowLink();

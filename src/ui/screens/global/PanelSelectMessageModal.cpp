@@ -1,6 +1,7 @@
 #include "ui/screens/global/PanelSelectMessageModal.h"
 
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -34,7 +35,7 @@ void PanelSelectMessageModal::Answer(ModalAction Param::* action, bool Param::* 
     }
     // The action may have asked the next question, which must stay.
     if ((*answered).*closes && answered == _question) {
-        Forget(Panels().CloseAsync(PanelName(), u"PopDown"_s));
+        Forget(Panels().CloseAsync(Name(), Transitions::PopDown));
     }
 }
 

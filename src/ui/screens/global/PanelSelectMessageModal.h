@@ -17,6 +17,7 @@ class PanelSelectMessageModal : public kemu::ui::Panel
 
 public:
     using Param = SelectMessageModalParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     Q_INVOKABLE void ChoosePositive();
     Q_INVOKABLE void ChooseNegative();

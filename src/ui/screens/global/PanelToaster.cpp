@@ -4,12 +4,13 @@
 #include "ui/components/Toaster.h"
 #include "ui/components/params/ChatMessageParam.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
 void PanelToaster::OpenChatRoom(const PlayerValue& sender, int roomId)
 {
-    Forget(Panels().OpenAsGlobalAsync(u"PanelChatMessage"_s, u"SlideUp"_s,
+    Forget(Panels().OpenAsGlobalAsync(ChatMessageParam::PanelName, Transitions::SlideUp,
                                       ChatMessageParam{.ChatInfo = {sender.Player, {}, roomId, 0}}));
 }
 

@@ -15,6 +15,7 @@ class PanelToaster : public kemu::ui::Panel
 
 public:
     using Param = ToastParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     Q_INVOKABLE void OpenChatRoom(const kemu::ui::PlayerValue& sender, int roomId);
 

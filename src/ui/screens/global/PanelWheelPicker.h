@@ -19,6 +19,7 @@ class PanelWheelPicker : public kemu::ui::Panel
 
 public:
     using Param = WheelPickerParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     /// `rows` holds the row that each wheel stands on.
     Q_INVOKABLE void Pick(const QList<int>& rows);

@@ -2,6 +2,7 @@
 
 #include "ui/components/selection/SelectableItemScrollController.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -16,7 +17,7 @@ class SelectListPanel : public kemu::ui::Panel
 
 public:
     virtual SelectableItemScrollControllerBase* ScrollController() const = 0;
-    Q_INVOKABLE void Close() { Forget(Panels().CloseAsync(PanelName(), u"SlideDown"_s)); }
+    Q_INVOKABLE void Close() { Forget(Panels().CloseAsync(Name(), Transitions::SlideDown)); }
 };
 
 } // namespace kemu::ui

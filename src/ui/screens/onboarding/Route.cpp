@@ -1,20 +1,23 @@
 #include "ui/screens/onboarding/Route.h"
 
 #include "ui/components/params/BoardSelectParam.h"
+#include "ui/components/params/PanelNames.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/players/PanelPlayerSelect.h"
 
 namespace kemu::ui {
 
 Route Route::AfterSignIn(const domain::UserPtr& user)
 {
     if (!user->HasKemuBoardPlayer()) {
-        return {.PanelName = u"PanelBoardSelect"_s,
+        return {.PanelName = BoardSelectParam::PanelName,
                 .Param = BoardSelectParam{.User = user},
-                .Animation = u"SlideIn"_s};
+                .Animation = Transitions::SlideIn};
     }
     if (!user->HasCurrentPlayer()) {
-        return {.PanelName = u"PanelPlayerSelect"_s};
+        return {.PanelName = PanelPlayerSelect::PanelName};
     }
-    return {.PanelName = u"PanelDashBoard"_s, .Option = PanelOpenOption::WithAllClearHistory};
+    return {.PanelName = PanelNames::DashBoard, .Option = PanelOpenOption::WithAllClearHistory};
 }
 
 } // namespace kemu::ui

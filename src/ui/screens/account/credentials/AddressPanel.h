@@ -2,6 +2,7 @@
 
 #include "ui/components/credentials/MailAddressInput.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -24,7 +25,7 @@ public:
         }
     }
 
-    Q_INVOKABLE static void Back() { Forget(Panels().BackAsync(u"SlideOut"_s, true)); }
+    Q_INVOKABLE static void Back() { Forget(Panels().BackAsync(Transitions::SlideOut, true)); }
 
 private:
     virtual Task<> SendAsync(domain::EmailAddress address) = 0;

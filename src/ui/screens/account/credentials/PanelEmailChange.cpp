@@ -19,7 +19,7 @@ Task<> PanelEmailChange::SendAsync(domain::EmailAddress address)
         if (!co_await requests::FetchAsync(request)) {
             throw application::SendConfirmCodeFailed();
         }
-        co_await Panels().OpenAsync(u"PanelEmailChangeCode"_s, {},
+        co_await Panels().OpenAsync(PanelEmailChangeCode::PanelName, {},
                                     PanelEmailChangeCode::Param{.NewEmailAddress = address});
     } catch (...) {
         throw application::SendConfirmCodeFailed(std::current_exception());

@@ -8,6 +8,9 @@ namespace kemu::ui {
 class PanelEmailChange : public kemu::ui::AddressPanel
 {
     Q_OBJECT
+
+public:
+    static constexpr auto PanelName = "PanelEmailChange"_L1;
     QML_ELEMENT
     QML_UNCREATABLE("")
 

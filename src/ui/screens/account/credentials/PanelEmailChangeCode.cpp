@@ -8,6 +8,7 @@
 #include "requests/account/CredentialRequests.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/credentials/AttendedSignIn.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/screens/account/Acknowledge.h"
 #include "usecases/account/AccountChanges.h"
 
@@ -36,11 +37,11 @@ Task<> PanelEmailChangeCode::ChangeAsync()
         application::SwitchPlayerUseCase::SwitchTo(playerId);
     } catch (...) {
         // The address has changed and the code is spent: all that is left to repeat is the sign-in.
-        FinishAt(u"PanelSignIn"_s);
+        FinishAt(PanelNames::SignIn);
         throw;
     }
     co_await Acknowledge({Table::Message, LocalizeKey::Message::ChangeEmailAddressCompleted},
-                         [] { FinishAt(u"PanelDashBoard"_s); });
+                         [] { FinishAt(PanelNames::DashBoard); });
 }
 
 Task<bool> PanelEmailChangeCode::RequestCodeAsync()

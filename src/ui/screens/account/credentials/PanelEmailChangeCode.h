@@ -13,6 +13,8 @@ class PanelEmailChangeCode : public kemu::ui::CodePanel
     QML_UNCREATABLE("")
 
 public:
+    static constexpr auto PanelName = "PanelEmailChangeCode"_L1;
+
     struct Param : IPanelParam
     {
         domain::EmailAddress NewEmailAddress;

@@ -25,7 +25,7 @@ Task<> PanelPasswordChange::SendAsync(domain::EmailAddress address)
 {
     if (co_await requests::FetchAsync(std::make_shared<requests::ResetPassword>(address))) {
         Forget(Panels().OpenAsync(
-            u"PanelPasswordChangeCode"_s, {},
+            PanelPasswordChangeCode::PanelName, {},
             PanelPasswordChangeCode::Param{.Email = address, .IsForgetPassword = _isForgetPassword}));
     }
 }

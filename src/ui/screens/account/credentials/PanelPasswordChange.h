@@ -14,6 +14,7 @@ class PanelPasswordChange : public kemu::ui::AddressPanel
 
 public:
     using Param = PasswordChangeParam;
+    static constexpr auto PanelName = Param::PanelName;
 
 protected:
     void OnOpen(const PanelParam& param) override;

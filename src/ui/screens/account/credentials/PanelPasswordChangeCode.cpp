@@ -3,6 +3,7 @@
 #include "requests/Fetch.h"
 #include "requests/account/CredentialRequests.h"
 #include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/screens/account/Acknowledge.h"
 #include "usecases/account/AccountChanges.h"
 
@@ -28,7 +29,7 @@ Task<> PanelPasswordChangeCode::ChangeAsync()
     co_await useCase.ChangePasswordAsync(
         std::make_shared<requests::ConfirmPassword>(Recipient(), *password, Code()));
 
-    const QString destination = _isForgetPassword ? u"PanelSignIn"_s : u"PanelDashBoard"_s;
+    const QString destination = _isForgetPassword ? PanelNames::SignIn : PanelNames::DashBoard;
     co_await Acknowledge({Table::Label, LocalizeKey::Label::ChangePassword},
                          [destination] { FinishAt(destination); });
 }

@@ -14,6 +14,8 @@ class PanelPasswordChangeCode : public kemu::ui::CodePanel
     Q_PROPERTY(kemu::ui::PasswordInput* inputPassword READ InputPassword CONSTANT FINAL)
 
 public:
+    static constexpr auto PanelName = "PanelPasswordChangeCode"_L1;
+
     struct Param : IPanelParam
     {
         domain::EmailAddress Email;

@@ -12,6 +12,7 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/pictures/ImageCropper.h"
 #include "ui/components/pictures/PicturePicker.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -51,7 +52,7 @@ void PanelEditPlayerModal::Save()
 
 void PanelEditPlayerModal::Back()
 {
-    Forget(Panels().BackAsync(u"SlideDown"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideDown, true));
 }
 
 void PanelEditPlayerModal::OnCreated()

@@ -16,6 +16,9 @@ class PanelEditPlayerModal : public kemu::ui::Panel
     KEMU_PROPERTY(bool, showsIconMask, ShowsIconMask)
 
 public:
+    static constexpr auto PanelName = "PanelEditPlayerModal"_L1;
+    static constexpr auto SlideUpAnimationName = "SlideUpEditPlayer"_L1;
+
     Q_INVOKABLE void SelectFlag();
     /// Without an edit, goes back.
     Q_INVOKABLE void Save();

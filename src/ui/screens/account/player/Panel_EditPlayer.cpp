@@ -2,6 +2,8 @@
 
 #include "application/ApplicationMemoryCache.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/account/player/PanelEditPlayerModal.h"
 
 namespace kemu::ui {
 
@@ -18,18 +20,18 @@ void Panel_EditPlayer::SelectFlag()
 
 void Panel_EditPlayer::ToEditModal()
 {
-    Forget(Panels().OpenAsync(u"PanelEditPlayerModal"_s, u"SlideUpEditPlayer"_s));
+    Forget(Panels().OpenAsync(PanelEditPlayerModal::PanelName, PanelEditPlayerModal::SlideUpAnimationName));
 }
 
 void Panel_EditPlayer::ToSwitchPlayer()
 {
-    Forget(Panels().OpenAsync(u"PanelSwitchPlayer"_s, u"SlideUpSwitchPlayer"_s));
+    Forget(Panels().OpenAsync(PanelNames::SwitchPlayer, PanelNames::SwitchPlayerSlideUpAnimation));
     EndEdit();
 }
 
 void Panel_EditPlayer::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 void Panel_EditPlayer::OnCreated()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/params/PanelNames.h"
 #include "ui/components/players/PlayerEditModels.h"
 #include "ui/navigation/Panel.h"
 
@@ -17,6 +18,8 @@ class Panel_EditPlayer : public kemu::ui::Panel // NOLINT(readability-identifier
     KEMU_PROPERTY(bool, isEdited, IsEdited)
 
 public:
+    static constexpr auto PanelName = PanelNames::EditPlayer;
+
     /// Shows the inputs in place. No control leads here, as only the modal saves.
     void StartEdit();
     Q_INVOKABLE void EndEdit() { SetIsInEditMode(false); }

@@ -3,6 +3,7 @@
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/pictures/CropImageFailed.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 #include <QPainter>
 
@@ -95,7 +96,7 @@ QImage PanelImageCropper::Cut() const
 
 void PanelImageCropper::Close()
 {
-    Forget(Panels().CloseAsync(PanelName(), u"SlideDown"_s));
+    Forget(Panels().CloseAsync(Name(), Transitions::SlideDown));
 }
 
 void PanelImageCropper::Abandon()

@@ -20,6 +20,7 @@ class PanelImageCropper : public kemu::ui::Panel
 
 public:
     using Param = ImageCropperParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     QRectF Selection() const { return _selection.Rect(); }
 

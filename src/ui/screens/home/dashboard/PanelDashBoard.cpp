@@ -12,6 +12,9 @@
 #include "ui/components/params/CommunityParams.h"
 #include "ui/components/params/MatchHistoryListParam.h"
 #include "ui/components/params/QRScanParam.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/home/news/PanelNews.h"
+#include "ui/screens/home/qr/Panel_QRScan.h"
 #include "usecases/account/UserUseCase.h"
 
 #include <QScopeGuard>
@@ -26,7 +29,7 @@ namespace Cache = application::ApplicationMemoryCache;
 
 void SlideIn(QString panelName, PanelParam param = {})
 {
-    Forget(Panels().OpenAsync(std::move(panelName), u"SlideIn"_s, std::move(param)));
+    Forget(Panels().OpenAsync(std::move(panelName), Transitions::SlideIn, std::move(param)));
 }
 
 Task<> OpenItemShop()
@@ -35,7 +38,7 @@ Task<> OpenItemShop()
     const domain::UserPtr user = Cache::LoginUser();
     co_await std::make_shared<usecases::UserUseCase>(user, storage::PpUserSessionRepository::Create())
         ->GetUserCoin(std::make_shared<requests::GetUserCoin>(user->UserId));
-    co_await Panels().OpenAsync(u"PanelItemShopMenu"_s, u"SlideIn"_s);
+    co_await Panels().OpenAsync(PanelNames::ItemShopMenu, Transitions::SlideIn);
 }
 
 } // namespace
@@ -85,48 +88,49 @@ void PanelDashBoard::PullDown(qreal distance)
 
 void PanelDashBoard::ShowNews()
 {
-    Forget(Panels().OpenAsync(u"PanelNews"_s, u"PopUp"_s));
+    Forget(Panels().OpenAsync(PanelNews::PanelName, Transitions::Popup));
 }
 
 void PanelDashBoard::ToQRScan()
 {
-    Forget(Panels().OpenAsync(u"Panel_QRScan"_s, u"SlideInQR"_s, QRScanParam{.User = Cache::LoginUser()}));
+    Forget(Panels().OpenAsync(QRScanParam::PanelName, Panel_QRScan::SlideInAnimationName,
+                              QRScanParam{.User = Cache::LoginUser()}));
 }
 
 void PanelDashBoard::ToFriendList()
 {
-    SlideIn(u"PanelFriend"_s, FriendParam());
+    SlideIn(FriendParam::PanelName, FriendParam());
 }
 
 void PanelDashBoard::ToMessages()
 {
-    SlideIn(u"PanelChatRoomList"_s);
+    SlideIn(PanelNames::ChatRoomList);
 }
 
 void PanelDashBoard::ToPlayerSearch()
 {
-    SlideIn(u"PanelPlayerSearch"_s);
+    SlideIn(PanelNames::PlayerSearch);
 }
 
 void PanelDashBoard::ToRanking()
 {
-    SlideIn(u"PanelRankingList"_s);
+    SlideIn(PanelNames::RankingList);
 }
 
 void PanelDashBoard::ToMatchHistory()
 {
-    SlideIn(u"PanelDashBoardMatchHistoryList"_s,
+    SlideIn(MatchHistoryListParam::PanelName,
             MatchHistoryListParam{.GameType = domain::HistoryGameType::ZeroOne});
 }
 
 void PanelDashBoard::ToPlayData()
 {
-    SlideIn(u"PanelPlayData"_s);
+    SlideIn(PanelNames::PlayData);
 }
 
 void PanelDashBoard::ToCustomize()
 {
-    SlideIn(u"PanelCustomizeMenu"_s);
+    SlideIn(PanelNames::CustomizeMenu);
 }
 
 void PanelDashBoard::ToItemShop()

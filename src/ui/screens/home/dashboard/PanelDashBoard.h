@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/params/PanelNames.h"
 #include "ui/components/rank/PlayerDetailRankModel.h"
 #include "ui/navigation/Panel.h"
 #include "ui/screens/home/friends/DashBoardFriendList.h"
@@ -21,6 +22,7 @@ class PanelDashBoard : public kemu::ui::Panel
     KEMU_PROPERTY(kemu::ui::PlayerValue, player, Player)
 
 public:
+    static constexpr auto PanelName = PanelNames::DashBoard;
     static constexpr qreal PullDownThreshold = 20;
 
     void Bind(const domain::PlayerPtr& player);

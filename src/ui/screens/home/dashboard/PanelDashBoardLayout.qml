@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Navigation
 import Kemu.Screens.Home
 
 ScreenLayout {
@@ -64,7 +65,7 @@ ScreenLayout {
                 objectName: "buttonFriendList"
                 Layout.bottomMargin: -Theme.space12
                 text: Strings.label.Friends
-                value: root.panel.friendList.state === DashBoardFriendList.Listed ? `${root.panel.friendList.activeCount} / ${root.panel.friendList.totalCount}` : ""
+                value: root.panel.friendList.friendsLoad.state === LoadState.Ready ? `${root.panel.friendList.activeCount} / ${root.panel.friendList.totalCount}` : ""
                 tappable: true
                 onClicked: root.panel.ToFriendList()
             }

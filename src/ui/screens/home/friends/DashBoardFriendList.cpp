@@ -50,7 +50,7 @@ void DashBoardFriendList::ReloadIfOutdated()
     _friends.clear();
     _controller->ClearAllItems();
     SetTotalCount(0);
-    SetCurrentState(State::Loading);
+    _friendsLoad->Reset();
     Show();
     RefreshFriendList();
 }
@@ -73,34 +73,33 @@ Task<requests::PlayerPage> DashBoardFriendList::LoadNextFriends(std::optional<QS
 
 Task<> DashBoardFriendList::LoadFirstPage()
 {
-    const auto load = _latestLoad.Begin();
     const PanelUtility::LoadingScope loading;
     // Pulls ask for nothing meanwhile: their page would supersede this one.
     _controller->RefrashFriendList = nullptr;
+    bool isLatest = true;
     const auto finish = qScopeGuard([&] {
-        if (!load.IsLatest()) {
-            return;
+        if (isLatest) {
+            _controller->RefrashFriendList = Callback(this, &DashBoardFriendList::LoadNextPage);
+            Show();
         }
-        _controller->RefrashFriendList = Callback(this, &DashBoardFriendList::LoadNextPage);
-        if (_state == State::Loading) {
-            SetCurrentState(State::Failed);
-        }
-        Show();
     });
 
-    const auto list = co_await requests::FetchAsync(std::make_shared<requests::FetchFriends>(
-        Cache::CurrentPlayer()->ID, LoadNextFriends, std::nullopt, ItemCountPerPage));
-    if (load.IsLatest()) {
-        _friends = list->AllItems();
-        SetTotalCount(list->TotalCount());
-        SetCurrentState(_friends.empty() ? State::NoFriends : State::Listed);
+    const auto list = co_await _friendsLoad->Track(
+        requests::FetchAsync(std::make_shared<requests::FetchFriends>(
+            Cache::CurrentPlayer()->ID, LoadNextFriends, std::nullopt, ItemCountPerPage)),
+        [](const auto& friends) { return friends->AllItems().empty(); });
+    if (!list) {
+        isLatest = false;
+        co_return;
     }
+    _friends = (*list)->AllItems();
+    SetTotalCount((*list)->TotalCount());
 }
 
 // Either end asks for the same page.
 Task<> DashBoardFriendList::LoadNextPage(DashBoardFriendController::LoadingType /*end*/)
 {
-    const auto load = _latestLoad.Begin();
+    const auto load = _friendsLoad->Begin();
     const auto removeLoadingCell = qScopeGuard([&] {
         if (load.IsLatest()) {
             Show();

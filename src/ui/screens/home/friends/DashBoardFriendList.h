@@ -3,7 +3,7 @@
 #include "domain/social/PlayerRelationShip.h"
 #include "platform/Event.h"
 #include "requests/social/PlayerPageRequests.h"
-#include "ui/navigation/viewmodel/LatestLoad.h"
+#include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/home/friends/DashBoardFriendController.h"
 
 namespace kemu::ui {
@@ -15,19 +15,8 @@ class DashBoardFriendList : public kemu::ui::ViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Its screen owns it.")
     Q_PROPERTY(kemu::ui::DashBoardFriendController* controller READ Controller CONSTANT FINAL)
-
-public:
-    enum class State
-    {
-        Loading,
-        Failed,
-        NoFriends,
-        Listed,
-    };
-    Q_ENUM(State)
-
     // A reload of friends who are on show changes nothing here until it has succeeded.
-    KEMU_PROPERTY(State, state, CurrentState)
+    Q_PROPERTY(kemu::ui::LoadStatus* friendsLoad READ FriendsLoad CONSTANT FINAL)
     // Among the friends loaded so far.
     KEMU_PROPERTY(int, activeCount, ActiveCount)
     KEMU_PROPERTY(int, totalCount, TotalCount)
@@ -54,6 +43,7 @@ public:
                                                       std::optional<QString> cursor);
 
     DashBoardFriendController* Controller() const { return _controller.get(); }
+    LoadStatus* FriendsLoad() const { return _friendsLoad.get(); }
 
 private:
     Task<> LoadFirstPage();
@@ -62,7 +52,8 @@ private:
 
     std::shared_ptr<DashBoardFriendController> _controller = MakeViewModel<DashBoardFriendController>();
     std::vector<domain::PlayerPtr> _friends;
-    LatestLoad _latestLoad;
+    /// Also supersedes a pull's page by a first page, and the other way round.
+    std::shared_ptr<LoadStatus> _friendsLoad = MakeViewModel<LoadStatus>();
     bool _isOutdated = true;
     Subscription _currentPlayerChanged;
 };

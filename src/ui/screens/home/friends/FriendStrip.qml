@@ -11,8 +11,7 @@ Item {
     required property DashBoardFriendList friendList
     readonly property DashBoardFriendController controller: friendList.controller
     readonly property int itemWidth: Theme.rowHeightLarge
-    readonly property bool hasFailed: friendList.state === DashBoardFriendList.Failed
-    readonly property bool hasNotice: hasFailed || friendList.state === DashBoardFriendList.NoFriends
+    readonly property bool hasNotice: notice.visible
 
     signal findPlayers
 
@@ -81,25 +80,21 @@ Item {
         }
     }
 
-    Loader {
+    LoadStateView {
         id: notice
 
         anchors.fill: parent
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
-        active: root.hasNotice
-
-        sourceComponent: ListRow {
-            objectName: "buttonFriendNotice"
-            color: Theme.card
-            radius: Theme.radiusCard
-            iconName: root.hasFailed ? "refresh" : "person_add"
-            text: root.hasFailed ? Strings.label.ui_FriendsNotLoaded : Strings.label.ui_NoFriendsYet
-            detail: root.hasFailed ? Strings.label.Retry : Strings.label.ui_FollowToBeFriends
-            textWeight: Font.DemiBold
-            chevron: !root.hasFailed
-            onClicked: root.hasFailed ? root.friendList.RefreshFriendList() : root.findPlayers()
-        }
+        load: root.friendList.friendsLoad
+        compact: true
+        showsLoading: false
+        emptyIcon: "person_add"
+        emptyText: Strings.label.ui_NoFriendsYet
+        emptyDetail: Strings.label.ui_FollowToBeFriends
+        failedText: Strings.label.ui_FriendsNotLoaded
+        onRetry: root.friendList.RefreshFriendList()
+        onEmptyClicked: root.findPlayers()
     }
 
     component LoadingCell: LoadingListItem {

@@ -2,35 +2,39 @@
 
 #include "platform/Device.h"
 #include "ui/components/params/CommunityParams.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/home/settings/PanelHelp.h"
+#include "ui/screens/home/settings/PanelSetting.h"
 
 namespace kemu::ui {
 
 void SlideMenuModel::ToEditPlayer()
 {
     Hide();
-    Forget(Panels().OpenAsync(u"Panel_EditPlayer"_s, u"SlideIn"_s));
+    Forget(Panels().OpenAsync(PanelNames::EditPlayer, Transitions::SlideIn));
 }
 
 void SlideMenuModel::ToAccount()
 {
     Hide();
-    Forget(Panels().OpenAsync(u"PanelAccount"_s, u"SlideInAccount"_s));
+    Forget(Panels().OpenAsync(PanelNames::Account, PanelNames::AccountSlideInAnimation));
 }
 
 void SlideMenuModel::ToSetting()
 {
-    Forget(Panels().OpenAsync(u"PanelSetting"_s, u"SlideIn"_s));
+    Forget(Panels().OpenAsync(PanelSetting::PanelName, Transitions::SlideIn));
 }
 
 void SlideMenuModel::ToHelp()
 {
-    Forget(Panels().OpenAsync(u"PanelHelp"_s, u"SlideIn"_s));
+    Forget(Panels().OpenAsync(PanelHelp::PanelName, Transitions::SlideIn));
 }
 
 void SlideMenuModel::ToBlockList()
 {
-    Forget(Panels().OpenAsync(u"PanelBlockList"_s, u"SlideIn"_s, BlockListParam()));
+    Forget(Panels().OpenAsync(BlockListParam::PanelName, Transitions::SlideIn, BlockListParam()));
 }
 
 QString SlideMenuModel::Version()

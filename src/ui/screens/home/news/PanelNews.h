@@ -2,7 +2,7 @@
 
 #include "platform/Task.h"
 #include "ui/navigation/Panel.h"
-#include "ui/navigation/viewmodel/LatestLoad.h"
+#include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/home/news/EnhancedNewsScrollController.h"
 
 namespace kemu::ui {
@@ -15,13 +15,12 @@ class PanelNews : public kemu::ui::Panel
     QML_UNCREATABLE("")
     Q_PROPERTY(
         kemu::ui::EnhancedNewsScrollController* newsScrollController READ NewsScrollController CONSTANT FINAL)
-    KEMU_PROPERTY(bool, empty, Empty)
-    KEMU_PROPERTY(bool, failed, Failed)
+    Q_PROPERTY(kemu::ui::LoadStatus* newsLoad READ NewsLoad CONSTANT FINAL)
 
 public:
-    static constexpr auto PopupAnimationName = "PopUp"_L1;
-
+    static constexpr auto PanelName = "PanelNews"_L1;
     EnhancedNewsScrollController* NewsScrollController() const { return _newsScrollController.get(); }
+    LoadStatus* NewsLoad() const { return _newsLoad.get(); }
 
     Q_INVOKABLE void Reload() { Forget(ShowNewsList()); }
     Q_INVOKABLE static void Back();
@@ -36,7 +35,7 @@ private:
 
     std::shared_ptr<EnhancedNewsScrollController> _newsScrollController =
         MakeViewModel<EnhancedNewsScrollController>();
-    LatestLoad _latestLoad;
+    std::shared_ptr<LoadStatus> _newsLoad = MakeViewModel<LoadStatus>();
     /// Whose news the banners are.
     int _userId = 0;
 };

@@ -13,7 +13,6 @@ Item {
     anchors.fill: parent
 
     NewsPopupAnimation {
-        name: "PopUp"
         contents: page
     }
 
@@ -47,18 +46,11 @@ Item {
             }
         }
 
-        EmptyState {
-            objectName: "emptyState"
+        LoadStateView {
             anchors.fill: parent
-            visible: root.panel.empty
-            iconName: "notifications_none"
-            text: Strings.message.ui_NoNews
-        }
-
-        FailedState {
-            objectName: "failedState"
-            anchors.fill: parent
-            visible: root.panel.failed
+            load: root.panel.newsLoad
+            emptyIcon: "notifications_none"
+            emptyText: Strings.message.ui_NoNews
             onRetry: root.panel.Reload()
         }
     }

@@ -9,6 +9,7 @@
 #include "requests/account/QRCodeRequests.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "usecases/account/QRCodeScanUseCase.h"
 
 namespace kemu::ui {
@@ -117,7 +118,7 @@ Task<> Panel_QRScan::Leave()
 {
     SetInteractable(false);
     try {
-        co_await Panels().BackAsync(u"SlideOut"_s, true);
+        co_await Panels().BackAsync(Transitions::SlideOut, true);
     } catch (...) {
         SetInteractable(true);
         throw;

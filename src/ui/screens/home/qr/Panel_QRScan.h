@@ -18,6 +18,8 @@ class Panel_QRScan : public kemu::ui::Panel
 
 public:
     using Param = QRScanParam;
+    static constexpr auto PanelName = Param::PanelName;
+    static constexpr auto SlideInAnimationName = "SlideInQR"_L1;
 
     DeviceCameraControllerForKB* Camera() const { return _camera.get(); }
 

@@ -3,6 +3,7 @@
 #include "platform/Browser.h"
 #include "platform/BuildSettings.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "usecases/account/Links.h"
 
 namespace kemu::ui {
@@ -46,7 +47,7 @@ void PanelHelp::OpenPage(const QString& address)
 
 void PanelHelp::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 } // namespace kemu::ui

@@ -12,6 +12,8 @@ class PanelHelp : public kemu::ui::Panel
     QML_UNCREATABLE("")
 
 public:
+    static constexpr auto PanelName = "PanelHelp"_L1;
+
     Q_INVOKABLE static QString GetTermsOfUseURL();
     Q_INVOKABLE static QString GetAllGameRulesURL();
     Q_INVOKABLE static QString GetFAQURL();

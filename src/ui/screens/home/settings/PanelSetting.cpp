@@ -6,6 +6,7 @@
 #include "storage/PpUserSessionRepository.h"
 #include "storage/preferences/PPDefaultStatsRepository.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "usecases/account/AccountChanges.h"
 
 namespace kemu::ui {
@@ -39,7 +40,7 @@ void PanelSetting::SelectStats(bool uses100)
 
 void PanelSetting::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 void PanelSetting::OnOpen(const PanelParam& /*param*/)

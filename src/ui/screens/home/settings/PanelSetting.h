@@ -21,6 +21,8 @@ class PanelSetting : public kemu::ui::Panel
     KEMU_PROPERTY(int, statsSlideDuration, StatsSlideDuration)
 
 public:
+    static constexpr auto PanelName = "PanelSetting"_L1;
+
     Q_INVOKABLE void ChooseLanguage();
     Q_INVOKABLE void ToggleStats();
     Q_INVOKABLE void SelectStats(bool uses100);

@@ -2,6 +2,7 @@
 
 #include "application/ApplicationMemoryCache.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/screens/home/switcher/AccountPlayers.h"
 
 namespace kemu::ui {
@@ -17,7 +18,7 @@ void PanelSwitchPlayer::RefreshPlayerList(int tabIndex)
 void PanelSwitchPlayer::PlayerSwitch(const PlayerValue& player)
 {
     AccountPlayers::SwitchTo(Require(player.Player));
-    Forget(Panels().OpenAsync(u"PanelDashBoard"_s, {}, {}, PanelOpenOption::WithAllClearHistory));
+    Forget(Panels().OpenAsync(PanelNames::DashBoard, {}, {}, PanelOpenOption::WithAllClearHistory));
 }
 
 void PanelSwitchPlayer::AddPlayer() const
@@ -27,7 +28,7 @@ void PanelSwitchPlayer::AddPlayer() const
 
 void PanelSwitchPlayer::Back()
 {
-    Forget(Panels().BackAsync(u"SlideDown"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideDown, true));
 }
 
 void PanelSwitchPlayer::OnOpen(const PanelParam& /*param*/)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/RowModel.h"
 #include "ui/screens/home/switcher/PlayerSlot.h"
@@ -19,6 +20,9 @@ class PanelSwitchPlayer : public kemu::ui::Panel
     KEMU_PROPERTY(bool, isPlayerDeleteMode, IsPlayerDeleteMode)
 
 public:
+    static constexpr auto PanelName = PanelNames::SwitchPlayer;
+    static constexpr auto SlideUpAnimationName = PanelNames::SwitchPlayerSlideUpAnimation;
+
     /// Lists the tab's players and switches nobody.
     Q_INVOKABLE void RefreshPlayerList(int tabIndex);
     Q_INVOKABLE static void PlayerSwitch(const kemu::ui::PlayerValue& player);

@@ -8,6 +8,7 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/params/PlayerProfileEditParam.h"
 #include "ui/components/players/PlayerProfiles.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/screens/home/switcher/AccountPlayers.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ Task<> PlayerSettingModel::OpenProfileEdit()
             std::make_shared<requests::GetProfile>(Cache::CurrentPlayer()), _lifetime);
     }
     co_await Panels().OpenAsGlobalAsync(
-        u"PanelPlayerProfileEdit"_s, u"SlideUp"_s,
+        PlayerProfileEditParam::PanelName, Transitions::SlideUp,
         PlayerProfileEditParam{.Profile = *profile,
                                .OnUpdate = Callback(this, &PlayerSettingModel::OnUpdateInfo)});
 }

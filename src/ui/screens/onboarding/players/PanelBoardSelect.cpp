@@ -1,6 +1,8 @@
 #include "ui/screens/onboarding/players/PanelBoardSelect.h"
 
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/players/PanelPlayerName_KemuId_Registration.h"
 #include "ui/screens/onboarding/players/PlayerRegistrationParam.h"
 
 namespace kemu::ui {
@@ -9,13 +11,13 @@ void PanelBoardSelect::Go2NextStep() const
 {
     const auto player = std::make_shared<domain::Player>();
     player->BoardSize = _boardSize;
-    Forget(Panels().OpenAsync(u"PanelPlayerName_KemuId_Registration"_s, u"SlideIn"_s,
+    Forget(Panels().OpenAsync(PanelPlayerName_KemuId_Registration::PanelName, Transitions::SlideIn,
                               PlayerRegistrationParam{.User = _user, .Player = player}));
 }
 
 void PanelBoardSelect::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOutWithSceneBackground"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOutWithSceneBackground, true));
 }
 
 void PanelBoardSelect::OnOpen(const PanelParam& param)

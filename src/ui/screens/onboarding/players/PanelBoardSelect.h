@@ -19,6 +19,7 @@ class PanelBoardSelect : public kemu::ui::Panel
 
 public:
     using Param = BoardSelectParam;
+    static constexpr auto PanelName = Param::PanelName;
 
     bool Is155() const { return _boardSize == domain::BoardSize::Inch155; }
     bool Is132() const { return _boardSize == domain::BoardSize::Inch132; }

@@ -11,6 +11,8 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/pictures/ImageCropper.h"
 #include "ui/components/pictures/PicturePicker.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/players/PanelRegistrationComp.h"
 
 namespace kemu::ui {
 
@@ -20,7 +22,7 @@ constexpr int MaxPictureSize = 512;
 
 void PanelPlayerIconRegistration::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 void PanelPlayerIconRegistration::OnCreated()
@@ -64,7 +66,7 @@ Task<> PanelPlayerIconRegistration::CreatePlayer()
         Require(user).UserId, _registration.Player, _playerIcon, storage::CSVCountriesRepository::Create()));
     user->UpsertPlayer(player);
     application::SwitchPlayerUseCase::SwitchTo(player->ID);
-    Forget(Panels().OpenAsync(u"PanelRegistrationComp"_s, u"SlideIn"_s));
+    Forget(Panels().OpenAsync(PanelRegistrationComp::PanelName, Transitions::SlideIn));
 }
 
 void PanelPlayerIconRegistration::SetIcon(QImage icon)

@@ -20,6 +20,7 @@ class PanelPlayerIconRegistration : public kemu::ui::Panel
 
 public:
     using Param = PlayerRegistrationParam;
+    static constexpr auto PanelName = "PanelPlayerIconRegistration"_L1;
 
     Q_INVOKABLE void ChooseIcon() { Forget(GetCameraRoll_PlayrIconImage()); }
     /// Creates the player and makes it current.

@@ -9,6 +9,8 @@
 #include "requests/account/SignUpRequests.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/players/PanelPlayerIconRegistration.h"
 
 namespace kemu::ui {
 
@@ -57,7 +59,7 @@ void PanelPlayerName_KemuId_Registration::Next()
 
 void PanelPlayerName_KemuId_Registration::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 void PanelPlayerName_KemuId_Registration::OnCreated()
@@ -88,7 +90,7 @@ void PanelPlayerName_KemuId_Registration::CheckKemuIDSuccess(domain::KemuID kemu
     domain::Player& player = Require(_registration.Player);
     player.KemuID = std::move(kemuId);
     player.NickName = std::move(nickName);
-    Forget(Panels().OpenAsync(u"PanelPlayerIconRegistration"_s, u"SlideIn"_s, _registration));
+    Forget(Panels().OpenAsync(PanelPlayerIconRegistration::PanelName, Transitions::SlideIn, _registration));
 }
 
 void PanelPlayerName_KemuId_Registration::CheckKemuIDError()

@@ -21,6 +21,7 @@ class PanelPlayerName_KemuId_Registration : public kemu::ui::Panel // NOLINT(rea
 
 public:
     using Param = PlayerRegistrationParam;
+    static constexpr auto PanelName = "PanelPlayerName_KemuId_Registration"_L1;
 
     Q_INVOKABLE void EditName(const QString& text);
     Q_INVOKABLE void EditKemuId(const QString& text);

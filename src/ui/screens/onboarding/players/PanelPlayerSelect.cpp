@@ -3,6 +3,7 @@
 #include "application/signin/SwitchPlayerUseCase.h"
 #include "platform/Checked.h"
 #include "platform/FrameClock.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/components/players/PlayerRoster.h"
 #include "ui/navigation/PanelManager.h"
 
@@ -15,7 +16,7 @@ constexpr std::chrono::milliseconds CellInterval(10);
 void PanelPlayerSelect::PlayerSelect(const PlayerValue& player)
 {
     application::SwitchPlayerUseCase::SwitchTo(Require(player.Player).ID);
-    Forget(Panels().OpenAsync(u"PanelDashBoard"_s, {}, {}, PanelOpenOption::WithAllClearHistory));
+    Forget(Panels().OpenAsync(PanelNames::DashBoard, {}, {}, PanelOpenOption::WithAllClearHistory));
 }
 
 void PanelPlayerSelect::AddPlayer() const

@@ -29,6 +29,8 @@ class PanelPlayerSelect : public kemu::ui::Panel
     KEMU_PROPERTY(bool, canAdd, CanAdd)
 
 public:
+    static constexpr auto PanelName = "PanelPlayerSelect"_L1;
+
     Q_INVOKABLE void ShowTab(int tab) { Forget(RefreshPlayerList(tab)); }
     Q_INVOKABLE static void PlayerSelect(const kemu::ui::PlayerValue& player);
     Q_INVOKABLE void AddPlayer() const;

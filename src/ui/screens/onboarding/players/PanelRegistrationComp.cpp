@@ -1,13 +1,14 @@
 #include "ui/screens/onboarding/players/PanelRegistrationComp.h"
 
 #include "application/ApplicationMemoryCache.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/PanelManager.h"
 
 namespace kemu::ui {
 
 void PanelRegistrationComp::Next()
 {
-    Forget(Panels().OpenAsync(u"PanelDashBoard"_s, {}, {}, PanelOpenOption::WithAllClearHistory));
+    Forget(Panels().OpenAsync(PanelNames::DashBoard, {}, {}, PanelOpenOption::WithAllClearHistory));
 }
 
 void PanelRegistrationComp::OnOpen(const PanelParam& /*param*/)

@@ -14,6 +14,8 @@ class PanelRegistrationComp : public kemu::ui::Panel
     KEMU_PROPERTY(kemu::ui::PlayerValue, player, Player)
 
 public:
+    static constexpr auto PanelName = "PanelRegistrationComp"_L1;
+
     Q_INVOKABLE static void Next();
 
 protected:

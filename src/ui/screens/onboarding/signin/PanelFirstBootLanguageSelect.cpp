@@ -2,6 +2,7 @@
 
 #include "platform/Checked.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/screens/onboarding/Params.h"
 #include "ui/screens/onboarding/signin/DeviceDefaults.h"
 
@@ -32,7 +33,7 @@ Task<> PanelFirstBootLanguageSelect::SelectLanguageAsync()
 Task<> PanelFirstBootLanguageSelect::NextAsync()
 {
     co_await _deviceDefaults;
-    co_await Panels().OpenAsync(u"PanelSignIn"_s, {},
+    co_await Panels().OpenAsync(PanelNames::SignIn, {},
                                 SignInParam{.Locale = _selectedLocale, .Country = _selectedCountry});
 }
 

@@ -17,6 +17,8 @@ class PanelFirstBootLanguageSelect : public kemu::ui::Panel
     KEMU_PROPERTY(QString, languageName, LanguageName)
 
 public:
+    static constexpr auto PanelName = "PanelFirstBootLanguageSelect"_L1;
+
     Q_INVOKABLE void SelectCountry() { Forget(SelectCountryAsync()); }
     Q_INVOKABLE void SelectLanguage() { Forget(SelectLanguageAsync()); }
     Q_INVOKABLE void Next() { Forget(NextAsync()); }

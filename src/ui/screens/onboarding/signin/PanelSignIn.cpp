@@ -5,8 +5,11 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/credentials/AttendedSignIn.h"
 #include "ui/components/params/PasswordChangeParam.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/screens/onboarding/Route.h"
 #include "ui/screens/onboarding/signin/DeviceDefaults.h"
+#include "ui/screens/onboarding/signup/PanelCodeInput.h"
+#include "ui/screens/onboarding/signup/PanelSignUpPolicy.h"
 
 namespace kemu::ui {
 namespace {
@@ -75,21 +78,21 @@ Task<> PanelSignIn::SignInAsync()
         const Route route = Route::AfterSignIn(co_await AttendedSignInAsync(session));
         co_await Panels().OpenAsync(route.PanelName, route.Animation, route.Param, route.Option);
     } catch (const application::NotVerifiedEmail&) {
-        Forget(Panels().OpenAsync(u"PanelCodeInput"_s, {}, CodeInputParam{.Session = session}));
+        Forget(Panels().OpenAsync(PanelCodeInput::PanelName, {}, CodeInputParam{.Session = session}));
     }
 }
 
 Task<> PanelSignIn::CreateAccountAsync()
 {
     co_await _deviceDefaults;
-    co_await Panels().OpenAsync(u"PanelSignUpPolicy"_s, {},
+    co_await Panels().OpenAsync(PanelSignUpPolicy::PanelName, {},
                                 SignUpParam{.Locale = _localizeLocale, .Country = _localizeCountry});
 }
 
 void PanelSignIn::ForgotPassword()
 {
     Forget(Panels().OpenAsync(
-        u"PanelPasswordChange"_s, u"SlideIn"_s,
+        PasswordChangeParam::PanelName, Transitions::SlideIn,
         PasswordChangeParam{.EmailAddress = InputMailAddress()->Text(), .IsForgetPassword = true}));
 }
 

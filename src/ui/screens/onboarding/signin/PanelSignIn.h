@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Task.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/screens/onboarding/CredentialsPanel.h"
 #include "ui/screens/onboarding/Params.h"
 
@@ -15,6 +16,7 @@ class PanelSignIn : public kemu::ui::CredentialsPanel
 
 public:
     using Param = SignInParam;
+    static constexpr auto PanelName = PanelNames::SignIn;
 
     Q_INVOKABLE void SignIn();
     Q_INVOKABLE void CreateAccount() { Forget(CreateAccountAsync()); }

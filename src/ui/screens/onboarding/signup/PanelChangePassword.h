@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
 
@@ -12,7 +13,9 @@ class PanelChangePassword : public kemu::ui::Panel
     QML_UNCREATABLE("")
 
 public:
-    Q_INVOKABLE void Back() { Forget(Panels().BackAsync(u"SlideOut"_s, true)); }
+    static constexpr auto PanelName = "PanelChangePassword"_L1;
+
+    Q_INVOKABLE void Back() { Forget(Panels().BackAsync(Transitions::SlideOut, true)); }
 };
 
 } // namespace kemu::ui

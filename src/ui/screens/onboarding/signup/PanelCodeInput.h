@@ -17,6 +17,7 @@ class PanelCodeInput : public kemu::ui::Panel
 
 public:
     using Param = CodeInputParam;
+    static constexpr auto PanelName = "PanelCodeInput"_L1;
 
     Q_INVOKABLE void EditCode(const QString& code) { SetCode(code); }
     Q_INVOKABLE void Next() { Forget(Go2NextStepAsync()); }

@@ -8,6 +8,9 @@ namespace kemu::ui {
 class PanelCodePasswordInput : public kemu::ui::Panel
 {
     Q_OBJECT
+
+public:
+    static constexpr auto PanelName = "PanelCodePasswordInput"_L1;
     QML_ELEMENT
     QML_UNCREATABLE("")
 };

@@ -1,6 +1,8 @@
 #include "ui/screens/onboarding/signup/PanelSignUp.h"
 
 #include "ui/components/PanelUtility.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/signup/PanelCodeInput.h"
 #include "usecases/account/SignIn.h"
 
 namespace kemu::ui {
@@ -23,7 +25,7 @@ void PanelSignUp::SignUp()
 
 void PanelSignUp::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOut"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }
 
 Task<> PanelSignUp::SignUpAsync()
@@ -31,7 +33,7 @@ Task<> PanelSignUp::SignUpAsync()
     const PanelUtility::LoadingScope loading;
     const auto session = MakeSession(_account.Locale, _account.Country);
     co_await usecases::SignUpAsync(session);
-    co_await Panels().OpenAsync(u"PanelCodeInput"_s, {}, CodeInputParam{.Session = session});
+    co_await Panels().OpenAsync(PanelCodeInput::PanelName, {}, CodeInputParam{.Session = session});
 
     // The next person to sign up on this device must not find these.
     InputMailAddress()->SetText({});

@@ -14,6 +14,7 @@ class PanelSignUp : public kemu::ui::CredentialsPanel
 
 public:
     using Param = SignUpParam;
+    static constexpr auto PanelName = "PanelSignUp"_L1;
 
     Q_INVOKABLE void SignUp();
     Q_INVOKABLE void Back();

@@ -3,6 +3,8 @@
 #include "platform/Browser.h"
 #include "platform/BuildSettings.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/onboarding/signup/PanelSignUp.h"
 #include "usecases/account/Links.h"
 
 namespace kemu::ui {
@@ -27,12 +29,12 @@ void PanelSignUpPolicy::OpenTermsOfUse()
 
 void PanelSignUpPolicy::Next()
 {
-    Forget(Panels().OpenAsync(u"PanelSignUp"_s, {}, _account));
+    Forget(Panels().OpenAsync(PanelSignUp::PanelName, {}, _account));
 }
 
 void PanelSignUpPolicy::Back()
 {
-    Forget(Panels().BackAsync(u"SlideOutWithSceneBackground"_s, true));
+    Forget(Panels().BackAsync(Transitions::SlideOutWithSceneBackground, true));
 }
 
 } // namespace kemu::ui

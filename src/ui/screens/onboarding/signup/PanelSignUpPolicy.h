@@ -15,6 +15,7 @@ class PanelSignUpPolicy : public kemu::ui::Panel
 
 public:
     using Param = SignUpParam;
+    static constexpr auto PanelName = "PanelSignUpPolicy"_L1;
 
     static QString GetTermsOfUseURL();
 

@@ -15,6 +15,7 @@
 #include "ui/components/KemuPlayerLogHandler.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/shell/StatusBarManager.h"
+#include "ui/screens/onboarding/signin/PanelFirstBootLanguageSelect.h"
 #include "usecases/account/SignIn.h"
 
 namespace kemu::ui {
@@ -30,7 +31,7 @@ bool IsFirstSignIn()
 
 Route ToSignIn()
 {
-    return {.PanelName = u"PanelSignIn"_s};
+    return {.PanelName = PanelNames::SignIn};
 }
 
 void OpenAppStore()
@@ -140,7 +141,7 @@ Task<Route> PanelSplash::SignInAsync(Duration delay)
     SetBusy(true);
     co_await Delay(delay);
     if (IsFirstSignIn()) {
-        co_return Route{.PanelName = u"PanelFirstBootLanguageSelect"_s};
+        co_return Route{.PanelName = PanelFirstBootLanguageSelect::PanelName};
     }
     if (_repository->HasData()) {
         co_return co_await AutoLoginAsync();

@@ -2,6 +2,7 @@
 
 #include "platform/FrameClock.h"
 #include "storage/PpUserSessionRepository.h"
+#include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
 #include "ui/screens/onboarding/Route.h"
 
@@ -17,6 +18,8 @@ class PanelSplash : public kemu::ui::Panel
     KEMU_PROPERTY(bool, busy, Busy)
 
 public:
+    static constexpr auto PanelName = PanelNames::Splash;
+
     Q_INVOKABLE void SplashAnimationEnd();
 
 protected:

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/Task.h"
+#include "ui/navigation/viewmodel/LatestLoad.h"
+#include "ui/navigation/viewmodel/ViewModel.h"
+
+#include <exception>
+#include <optional>
+#include <ranges>
+
+namespace kemu::ui {
+
+namespace LoadStates {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(LoadState)
+
+/// What a screen, or a part of one, has to show of something that it loads.
+enum class LoadState
+{
+    /// Nothing yet: the spinner.
+    Loading,
+    /// The content.
+    Ready,
+    /// The load found nothing: the empty notice.
+    Empty,
+    /// The load failed and there is nothing else to show: the failed notice with its retry.
+    Failed,
+};
+Q_ENUM_NS(LoadState)
+
+} // namespace LoadStates
+
+using LoadStates::LoadState;
+
+/// A result is empty when it is a range without elements; anything else is content.
+struct EmptyRange
+{
+    template <typename T>
+    bool operator()(const T& value) const
+    {
+        if constexpr (requires { std::ranges::empty(value); }) {
+            return std::ranges::empty(value);
+        } else {
+            return false;
+        }
+    }
+};
+
+/// The state of one thing that a screen loads, for `LoadStateView` to draw. The screen owns it, made with
+/// `MakeViewModel<LoadStatus>()`, publishes it as a constant property and loads through `Track`:
+///
+///     if (const auto news = co_await _newsLoad->Track(requests::FetchAsync(request))) {
+///         Bind(*news);
+///     }
+///
+/// Only the latest of overlapping loads tells the state or draws. Content on show stays through a reload and
+/// through its failure, so the spinner and the failed notice show only where nothing else would.
+class LoadStatus : public kemu::ui::ViewModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its screen owns it.")
+    KEMU_PROPERTY(kemu::ui::LoadStates::LoadState, state, State)
+
+public:
+    LoadStatus() : _state(LoadState::Loading) {}
+
+    /// Awaits `load` and shows what it brought: `Empty` where `isEmpty` says so, else `Ready`. Gives
+    /// `std::nullopt` to a load that a later one superseded, whatever became of it; the failure of the latest
+    /// load reaches the caller.
+    template <typename T, typename IsEmpty = EmptyRange>
+    Task<std::optional<T>> Track(Task<T> load, IsEmpty isEmpty = {})
+    {
+        const auto ticket = Begin();
+        std::exception_ptr failure;
+        std::optional<T> result;
+        try {
+            result.emplace(co_await std::move(load));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!ticket.IsLatest()) {
+            co_return std::nullopt;
+        }
+        if (failure) {
+            Fail();
+            std::rethrow_exception(failure);
+        }
+        SetState(isEmpty(*result) ? LoadState::Empty : LoadState::Ready);
+        co_return result;
+    }
+
+    /// For a load without a result; gives whether it was the latest.
+    Task<bool> Track(Task<> load);
+
+    /// Supersedes every load under way: for a load that ends without a `Track`, such as one that is shown in
+    /// pieces. Shows the spinner where nothing is on show.
+    LatestLoad::Ticket Begin();
+
+    /// What a load that is not tracked as a whole brought.
+    void Show(bool isEmpty) { SetState(isEmpty ? LoadState::Empty : LoadState::Ready); }
+
+    /// The failed notice, unless content is on show.
+    void Fail();
+
+    /// Forgets what was on show, as after a change of player, and supersedes every load under way: the next
+    /// load shows the spinner, and its failure the failed notice.
+    void Reset();
+
+private:
+    LatestLoad _latestLoad;
+};
+
+} // namespace kemu::ui
