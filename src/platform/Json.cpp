@@ -1,5 +1,7 @@
 #include "platform/Json.h"
 
+#include <QStringDecoder>
+
 namespace kemu {
 
 namespace {
@@ -31,7 +33,9 @@ bool IsNestedTooDeeply(QByteArrayView text)
 
 std::optional<Json> ParseJson(QByteArrayView text)
 {
-    if (IsNestedTooDeeply(text))
+    // The reader takes a NUL byte for the end of the text. JSON has no place for one outside an escape, so a
+    // text that holds one is no JSON, whatever comes before it.
+    if (text.contains('\0') || IsNestedTooDeeply(text))
         return std::nullopt;
     Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded())
@@ -59,5 +63,8 @@ void nlohmann::adl_serializer<QString>::to_json(kemu::Json& json, const QString&
 
 void nlohmann::adl_serializer<QString>::from_json(const kemu::Json& json, QString& text)
 {
-    text = QString::fromStdString(json.get_ref<const std::string&>());
+    // Decoded as it stands: the plain conversion takes a leading U+FEFF for a byte-order mark and drops it.
+    const std::string& bytes = json.get_ref<const std::string&>();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    text = decoder(QByteArrayView(bytes.data(), std::ssize(bytes)));
 }

@@ -66,6 +66,29 @@ TEST_F(NotificationCenter, RaisesChatAndNothingElse)
                 ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));
 }
 
+TEST_F(NotificationCenter, AChatArrivesWholeAndAFrameWithJunkAfterANulNotAtAll)
+{
+    const QString bom(QChar(0xFEFF));
+    const Json sender{{"id", 6}, {"kemu_id", "rival_6"}, {"player_name", "Rival"}};
+    QStringList chats;
+    const Subscription subscription = Center->OnReceiveChat.Subscribe(
+        [&](const domain::PlayerPtr&, int, const QString& text, DateTime) { chats << text; });
+    const auto frame = [&](const QString& body) {
+        return QString::fromStdString(Json{
+            {"receive_message",
+             {{"service_code", "newChatMessage"}, {"from", sender}, {"chat_room_id", 9}, {"body", body}}}}
+                                          .dump());
+    };
+    ConnectAndBeat();
+
+    Server.Push(frame(bom));
+    Server.Push(frame(u"dropped"_s) + QChar(0) + u"{{{{"_s);
+    Server.Push(frame(bom + u"180!"_s));
+
+    WaitUntil([&] { return !chats.isEmpty() && chats.back().endsWith(u"180!"_s); });
+    EXPECT_THAT(chats, ElementsAre(bom, bom + u"180!"_s));
+}
+
 TEST_F(NotificationCenter, BeatsEveryTenSecondsForTheCurrentPlayer)
 {
     ConnectAndBeat();

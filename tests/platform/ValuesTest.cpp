@@ -46,6 +46,37 @@ TEST(Json, RefusesBrokenAndBottomlessText)
     EXPECT_EQ(ToJsonText(ParseJson(R"({"b": 1, "a": "ä"})").value()), R"({"b":1,"a":"ä"})");
 }
 
+TEST(Json, TheWholeTextIsOneValueAndStringsKeepEveryCharacter)
+{
+    using namespace std::string_view_literals;
+    const QString bom(QChar(0xFEFF));
+    // The text, and the one string that it holds, or nothing when it is no JSON.
+    const std::vector<std::pair<std::string_view, std::optional<QString>>> cases{
+        {"123\0"sv, std::nullopt},
+        {"\0"sv, std::nullopt},
+        {R"({"data":{"a":"b"}})"
+         "\0{{{{"sv,
+         std::nullopt},
+        {"\"a\"\0\"b\""sv, std::nullopt},
+        {"\"a\0b\""sv, std::nullopt},
+        {"\"\xEF\xBB\xBF\""sv, bom},
+        {"\"\\ufeff\""sv, bom},
+        {"\"\xEF\xBB\xBFhi\""sv, bom + u"hi"_s},
+        {"\"h\xEF\xBB\xBFi\""sv, u"h"_s + bom + u"i"_s},
+        {"\"\xEF\xBB\xBF\xEF\xBB\xBF\""sv, bom + bom},
+        {R"(["\ufeffa"])"sv, bom + u"a"_s},
+        // Before the text, it marks the encoding and is no part of the value.
+        {"\xEF\xBB\xBF\"a\""sv, u"a"_s},
+    };
+    for (const auto& [text, string] : cases) {
+        SCOPED_TRACE(std::string(text));
+        const std::optional<Json> json = ParseJson(QByteArrayView(text.data(), std::ssize(text)));
+        ASSERT_EQ(json.has_value(), string.has_value());
+        if (string)
+            EXPECT_EQ((json->is_array() ? json->at(0) : *json).get<QString>(), *string);
+    }
+}
+
 TEST(Event, ListenersMayComeAndGoDuringARaise)
 {
     Event<int> event;
