@@ -26,8 +26,12 @@ void InMemoryCountUpRepository::LoadData()
         const Json document = StoredJson::Parse(SettingsStore::Instance().GetString(CountUpDataKey));
         if (!document.is_null() && !document.is_object())
             throw graphql::JsonReadError(u"an object"_s);
-        if (const Json* option = FindMember(document, OptionMember))
-            _saveData.currentBullOption = static_cast<domain::GameOption>(graphql::Read<int>(*option));
+        if (const Json* option = FindMember(document, OptionMember)) {
+            const auto stored = StoredJson::ReadEnumerator(*option, domain::GameOption::SeparateBull);
+            if (!stored)
+                throw graphql::JsonReadError(u"a bull option"_s, QString::fromLatin1(OptionMember));
+            _saveData.currentBullOption = *stored;
+        }
     } catch (const graphql::JsonReadError& failure) {
         Console::Write(LogType::Log, "Failed to parse CountUpData: "_L1 + failure.Message());
     }

@@ -10,26 +10,28 @@ namespace {
 using domain::ZeroOneAnalysisSettings;
 using graphql::Field;
 
-/// The settings as they are stored: each enumeration by its number.
+/// The settings as they are stored: each enumeration by its number. A number that names no enumerator gives
+/// the default, as a missing one does.
 struct ZeroOneAnalysisSettingsPerPlayersRecord : ZeroOneAnalysisSettings
 {
-    template <auto Member>
+    template <auto Member, auto Last>
     static constexpr Field Number(std::string_view name)
     {
         return {name, [](void* record, const Json& json) {
                     auto& member = static_cast<ZeroOneAnalysisSettingsPerPlayersRecord*>(record)->*Member;
-                    member = static_cast<std::remove_reference_t<decltype(member)>>(graphql::Read<int>(json));
+                    member = StoredJson::ReadEnumerator(json, Last)
+                                 .value_or(ZeroOneAnalysisSettings::Default().*Member);
                 }};
     }
 
     static std::span<const Field> Fields()
     {
         static constexpr Field rows[] = {
-            Number<&ZeroOneAnalysisSettings::TargetGameCode>("TargetGameCode"),
-            Number<&ZeroOneAnalysisSettings::InOption>("InOption"),
-            Number<&ZeroOneAnalysisSettings::OutOption>("OutOption"),
-            Number<&ZeroOneAnalysisSettings::TrendType>("TrendType"),
-            Number<&ZeroOneAnalysisSettings::BullOption>("BullOption"),
+            Number<&ZeroOneAnalysisSettings::TargetGameCode, domain::GameCode::WildCardCR>("TargetGameCode"),
+            Number<&ZeroOneAnalysisSettings::InOption, domain::InOption::MasterIn>("InOption"),
+            Number<&ZeroOneAnalysisSettings::OutOption, domain::OutOption::MasterOut>("OutOption"),
+            Number<&ZeroOneAnalysisSettings::TrendType, domain::TrendType::ExcludeArrange>("TrendType"),
+            Number<&ZeroOneAnalysisSettings::BullOption, domain::GameOption::SeparateBull>("BullOption"),
         };
         return rows;
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "graphql/Read.h"
 #include "platform/Json.h"
+
+#include <optional>
 
 /// JSON documents in the settings store.
 namespace kemu::storage::StoredJson {
@@ -12,5 +15,16 @@ QString ToText(const Json& document);
 
 /// Also flushes the store.
 void Save(const QString& key, const Json& document);
+
+/// The enumerator whose number is stored, or nothing for a number that names none of `Enum{0}` to `last`.
+/// Throws `graphql::JsonReadError` for a value that is no number.
+template <typename Enum>
+std::optional<Enum> ReadEnumerator(const Json& json, Enum last)
+{
+    const int number = graphql::Read<int>(json);
+    if (number < 0 || number > static_cast<int>(last))
+        return std::nullopt;
+    return static_cast<Enum>(number);
+}
 
 } // namespace kemu::storage::StoredJson

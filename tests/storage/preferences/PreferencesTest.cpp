@@ -67,6 +67,15 @@ TEST(PPZeroOneAnalysisSettingsRepository, TheFilterIsStoredByNumbersAndDefaultsP
     EXPECT_EQ(filters.Get(40), ZeroOneAnalysisSettings::Default());
 }
 
+TEST(PPZeroOneAnalysisSettingsRepository, ANumberThatNamesNoChoiceGivesItsDefault)
+{
+    Store(FilterKey, uR"({"settings":[{"playerId":12,"record":{"TargetGameCode":38,"InOption":2,)"
+                     uR"("OutOption":-1,"TrendType":2,"BullOption":42}}]})"_s);
+
+    EXPECT_EQ(storage::PPZeroOneAnalysisSettingsRepository().Get(12),
+              ZeroOneAnalysisSettings::Default().CloneWithInOption(domain::InOption::MasterIn));
+}
+
 TEST(PerPlayerDocument, ADamagedDocumentFailsAndIsLeftAsItIs)
 {
     storage::PPZeroOneAnalysisSettingsRepository filters;
@@ -107,8 +116,13 @@ TEST(InMemoryCountUpRepository, OnlyASavedOptionOutlastsARestart)
 TEST(InMemoryCountUpRepository, WhatCannotBeReadGivesTheFatBull)
 {
     InMemoryCountUpRepository& repository = InMemoryCountUpRepository::Instance();
-    const std::vector<std::pair<QString, int>> cases{
-        {u"{broken"_s, 1}, {u"[1]"_s, 1}, {u"null"_s, 0}, {u"{}"_s, 0}};
+    const std::vector<std::pair<QString, int>> cases{{u"{broken"_s, 1},
+                                                     {u"[1]"_s, 1},
+                                                     {uR"({"currentBullOption":"1"})"_s, 1},
+                                                     {uR"({"currentBullOption":42})"_s, 1},
+                                                     {uR"({"currentBullOption":-1})"_s, 1},
+                                                     {u"null"_s, 0},
+                                                     {u"{}"_s, 0}};
 
     for (const auto& [text, lines] : cases) {
         const ConsoleSpy console;
