@@ -24,6 +24,15 @@ TEST_F(NewsAndSettings, News)
     Shoot();
 
     app.Tap("buttonBack");
+    sandbox.Hold(list);
+    app.SetWaitsForRequests(false);
+    app.Tap("buttonNews");
+    Shoot(u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
+    app.Tap("buttonBack");
     sandbox.AnswerData(list, {{"get_in_app_information_list_by_user", Json::array()}});
     app.Tap("buttonNews");
     Shoot(u"empty"_s);

@@ -65,7 +65,10 @@ TEST_F(News, AFailureKeepsTheBannersAndAnEmptyAnswerClearsThem)
     app.Tap("buttonNews");
     EXPECT_EQ(app.FrontPanel(), u"PanelNews"_s);
     EXPECT_EQ(console.Messages(LogType::Error).filter(u"ShowNewsList e: "_s).size(), 1);
+    EXPECT_TRUE(app.IsShown("failedState"));
     app.Tap("buttonRetry");
+    EXPECT_EQ(app.Count("newsItem"), 5);
+    EXPECT_FALSE(app.IsShown("failedState"));
     app.Tap("buttonBack");
 
     sandbox.Fail(NewsList, u"RDBError"_s);
