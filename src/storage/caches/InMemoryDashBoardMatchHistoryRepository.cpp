@@ -18,6 +18,12 @@ struct History
     std::map<HistoryGameType, std::optional<DateTime>> PreviousDates;
 };
 
+/// Days are told apart by their date in UTC, the server's calendar, whatever time of it was asked for.
+std::optional<QDate> DayOf(const MatchesHistoryPortalData& day)
+{
+    return day.GameTime ? std::optional(day.GameTime->ToUtc().ToQDate()) : std::nullopt;
+}
+
 History& Held()
 {
     return PlayerCache<History>::Get();
@@ -33,12 +39,14 @@ std::shared_ptr<domain::IMatchesHistoryPortalRepository> InMemoryDashBoardMatchH
 Task<> InMemoryDashBoardMatchHistoryRepository::SaveAsync(HistoryGameType type, MatchesHistoryPortalData day)
 {
     auto& days = Held().Days[type];
-    const auto same = std::ranges::find(days, day.GameTime, &MatchesHistoryPortalData::GameTime);
-    if (same == days.end())
-        days.push_back(std::move(day));
-    else
+    const auto same = std::ranges::find(days, DayOf(day), DayOf);
+    if (same != days.end()) {
         *same = std::move(day);
-    co_return;
+        co_return;
+    }
+    const auto older = std::ranges::find_if(
+        days, [&day](const MatchesHistoryPortalData& held) { return held.GameTime < day.GameTime; });
+    days.insert(older, std::move(day));
 }
 
 Task<std::vector<MatchesHistoryPortalData>>

@@ -13,7 +13,7 @@ class InMemoryDashBoardMatchHistoryRepository final : public domain::IMatchesHis
 public:
     static std::shared_ptr<domain::IMatchesHistoryPortalRepository> Create();
 
-    /// Replaces the day with the same `GameTime` where it stands, or appends.
+    /// One entry a day, the newest first: a day already held is replaced where it stands.
     Task<> SaveAsync(domain::HistoryGameType type, domain::MatchesHistoryPortalData day) override;
     /// The days held now: ask again after saving one.
     Task<std::vector<domain::MatchesHistoryPortalData>> GetAsync(domain::HistoryGameType type) override;

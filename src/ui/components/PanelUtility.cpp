@@ -1,5 +1,6 @@
 #include "ui/components/PanelUtility.h"
 
+#include "platform/ProcessState.h"
 #include "ui/components/params/PanelNames.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 
@@ -23,16 +24,27 @@ Task<> CloseLoading()
     return Panels().CloseAsync(PanelNames::LoadingModal);
 }
 
-LoadingScope::LoadingScope()
+namespace {
+
+/// Scopes that outlive a reset of the process state count for nothing afterwards.
+struct LoadingHolders
 {
-    Forget(Loading());
+    std::shared_ptr<int> Count = std::make_shared<int>(0);
+};
+
+} // namespace
+
+LoadingScope::LoadingScope() : _holders(ProcessWide<LoadingHolders>().Count)
+{
+    if ((*ProcessWide<LoadingHolders>().Count)++ == 0)
+        Forget(Loading());
 }
 
 LoadingScope::~LoadingScope()
 {
-    if (PanelManager::HasInstance()) {
+    const auto count = _holders.lock();
+    if (count && --*count == 0 && PanelManager::HasInstance())
         Forget(CloseLoading());
-    }
 }
 
 Task<std::shared_ptr<Panel>> OpenMessageModal(const LocalizedString& message,

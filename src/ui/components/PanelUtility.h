@@ -13,7 +13,8 @@ namespace kemu::ui::PanelUtility {
 Task<std::shared_ptr<Panel>> Loading();
 Task<> CloseLoading();
 
-/// Holds the loading indicator until it goes out of scope, however that happens.
+/// Holds the loading indicator until it goes out of scope, however that happens. Scopes are counted: the
+/// indicator stays until the last of them ends.
 class [[nodiscard]] LoadingScope
 {
 public:
@@ -21,6 +22,9 @@ public:
     LoadingScope(const LoadingScope&) = delete;
     LoadingScope& operator=(const LoadingScope&) = delete;
     ~LoadingScope();
+
+private:
+    std::weak_ptr<int> _holders;
 };
 
 /// A second message replaces the first.

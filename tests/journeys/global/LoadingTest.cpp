@@ -29,6 +29,25 @@ TEST_F(Loading, TheIndicatorLastsThroughTheRetriesOfARequest)
     EXPECT_EQ(sandbox.CountReceived(), 3);
 }
 
+TEST_F(Loading, TheIndicatorStaysUntilTheLastOfOverlappingHoldersEnds)
+{
+    std::optional<ui::PanelUtility::LoadingScope> first;
+    std::optional<ui::PanelUtility::LoadingScope> second;
+    first.emplace();
+    second.emplace();
+    app.Settle();
+    first.reset();
+    app.Settle();
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal"));
+
+    second.reset();
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("PanelLoadingModal"));
+    first.emplace();
+    app.Settle();
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal")) << "A new holder after the last one opens it again.";
+}
+
 TEST_F(Loading, QuittingInTheMiddleOfARequestIsHarmless)
 {
     sandbox.Hold({});

@@ -145,6 +145,23 @@ TEST_F(Caches, AHistoryDayReplacesItsLikeInPlace)
     EXPECT_EQ(days[1].WinMatchesCount, 2);
 }
 
+TEST_F(Caches, HistoryDaysAreOneADayNewestFirstWhateverTimeWasAskedFor)
+{
+    constexpr auto Game = HistoryGameType::ZeroOne;
+    const auto at = [](int day, int hour) {
+        return DateTime(2026, 3, day, hour, 0, 0, 0, DateTimeKind::Utc).ToLocal();
+    };
+    history.SaveAsync(Game, {.GameTime = at(2, 9), .WinMatchesCount = 1}).Result();
+    history.SaveAsync(Game, {.GameTime = at(1, 0), .WinMatchesCount = 2}).Result();
+    history.SaveAsync(Game, {.GameTime = at(3, 8), .WinMatchesCount = 3}).Result();
+    history.SaveAsync(Game, {.GameTime = at(3, 23), .WinMatchesCount = 4}).Result();
+
+    std::vector<int> counts;
+    for (const auto& day : history.GetAsync(Game).Result())
+        counts.push_back(day.WinMatchesCount);
+    EXPECT_EQ(counts, (std::vector{4, 1, 2}));
+}
+
 TEST_F(Caches, APreviousDateIsHandedOutOnceEvenWhenItIsNone)
 {
     constexpr auto Game = HistoryGameType::ZeroOne;
