@@ -4,6 +4,7 @@
 #include "application/NotificationCenterHolder.h"
 #include "application/SessionEvents.h"
 #include "application/UseCaseCache.h"
+#include "foundation/logging/LogFileCreator.h"
 
 namespace kemu::application {
 
@@ -22,6 +23,8 @@ void SignOutUseCase::SignOut() const
     UseCaseCache::ClearAll();
     NotificationCenterHolder::ShutDown();
     SessionEvents::Instance().CurrentPlayerChanged.Raise();
+    // Every report uploads the whole file, so the next account's would carry this one's.
+    LogFileCreator::Instance().Clear();
     // Last, because it writes a file: even when that fails, the account is no longer in use.
     _repository->Delete();
 }

@@ -116,6 +116,25 @@ QString LogFileCreator::WriteLogFile(const ErrorReport& report)
     return Append(LogFilePath(), CreateDescriptionHeader(report));
 }
 
+void LogFileCreator::Clear()
+{
+    {
+        const std::scoped_lock lock(_queueLock);
+        _logQueue.clear();
+    }
+    const QString path = LogFilePath();
+    QString failure;
+    {
+        const std::scoped_lock lock(_fileLock);
+        QFile file(path);
+        if (file.exists() && !file.remove() && !file.resize(0))
+            failure = u"Cannot empty %1: %2"_s.arg(path, file.errorString());
+    }
+    // Outside the locks: the line comes back through the capture.
+    if (!failure.isEmpty())
+        Console::Write(LogType::Error, failure);
+}
+
 void LogFileCreator::OnLogReceived(const QString& message, const QString& stackTrace, LogType type)
 {
     QString line = u"[%1]%2:%3\n%4"_s.arg(DateTime::UtcNow().ToString(u"yyyy/MM/dd HH:mm:ss"),

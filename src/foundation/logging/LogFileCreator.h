@@ -53,6 +53,10 @@ public:
     Task<QString> WriteLogFileAsync(const ErrorReport& report);
     QString WriteLogFile(const ErrorReport& report);
 
+    /// Empties the file and drops the lines captured so far: what the next report sends belongs to whoever
+    /// uses the app from now on. Never throws; a file that cannot be emptied is logged.
+    void Clear();
+
 private:
     void OnLogReceived(const QString& message, const QString& stackTrace, LogType type);
     std::optional<QString> TakeLine();

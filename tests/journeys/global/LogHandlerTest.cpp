@@ -22,6 +22,8 @@ namespace Error = LocalizeKey::Error;
 using std::make_exception_ptr;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
+using namespace std::string_literals;
 
 const QString AskForUpload = u"GenerateUploadLogFileUrl"_s;
 
@@ -39,6 +41,15 @@ class LogHandler : public Journey
 {
 protected:
     LogHandler() { ui::KemuPlayerLogHandler::Install(); }
+
+    /// The file that the latest report uploaded, as the server holds it.
+    std::string UploadedReport() const
+    {
+        const Json uploads = sandbox.Received(u"FileUpload"_s);
+        const Json file = sandbox.Control(u"getFile"_s, {{"key", uploads.back().at("key")}});
+        return QByteArray::fromBase64(QByteArray::fromStdString(file.at("base64").get<std::string>()))
+            .toStdString();
+    }
 
     /// The error code, the user and the player of the latest report.
     Json LastUpload() const
@@ -148,6 +159,35 @@ TEST_F(LogHandler, AnythingElseIsReportedOnOkWithWhoeverIsSignedIn)
     app.DismissMessage();
     EXPECT_EQ(LastUpload(), Json({"MissingValue", DemoAccount.UserId, 0}));
     EXPECT_EQ(sandbox.CountReceived(u"FileUpload"_s), 3);
+}
+
+TEST_F(LogHandler, AReportAfterASignOutCarriesNothingOfTheAccountBefore)
+{
+    ArriveHome(DemoAccount);
+    Console::LogException(make_exception_ptr(MissingValue(u"Alex's board."_s)));
+    app.DismissMessage();
+    Console::Write(LogType::Log, u"Alex again."_s);
+    const std::string alex =
+        "- KemuID: " +
+        sandbox.Control(u"player"_s, {{"id", DemoAccount.MainPlayer155}}).at("kemu_id").get<std::string>();
+    EXPECT_THAT(UploadedReport(), HasSubstr(alex));
+
+    app.Tap("buttonSlideMenu");
+    app.Tap("buttonAccount");
+    app.Tap("buttonSignOut");
+    app.Tap("positiveButton");
+    ASSERT_EQ(app.FrontPanel(), u"PanelSignIn"_s);
+    SignInAs(RivalAccount);
+    Console::LogException(make_exception_ptr(MissingValue(u"Mika's board."_s)));
+    app.DismissMessage();
+
+    EXPECT_EQ(LastUpload(), Json({"MissingValue", RivalAccount.UserId, RivalAccount.MainPlayer155}));
+    const std::string report = UploadedReport();
+    EXPECT_THAT(report, HasSubstr("Mika's board."));
+    for (const std::string& part : {alex, "PlayerID: 1\n"s, "Alex's board."s, "Alex again."s}) {
+        EXPECT_THAT(report, Not(HasSubstr(part)));
+    }
+    EXPECT_TRUE(report.starts_with("\xEF\xBB\xBF\n***Error Report***"));
 }
 
 TEST_F(LogHandler, AReportThatCannotBeSentIsOnlyLogged)
