@@ -7,7 +7,8 @@ import { mean } from './families/play-data/tally.js';
 import rankings from './families/rankings/index.js';
 
 const world = { now: () => new Date('2026-03-20T12:00:00Z'), files: new FileStore('https://127.0.0.1') };
-const rowsOf = (root) => rankings.roots[root]({ input: {} }, { world }).edges.map(({ node }) => node);
+const rowsOf = (root, within = world) =>
+  rankings.roots[root]({ input: {} }, { world: within }).edges.map(({ node }) => node);
 
 describe('the weekly rankings', () => {
   it("count the awards that the player's own screens show for that week", () => {
@@ -18,6 +19,30 @@ describe('the weekly rankings', () => {
       const awards = playData.roots.get_award({ input: { playerId: id, dateRange } }, { world });
       assert.equal(score, awards.singleBull + awards.doubleBull);
     }
+  });
+
+  it('keep the weeks of a deleted account, under a name of nobody', () => {
+    const deleted = {
+      ...world,
+      tokens: { revoke() {} },
+      announce: (event, account) => rankings.events[event](account, deleted),
+    };
+    const [first] = rowsOf('previous_weekly_ton_80_count_ranking', deleted);
+    const account = community(deleted).player(first.id).user;
+    community(deleted).removeAccount(account);
+
+    // One table was counted before the deletion, the other one after it: a ton 80 is three triple 20s.
+    for (const root of ['previous_weekly_ton_80_count_ranking', 'previous_weekly_triple_20_count_ranking']) {
+      const rows = rowsOf(root, deleted);
+      const gone = rows.filter(({ id }) => account.player.some((player) => player.id === id));
+      assert.ok(gone.length > 0, root);
+      for (const row of gone) {
+        assert.equal(row.kemuId, 'deleted player');
+        assert.equal(row.name, 'deleted player');
+        assert.equal(row.iconUrl, null);
+      }
+    }
+    assert.deepEqual(rowsOf('previous_weekly_ton_80_count_ranking', deleted)[0].id, first.id);
   });
 
   it('put stronger players higher', () => {

@@ -100,14 +100,24 @@ TEST_F(ChatRequests, ReadingARoomClearsItsCountAndAPostBetweenPagesRepeatsNothin
     EXPECT_FALSE(messages->HasNextPage());
 }
 
-TEST_F(ChatRequests, ALaterPageIsNeitherRetriedNorTranslated)
+TEST_F(ChatRequests, ALaterPageIsRetriedRenewedAndTranslatedOnItsOwn)
 {
     const ChatRoomListPtr rooms = RoomsOf(alex);
     const ChatMessageListPtr messages = Fetch<FetchChatMessages>(RoomWithJordan, alex->ID, 20, 30);
     sandbox.Cut(u"ChatRoomList"_s);
-    EXPECT_THROW(Await(rooms->LoadNextAsync(false)), graphql::NetworkConnectionWasBroken);
+    EXPECT_EQ(Await(rooms->LoadNextAsync(false)).size(), 6U);
+    EXPECT_EQ(LastPagination(u"ChatRoomList"_s), R"({"first":20,"after":"20"})");
+
+    // The first page's token has expired by the time the next page is asked for.
     sandbox.ExpireAccessTokens();
-    EXPECT_THROW(Await(messages->LoadNextAsync(false)), graphql::GraphQLError);
+    EXPECT_EQ(Await(messages->LoadNextAsync(false)).size(), 11U);
+    EXPECT_EQ(sandbox.CountReceived(u"RefreshToken"_s), 1);
+
+    const ChatMessageListPtr again = Fetch<FetchChatMessages>(RoomWithJordan, alex->ID, 20, 30);
+    EXPECT_EQ(again->AllItems().size(), 20U);
+    sandbox.Fail(u"view_chat_messages"_s, u"RDBError"_s);
+    EXPECT_THROW(Await(again->LoadNextAsync(false)), application::ApplicationError);
+    EXPECT_EQ(again->AllItems().size(), 20U);
 }
 
 TEST_F(ChatRequests, ARoomWithoutAPartnerIsLeftOutAndHidesNoOther)

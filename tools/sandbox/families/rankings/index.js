@@ -15,12 +15,17 @@ function weekOf(world, weeksAgo) {
 
 const tables = defineState(() => new Map());
 
+/** The players of deleted accounts: the weeks they scored in still rank them, under a name of nobody's. */
+const departed = defineState(() => []);
+
+export const deletedPlayer = 'deleted player';
+
 /** Those who scored in a week, best first. Of two with the same score, the older player leads. */
 function tableOf(world, ranking, week) {
   const key = `${ranking}@${week.start}`;
   if (!tables(world).has(key)) {
-    const table = community(world)
-      .players.filter((player) => player.hasPlayed)
+    const table = [...community(world).players, ...departed(world)]
+      .filter((player) => player.hasPlayed)
       .map((player) => ({ player, score: scores[ranking](player, week, world) }))
       .filter(({ score }) => score > 0)
       .sort((first, second) => second.score - first.score);
@@ -33,23 +38,24 @@ const passes = (player, filter) =>
   (!filter?.countryCode || filter.countryCode === player.user.country_code) &&
   (!filter?.boardType || filter.boardType === player.board_size);
 
-const rowOf = ({ player, score }, world) => ({
-  id: player.id,
-  kemuId: player.kemu_id,
-  name: player.player_name,
-  countryCode: player.user.country_code,
-  iconUrl: iconUrl(player, world),
-  rank80: player.rank,
-  rank100: player.rank_100,
-  score,
-});
+const rowOf = ({ player, score }, world) => {
+  const present = community(world).findPlayer(player.id);
+  return {
+    id: player.id,
+    kemuId: present ? player.kemu_id : deletedPlayer,
+    name: present ? player.player_name : deletedPlayer,
+    countryCode: player.user.country_code,
+    iconUrl: present ? iconUrl(player, world) : null,
+    rank80: player.rank,
+    rank100: player.rank_100,
+    score,
+  };
+};
 
 /** A ranking's two root fields: a page of it, and one player's place in it. */
 function rootsOf(name, ranking, weeksAgo) {
   const standings = (world, filter) =>
-    tableOf(world, ranking, weekOf(world, weeksAgo)).filter(
-      ({ player }) => community(world).findPlayer(player.id) && passes(player, filter),
-    );
+    tableOf(world, ranking, weekOf(world, weeksAgo)).filter(({ player }) => passes(player, filter));
   return {
     [name]: ({ input }, { world }) =>
       connection(
@@ -65,6 +71,9 @@ function rootsOf(name, ranking, weeksAgo) {
 }
 
 export default {
+  events: {
+    accountDeleted: (account, world) => departed(world).push(...account.player),
+  },
   roots: fieldsOf(Object.keys(scores), (ranking) => ({
     ...rootsOf(`current_weekly_${ranking}_ranking`, ranking, 0),
     ...rootsOf(`previous_weekly_${ranking}_ranking`, ranking, 1),
