@@ -1,0 +1,13 @@
+#include "ui/navigation/PanelTable.h"
+#include "ui/screens/community/blocks/PanelBlockList.h"
+#include "ui/screens/community/friends/PanelFriend.h"
+
+namespace kemu::ui {
+
+void ListCommunityPanels(PanelTable& table)
+{
+    table.Add<PanelFriend>(u"Friend"_s);
+    table.Add<PanelBlockList>(u"BlockList"_s);
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "requests/social/PlayerPageRequests.h"
+#include "ui/components/lists/PlayerListItemData.h"
+#include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/navigation/viewmodel/RowModel.h"
+#include "ui/screens/community/paging/FriendPage.h"
+
+#include <stop_token>
+
+namespace kemu::ui {
+
+/// A list of players shown one page at a time, with its page bar. A page takes its place only once it has
+/// arrived, and only the newest load draws: a failed one leaves the page shown and its number. A load that
+/// the screen itself cancels ends in silence.
+class PlayerPages : public kemu::ui::ViewModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Its screen owns it.")
+    Q_PROPERTY(kemu::ui::RowModelBase* rows READ Rows CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::FriendPage* pageBar READ PageBar CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
+    /// A page is on its way.
+    KEMU_PROPERTY(bool, busy, Busy)
+
+public:
+    static constexpr int OnePageNum = 20;
+
+    /// Asks for the page that begins after `cursor`, none for the first.
+    using Fetch = std::function<Task<requests::PlayerPage>(std::optional<QString> cursor, std::stop_token)>;
+
+    Fetch FetchPage;
+
+    RowModelBase* Rows() { return &_rows; }
+    FriendPage* PageBar() const { return _pageBar.get(); }
+    LoadStatus* Load() const { return _load.get(); }
+    const std::vector<PlayerListItemData>& Players() const { return _rows.Rows(); }
+
+    int CurrentPage() const { return _currentPage; }
+    int TotalPage() const { return _totalPage; }
+
+    /// The cursor of a page: none for the first, else the number of players before it.
+    static std::optional<QString> CursorOf(int page);
+
+    /// Forgets the list and ends every load under way: page 1, no total, no rows.
+    void Clear();
+    /// Ends the loads under way without a word, as a tab change or leaving does.
+    void Cancel();
+
+    /// Loads `page` of the list; a failure of the newest load reaches the caller.
+    Task<> LoadAsync(int page, FlippingType flipping = FlippingType::None);
+    /// The page shown, again.
+    Task<> ReloadAsync() { return LoadAsync(_currentPage, _flippingType); }
+    /// Loads the tapped page, unless it is the one shown.
+    Q_INVOKABLE void ClickPage(int page);
+
+signals:
+    /// A page has taken the place of the one before.
+    void filled();
+
+private:
+    RowModel<PlayerListItemData> _rows;
+    std::shared_ptr<FriendPage> _pageBar = MakeViewModel<FriendPage>();
+    std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
+    std::stop_source _cancel;
+    int _currentPage = 1;
+    int _totalPage = 0;
+    FlippingType _flippingType = FlippingType::None;
+};
+
+} // namespace kemu::ui

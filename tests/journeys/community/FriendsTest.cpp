@@ -1,0 +1,197 @@
+#include "support/app/Journey.h"
+#include "ui/components/players/PlayerValue.h"
+
+namespace kemu::test {
+namespace {
+
+class Friends : public Journey
+{
+protected:
+    Friends()
+    {
+        ArriveHome();
+        app.Tap("buttonFriendList");
+        app.WaitFor("PanelFriend/row");
+    }
+
+    bool IsMarked(int page) { return app.Item(PageButton(page)).property("checked").toBool(); }
+    bool CanTap(int page) { return app.IsEnabled(PageButton(page)); }
+    QStringList Pages() { return app.Texts("pageBar"); }
+    int TargetOf(const QString& operation) const
+    {
+        return sandbox.LastVariables(operation)["input"]["targetPlayerId"].get<int>();
+    }
+
+    /// Holds the next pages of this list, which come to the app's aid no more.
+    void HoldPages(const QString& operation)
+    {
+        held = operation;
+        heldBefore = sandbox.CountReceived(operation);
+        sandbox.Hold(operation);
+        app.SetWaitsForRequests(false);
+    }
+
+    void AwaitHeldPage()
+    {
+        app.WaitUntil([&] { return sandbox.CountReceived(held) > heldBefore; });
+    }
+
+    QString held;
+    int heldBefore = 0;
+
+    static QString PageButton(int page) { return u"buttonPage=%1"_s.arg(page); }
+};
+
+TEST_F(Friends, ThreePagesAndASearchThatStartsItsOwnList)
+{
+    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Pages(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+    EXPECT_TRUE(IsMarked(1));
+    EXPECT_TRUE(CanTap(3));
+    EXPECT_FALSE(CanTap(4));
+
+    app.Tap(PageButton(3));
+    EXPECT_EQ(app.Count("row"), 5);
+    EXPECT_TRUE(IsMarked(3));
+    EXPECT_EQ(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"], "40");
+
+    app.Fill("inputFieldSearch", u"jordan"_s);
+    app.PressKey(Qt::Key_Return);
+    EXPECT_EQ(app.Count("row"), 1);
+    EXPECT_TRUE(IsMarked(1));
+    EXPECT_FALSE(CanTap(2)) << "The search has a total of its own.";
+    EXPECT_TRUE(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"].is_null());
+}
+
+TEST_F(Friends, AFailedPageLeavesThePageShownAndItsButtonStillWorks)
+{
+    sandbox.Fail(u"FriendList"_s, u"RDBError"_s);
+    app.Tap(PageButton(2));
+    app.DismissMessage();
+    EXPECT_TRUE(IsMarked(1));
+    EXPECT_EQ(app.Count("row"), 20);
+
+    app.Tap(PageButton(2));
+    EXPECT_TRUE(IsMarked(2));
+    EXPECT_EQ(app.Count("row"), 20);
+}
+
+TEST_F(Friends, EachTabHasItsTitleAndAChangeDuringALoadEndsItInSilence)
+{
+    HoldPages(u"FollowerList"_s);
+    app.Tap("tabFollowers");
+    AwaitHeldPage();
+    app.Tap("tabFollowing");
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    sandbox.Release();
+    app.Settle();
+
+    EXPECT_FALSE(app.IsShown("PanelMessageModal"));
+    EXPECT_EQ(app.Text("PanelFriend/txtTitle"), u"Following"_s);
+    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_FALSE(CanTap(3)) << "Alex follows 22 players.";
+}
+
+TEST_F(Friends, AnUnfollowAndAFollowBackShowTheRowsAsTheyNowAre)
+{
+    app.Fill("inputFieldSearch", u"jordan"_s);
+    app.PressKey(Qt::Key_Return);
+    app.Tap("row=Jordan/buttonUnfollow");
+    app.Tap("positiveButton");
+    EXPECT_EQ(app.Count("row"), 0);
+
+    // Jordan still follows Alex.
+    app.Tap("tabFollowers");
+    app.Tap("row=Jordan/buttonFollow");
+    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_FALSE(app.IsShown("PanelMessageModal"));
+
+    app.Tap("tabFriends");
+    EXPECT_EQ(app.Count("row=Jordan"), 1);
+}
+
+TEST_F(Friends, AConfirmationUnfollowsThePlayerOfTheTappedRow)
+{
+    HoldPages(u"FriendList"_s);
+    app.Tap(PageButton(2));
+    AwaitHeldPage();
+    app.Tap("row[0]/buttonUnfollow");
+    app.WaitFor("PanelSelectMessageModal");
+    const auto firstRow = [&] {
+        return app.Item("row[0]").property("player").value<ui::PlayerValue>().PlayerId();
+    };
+    const int tapped = firstRow();
+
+    // The next page arrives beneath the question and rebinds the rows.
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    ASSERT_NE(firstRow(), tapped);
+    app.Tap("positiveButton");
+    EXPECT_EQ(TargetOf(u"Unfollow"_s), tapped);
+}
+
+TEST_F(Friends, LeavingDuringALoadEndsItInSilence)
+{
+    HoldPages(u"FriendList"_s);
+    app.Tap(PageButton(2));
+    AwaitHeldPage();
+    app.Tap("PanelFriend/buttonBack");
+    app.SetWaitsForRequests(true);
+    app.WaitFor("PanelDashBoard");
+    sandbox.Release();
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("PanelMessageModal"));
+}
+
+class Blocks : public Journey
+{
+protected:
+    Blocks()
+    {
+        ArriveHome();
+        app.Tap("buttonSlideMenu");
+        app.Tap("buttonBlockList");
+        app.WaitFor("PanelBlockList/row");
+    }
+
+    void Search(const QString& text)
+    {
+        app.Fill("inputFieldSearch", text);
+        app.PressKey(Qt::Key_Return);
+    }
+};
+
+TEST_F(Blocks, SearchesNarrowTheListAndAnEmptyOneKeepsOneBar)
+{
+    EXPECT_EQ(app.Count("row"), 3);
+    EXPECT_FALSE(app.IsEnabled("buttonPage=2"));
+
+    Search(u"cody"_s);
+    EXPECT_EQ(app.Count("row"), 1);
+    Search(u"nobody at all"_s);
+    Search(u"nobody either"_s);
+    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_TRUE(app.IsShown("PanelBlockList/emptyState"));
+    EXPECT_EQ(app.Count("pageBar"), 1);
+    EXPECT_FALSE(app.IsEnabled("buttonPage=1"));
+    EXPECT_FALSE(app.Item("buttonPage=1").property("checked").toBool());
+
+    app.Tap("buttonClear");
+    EXPECT_EQ(app.Count("row"), 3);
+}
+
+TEST_F(Blocks, AFailedFirstLoadOffersARetry)
+{
+    app.Tap("PanelBlockList/buttonBack");
+    app.WaitFor("PanelDashBoard");
+    sandbox.Fail(u"BlockList"_s, u"RDBError"_s);
+    app.Tap("buttonBlockList");
+    app.DismissMessage();
+    app.Tap("PanelBlockList/failedState/buttonRetry");
+    EXPECT_EQ(app.Count("row"), 3);
+}
+
+} // namespace
+} // namespace kemu::test
