@@ -8,6 +8,8 @@ RowLayout {
     id: root
 
     required property PlayerItemInPlayerDetailModel model
+    // False on one's own profile.
+    property bool showsHeart: true
 
     spacing: Theme.space12
 
@@ -46,6 +48,7 @@ RowLayout {
 
     HeartIconButton {
         objectName: "heartIconButton"
+        visible: root.showsHeart
         model: root.model.heart
     }
 }

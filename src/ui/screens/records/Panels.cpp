@@ -1,0 +1,11 @@
+#include "ui/navigation/PanelTable.h"
+#include "ui/screens/records/profile/PanelPlayerProfile.h"
+
+namespace kemu::ui {
+
+void ListRecordsPanels(PanelTable& table)
+{
+    table.AddGlobal<PanelPlayerProfile>(u"PlayerProfile"_s);
+}
+
+} // namespace kemu::ui

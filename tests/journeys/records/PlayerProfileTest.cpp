@@ -1,0 +1,144 @@
+#include "RecordsJourney.h"
+#include "application/ApplicationMemoryCache.h"
+#include "support/platform/Waiting.h"
+#include "ui/components/params/PlayerProfileParam.h"
+#include "ui/navigation/PanelManager.h"
+
+namespace kemu::test {
+namespace {
+
+using domain::PlayerRelationShip;
+
+class PlayerProfile : public RecordsJourney
+{
+protected:
+    void OpenBlockMenuAndTap(const char* button)
+    {
+        app.Tap("blockMenuButton");
+        app.Tap(button);
+    }
+
+    /// Opens with a callback that writes down what it is told.
+    void OpenTelling(const QString& kemuId, PlayerRelationShip relationShip)
+    {
+        ui::PlayerProfileParam param;
+        param.Player = domain::MakePlayer({.ID = PlayerId(kemuId)});
+        param.RelationShip = relationShip;
+        param.OnRelationShipChanged = [this](int playerId, PlayerRelationShip changed) {
+            told.emplace_back(playerId, changed);
+        };
+        app.OpenAsGlobal(ui::PlayerProfileParam::PanelName, u"SlideUp"_s, std::move(param));
+    }
+
+    std::vector<std::pair<int, PlayerRelationShip>> told;
+};
+
+TEST_F(PlayerProfile, AFriendsProfileOffersTheFriendsButtonsAndOneHeart)
+{
+    OpenFriendProfile(u"jordan_t20"_s);
+    EXPECT_EQ(app.Text("head/txtName"), u"Jordan"_s);
+    EXPECT_TRUE(app.IsShown("buttonsOwner"));
+    EXPECT_TRUE(app.IsShown("messageButton"));
+    EXPECT_EQ(app.Count("heartIconButton"), 1);
+    EXPECT_FALSE(app.IsShown("editButton"));
+    EXPECT_FALSE(app.IsShown("profileLoad"));
+    EXPECT_FALSE(app.Text("introductionComment").isEmpty());
+}
+
+TEST_F(PlayerProfile, OnlyFriendsGetTheButtonsAndOnlyOneselfTheEditButton)
+{
+    OpenProfile(u"poppy_p"_s);
+    EXPECT_FALSE(app.IsShown("buttonsOwner")) << "A follower is no friend.";
+    EXPECT_TRUE(app.IsShown("messageButton"));
+    app.SwipeDown();
+
+    ui::PlayerProfileParam own;
+    own.Player = application::ApplicationMemoryCache::CurrentPlayer();
+    own.RelationShip = PlayerRelationShip::MySelf;
+    app.OpenAsGlobal(ui::PlayerProfileParam::PanelName, u"SlideUp"_s, own);
+    EXPECT_TRUE(app.IsShown("editButton"));
+    for (const char* hidden : {"messageButton", "heartIconButton", "blockMenuButton", "buttonsOwner"}) {
+        EXPECT_FALSE(app.IsShown(hidden)) << hidden;
+    }
+}
+
+TEST_F(PlayerProfile, MessagingAPlayerWhoBlocksOrIsBlockedSendsNothing)
+{
+    for (const auto& [kemuId, message] :
+         {std::pair{u"gaz_tops"_s, u"You can't message this player."_s},
+          std::pair{u"cody_cork"_s, u"You can't message a player you've blocked."_s}}) {
+        OpenProfile(kemuId);
+        app.Tap("messageButton");
+        EXPECT_EQ(app.DismissMessage(), message);
+        app.SwipeDown();
+    }
+    EXPECT_EQ(sandbox.CountReceived(u"GetPrivateChatRoom"_s), 0);
+    EXPECT_EQ(sandbox.CountReceived(u"CreateChatRoom"_s), 0);
+}
+
+TEST_F(PlayerProfile, ABlockIsConfirmedReportedAndUndoneAtOnce)
+{
+    const int kenji = PlayerId(u"kenji_501"_s);
+    OpenTelling(u"kenji_501"_s, PlayerRelationShip::None);
+    OpenBlockMenuAndTap("playerBlockButton");
+    app.Tap("positiveButton");
+    EXPECT_EQ(app.DismissMessage(), u"You've blocked this player."_s);
+    EXPECT_FALSE(app.IsShown("PanelPlayerProfile"));
+    EXPECT_EQ(told, (decltype(told){{kenji, PlayerRelationShip::Blocking}}));
+
+    OpenTelling(u"kenji_501"_s, PlayerRelationShip::Blocking);
+    OpenBlockMenuAndTap("playerBlockButton");
+    EXPECT_EQ(app.DismissMessage(), u"You've unblocked this player."_s) << "No question first.";
+    EXPECT_EQ(told.back(), std::pair(kenji, PlayerRelationShip::None));
+    EXPECT_EQ(sandbox.CountReceived(u"Block"_s), 1);
+    EXPECT_EQ(sandbox.CountReceived(u"Unblock"_s), 1);
+}
+
+TEST_F(PlayerProfile, ARefusedBlockKeepsTheProfileOpenAndTellsTheOpenerNothing)
+{
+    OpenTelling(u"kenji_501"_s, PlayerRelationShip::None);
+    sandbox.Fail(u"Block"_s, u"AlreadyBlockedPlayer"_s);
+    OpenBlockMenuAndTap("playerBlockButton");
+    app.Tap("positiveButton");
+    EXPECT_EQ(app.DismissMessage(), u"You've already blocked this player."_s);
+    EXPECT_TRUE(app.IsShown("PanelPlayerProfile"));
+    EXPECT_FALSE(app.IsShown("blockMenu"));
+    EXPECT_TRUE(told.empty());
+}
+
+TEST_F(PlayerProfile, AFailedLoadShowsNothingOfThePreviousPlayerAndARetryLoadsIt)
+{
+    OpenFriendProfile(u"jordan_t20"_s);
+    const QString jordansLocation = app.Text("playLocation");
+    app.SwipeDown();
+
+    sandbox.Fail(u"GetPlayerProfile"_s, u"RDBError"_s);
+    OpenFriendProfile(u"sakura88"_s);
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("profileLoad/failedState"));
+    EXPECT_FALSE(app.IsShown("profileFields"));
+
+    app.Tap("profileLoad/buttonRetry");
+    EXPECT_TRUE(app.IsShown("profileFields"));
+    EXPECT_NE(app.Text("playLocation"), jordansLocation);
+}
+
+TEST_F(PlayerProfile, ALateAnswerForAnEarlierPlayerDrawsNothing)
+{
+    sandbox.Hold(u"GetPlayerProfile"_s, 1);
+    app.SetWaitsForRequests(false);
+    OpenFriendProfile(u"jordan_t20"_s);
+    WaitUntil([this] { return sandbox.CountReceived(u"GetPlayerProfile"_s) == 1; });
+    OpenFriendProfile(u"sakura88"_s);
+    app.WaitFor("profileFields");
+    const QString sakurasComment = app.Text("introductionComment");
+
+    sandbox.Release(u"GetPlayerProfile"_s);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(app.Text("head/txtName"), u"さくら"_s);
+    EXPECT_EQ(app.Text("introductionComment"), sakurasComment);
+}
+
+} // namespace
+} // namespace kemu::test

@@ -1,0 +1,71 @@
+#include "Screenshots.h"
+#include "application/ApplicationMemoryCache.h"
+#include "requests/Fetch.h"
+#include "requests/player/ProfileRequests.h"
+#include "storage/CSVCountriesRepository.h"
+#include "support/platform/Waiting.h"
+#include "ui/components/params/PlayerProfileParam.h"
+#include "ui/components/players/PlayerProfiles.h"
+
+namespace kemu::test {
+namespace {
+
+class Records : public Screenshots
+{
+protected:
+    Records()
+    {
+        ArriveHome();
+        SelectLanguage();
+        app.Advance(1s);
+    }
+
+    void OpenProfile(int playerId, domain::PlayerRelationShip relationShip)
+    {
+        ui::PlayerProfileParam param;
+        param.Player = Await(requests::FetchAsync(std::make_shared<requests::RankingPlayerDetail>(
+                                 playerId, storage::CSVCountriesRepository::Create())))
+                           .Player;
+        param.RelationShip = relationShip;
+        app.OpenAsGlobal(ui::PlayerProfileParam::PanelName, u"SlideUp"_s, std::move(param));
+    }
+};
+
+TEST_F(Records, PlayerProfile)
+{
+    app.Tap("friend[0]");
+    app.Settle();
+    Shoot();
+
+    app.Tap("blockMenuButton");
+    Shoot(u"menu"_s);
+    app.Tap("blockMenuCloseButton");
+
+    Forget(ui::PlayerProfiles::Open({.Player = application::ApplicationMemoryCache::CurrentPlayer(),
+                                     .RelationShip = domain::PlayerRelationShip::MySelf}));
+    app.Settle();
+    Shoot(u"own"_s);
+
+    OpenProfile(PlayerWhoNeverPlayed, domain::PlayerRelationShip::None);
+    Shoot(u"blank"_s);
+}
+
+TEST_F(Records, PlayerProfileLoading)
+{
+    sandbox.Hold(u"GetPlayerProfile"_s);
+    app.SetWaitsForRequests(false);
+    OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+}
+
+TEST_F(Records, PlayerProfileFailed)
+{
+    sandbox.Fail(u"GetPlayerProfile"_s, u"RDBError"_s);
+    OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
+} // namespace
+} // namespace kemu::test
