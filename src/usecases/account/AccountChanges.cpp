@@ -3,10 +3,13 @@
 #include "application/ApplicationMemoryCache.h"
 #include "application/Errors.h"
 #include "application/signin/SignInSteps.h"
+#include "foundation/logging/Log.h"
 #include "platform/BuildSettings.h"
 #include "platform/Checked.h"
 #include "platform/Device.h"
 #include "platform/Text.h"
+#include "requests/account/SignInRequests.h"
+#include "storage/CSVCountriesRepository.h"
 #include "storage/PpUserSessionRepository.h"
 
 namespace kemu::usecases {
@@ -20,19 +23,78 @@ Task<> RunExpectingYes(application::RequestPtr<bool> request, application::Sessi
         throw InvalidOperation(u"The server did not make the change."_s);
 }
 
+/// Passes the request on, and remembers whether an attempt ended without its answer.
+class AnswerWatch final : public application::IRequest<bool>, public std::enable_shared_from_this<AnswerWatch>
+{
+public:
+    explicit AnswerWatch(application::RequestPtr<bool> request) : _request(std::move(request)) {}
+
+    bool IsNeedAuthentication() const override { return _request->IsNeedAuthentication(); }
+    void SetAccessToken(domain::AuthToken token) override { _request->SetAccessToken(std::move(token)); }
+    Task<bool> ExecuteAsync(std::stop_token token) override
+    {
+        return Execute(shared_from_this(), std::move(token));
+    }
+
+    bool HasLostAnAnswer() const { return _answerLost; }
+
+private:
+    static Task<bool> Execute(std::shared_ptr<AnswerWatch> self, std::stop_token token)
+    {
+        try {
+            co_return co_await self->_request->ExecuteAsync(std::move(token));
+        } catch (const application::NetworkConnectionWasBroken&) {
+            self->_answerLost = true;
+            throw;
+        } catch (const application::RequestWasTimeout&) {
+            self->_answerLost = true;
+            throw;
+        }
+    }
+
+    application::RequestPtr<bool> _request;
+    bool _answerLost = false;
+};
+
+/// Runs the change. Gives the failure that stands, or null when it succeeded or, after a lost answer, the
+/// account signs in with `changed`.
+Task<std::exception_ptr> RunAndSettle(application::RequestPtr<bool> request,
+                                      application::SessionRepositoryPtr repository, std::stop_token token,
+                                      domain::UserSession changed)
+{
+    const auto watched = std::make_shared<AnswerWatch>(std::move(request));
+    const std::exception_ptr failure = co_await FailureOf(RunExpectingYes(watched, repository, token));
+    if (!failure || !watched->HasLostAnAnswer())
+        co_return failure;
+
+    Log::w(u"A change lost its answer: signing in to learn whether it was made."_s);
+    const auto probe = std::make_shared<requests::Login>(
+        std::make_shared<domain::UserSession>(std::move(changed)), storage::CSVCountriesRepository::Create());
+    const std::exception_ptr refusal =
+        co_await FailureOf(application::SimpleFetchUseCase(repository).FetchAsync(probe, token));
+    co_return refusal ? failure : nullptr;
+}
+
 } // namespace
 
 Task<domain::ApplicationSession>
 ChangeEmailUseCase::ChangeEmailAsync(application::RequestPtr<bool> changeEmailRequest, std::stop_token token)
 {
+    std::exception_ptr failure;
     try {
-        co_await RunExpectingYes(changeEmailRequest, _repository, token);
+        domain::UserSession changed = Require(_repository->Get().UserSession);
+        changed.SetNewEmailAddress(_email);
+        failure = co_await RunAndSettle(changeEmailRequest, _repository, token, std::move(changed));
+        if (failure)
+            std::rethrow_exception(failure);
+
         const domain::ApplicationSession session = _repository->Get();
         session.UserSession->SetNewEmailAddress(_email);
         co_return _repository->Save(session);
     } catch (...) {
-        throw application::EmailChangeFailed(std::current_exception());
+        failure = std::current_exception();
     }
+    throw application::EmailChangeFailed(failure);
 }
 
 QString ChangeLanguageUseCase::GetDeviceLanguageSetting()
@@ -58,8 +120,14 @@ Task<domain::ApplicationSession>
 ChangePasswordUseCase::ChangePasswordAsync(application::RequestPtr<bool> changePasswordRequest,
                                            std::stop_token token)
 {
+    std::exception_ptr failure;
     try {
-        co_await RunExpectingYes(changePasswordRequest, _repository, token);
+        domain::UserSession changed = Require(GetNullApplicationSession().UserSession);
+        changed.SetNewEmailAddress(_email);
+        changed.SetNewPassword(_password);
+        failure = co_await RunAndSettle(changePasswordRequest, _repository, token, std::move(changed));
+        if (failure)
+            std::rethrow_exception(failure);
         if (_isForgetPassword)
             co_return GetNullApplicationSession();
 
@@ -71,8 +139,9 @@ ChangePasswordUseCase::ChangePasswordAsync(application::RequestPtr<bool> changeP
             Require(application::ApplicationMemoryCache::LoginUser()->Session).SetNewPassword(_password);
         co_return session;
     } catch (...) {
-        throw application::PasswordChangeFailed(std::current_exception());
+        failure = std::current_exception();
     }
+    throw application::PasswordChangeFailed(failure);
 }
 
 domain::ApplicationSession ChangePasswordUseCase::GetNullApplicationSession()

@@ -5,6 +5,9 @@
 
 // Each change runs its request and then brings the stored session in line. Whatever goes wrong ends
 // in the one error that names the change, with the failure as its cause, and nothing is saved.
+//
+// A change whose answer was lost may have been made, and its retry is then refused. The e-mail and password
+// changes settle such a run by what the server holds: they try to sign in with the changed credentials.
 
 namespace kemu::usecases {
 
@@ -48,10 +51,12 @@ private:
 class ChangePasswordUseCase : public std::enable_shared_from_this<ChangePasswordUseCase>
 {
 public:
-    /// With `isForgetPassword` the password is not the stored session's, and nothing is stored.
-    ChangePasswordUseCase(application::SessionRepositoryPtr repository, domain::UserPassword password,
-                          bool isForgetPassword)
+    /// `email` is the address of the account whose password changes. With `isForgetPassword` the password is
+    /// not the stored session's, and nothing is stored.
+    ChangePasswordUseCase(application::SessionRepositoryPtr repository, domain::EmailAddress email,
+                          domain::UserPassword password, bool isForgetPassword)
         : _repository(std::move(repository))
+        , _email(std::move(email))
         , _password(std::move(password))
         , _isForgetPassword(isForgetPassword)
     {}
@@ -65,6 +70,7 @@ public:
 
 private:
     application::SessionRepositoryPtr _repository;
+    domain::EmailAddress _email;
     domain::UserPassword _password;
     bool _isForgetPassword;
 };

@@ -40,6 +40,17 @@ protected:
         EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
     }
 
+    /// With the stored address and password, as the tokens have expired.
+    void SignInAgainOnRestart()
+    {
+        sandbox.ExpireAccessTokens();
+        sandbox.ExpireRefreshTokens();
+        app.Restart();
+        app.WaitFor("PanelDashBoard");
+        EXPECT_EQ(sandbox.LastVariables(u"KemuPlayerLogin"_s).at("input").at("email"),
+                  StoredSession().EmailAddress.Value().toStdString());
+    }
+
     QString ShownAddress() { return app.Item("inputMailAddress").property("text").toString(); }
 };
 
@@ -79,6 +90,41 @@ TEST_F(Credentials, AFailedSignInAfterTheChangeLeadsToTheSignInScreen)
     EXPECT_EQ(Change(sandbox.MailedCode(NewAddress)), ErrorText(Error::NetworkBroken));
     EXPECT_EQ(app.FrontPanel(), u"PanelSignIn"_s);
     EXPECT_EQ(StoredSession().EmailAddress.Value(), NewAddress);
+}
+
+TEST_F(Credentials, AChangeOfAddressWhoseAnswerIsLostEndsAsTheServerHoldsIt)
+{
+    ArriveHome();
+    OpenAccount();
+    app.Tap("buttonChangeEmail");
+    AskForCode(NewAddress);
+    sandbox.DropAnswer(u"VerifyChangeEmail"_s);
+    EXPECT_EQ(Change(u"abcdef"_s), ErrorText(Error::EmailChangeFailed));
+    EXPECT_EQ(StoredSession().EmailAddress.Value(), DemoAccount.Email);
+
+    sandbox.DropAnswer(u"VerifyChangeEmail"_s);
+    EXPECT_EQ(Change(sandbox.MailedCode(NewAddress)),
+              MessageText(LocalizeKey::Message::ChangeEmailAddressCompleted));
+    EXPECT_EQ(StoredSession().EmailAddress.Value(), NewAddress);
+    EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
+
+    SignInAgainOnRestart();
+    OpenAccount();
+    EXPECT_EQ(app.Text("txtAddress/address"), NewAddress);
+}
+
+TEST_F(Credentials, APasswordChangeWhoseAnswerIsLostEndsAsTheServerHoldsIt)
+{
+    ArriveHome();
+    OpenAccount();
+    app.Tap("buttonChangePwd");
+    AskForCode(DemoAccount.Email);
+    app.Type("inputPassword", NewPassword);
+    sandbox.DropAnswer(u"ConfirmPassword"_s);
+
+    EXPECT_EQ(Change(sandbox.MailedCode(DemoAccount.Email)), LabelText(Label::ChangePassword));
+    EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
+    SignInAgainOnRestart();
 }
 
 TEST_F(Credentials, ANewPasswordIsStoredOnlyForTheSessionsOwnAddress)

@@ -28,7 +28,7 @@ protected:
     {
         const UserPassword password(u"brand new"_s);
         EXPECT_TRUE(Fetch<ResetPassword>(EmailAddress(email)));
-        return Await(ChangePasswordUseCase(repository, password, isForgotten)
+        return Await(ChangePasswordUseCase(repository, EmailAddress(email), password, isForgotten)
                          .ChangePasswordAsync(std::make_shared<ConfirmPassword>(EmailAddress(email), password,
                                                                                 sandbox.MailedCode(email))));
     }

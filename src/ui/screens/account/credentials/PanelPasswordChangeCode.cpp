@@ -24,8 +24,8 @@ Task<> PanelPasswordChangeCode::ChangeAsync()
         co_return;
     }
     const PanelUtility::LoadingScope loading;
-    usecases::ChangePasswordUseCase useCase(storage::PpUserSessionRepository::Create(), *password,
-                                            !IsForStoredSession());
+    usecases::ChangePasswordUseCase useCase(storage::PpUserSessionRepository::Create(), Recipient(),
+                                            *password, !IsForStoredSession());
     co_await useCase.ChangePasswordAsync(
         std::make_shared<requests::ConfirmPassword>(Recipient(), *password, Code()));
 
