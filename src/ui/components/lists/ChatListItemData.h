@@ -2,6 +2,7 @@
 
 #include "domain/social/Chat.h"
 #include "ui/components/lists/ScrollerItemData.h"
+#include "ui/components/players/PlayerValue.h"
 
 #include <QObject>
 
@@ -12,6 +13,11 @@ class ChatRoomListItemData : public ScrollerListItemBase<std::shared_ptr<domain:
 {
     Q_GADGET
     Q_PROPERTY(float itemHeight READ ItemHeight CONSTANT)
+    Q_PROPERTY(kemu::ui::PlayerValue player READ Partner CONSTANT)
+    Q_PROPERTY(QString message READ Message CONSTANT)
+    Q_PROPERTY(int unReadCount READ UnReadCount CONSTANT)
+    Q_PROPERTY(int roomId READ RoomId CONSTANT)
+    Q_PROPERTY(bool isEdit READ IsEdit CONSTANT)
 
 public:
     using ScrollerListItemBase::ScrollerListItemBase;
@@ -20,6 +26,13 @@ public:
     const std::shared_ptr<domain::ChatInfo>& ChatRoom() const { return Item(); }
 
     bool operator==(const ChatRoomListItemData& other) const;
+
+private:
+    PlayerValue Partner() const { return {ChatRoom() ? ChatRoom()->Player : nullptr}; }
+    QString Message() const { return ChatRoom() ? ChatRoom()->Message : QString(); }
+    int UnReadCount() const { return ChatRoom() ? ChatRoom()->UnReadCount : 0; }
+    int RoomId() const { return ChatRoom() ? ChatRoom()->RoomId : 0; }
+    bool IsEdit() const { return ChatRoom() && ChatRoom()->IsEdit; }
 };
 
 std::size_t qHash(const ChatRoomListItemData& row, std::size_t seed = 0);

@@ -1,5 +1,6 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/community/blocks/PanelBlockList.h"
+#include "ui/screens/community/chat/PanelChatRoomList.h"
 #include "ui/screens/community/friends/PanelFriend.h"
 
 namespace kemu::ui {
@@ -8,6 +9,7 @@ void ListCommunityPanels(PanelTable& table)
 {
     table.Add<PanelFriend>(u"Friend"_s);
     table.Add<PanelBlockList>(u"BlockList"_s);
+    table.Add<PanelChatRoomList>(u"ChatRoomList"_s);
 }
 
 } // namespace kemu::ui
