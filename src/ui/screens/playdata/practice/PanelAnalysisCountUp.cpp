@@ -1,0 +1,170 @@
+#include "ui/screens/playdata/practice/PanelAnalysisCountUp.h"
+
+#include "foundation/NumberExtensions.h"
+#include "platform/Numbers.h"
+#include "platform/SettingsStore.h"
+#include "requests/playdata/CountUpAnalysisRequests.h"
+#include "storage/preferences/InMemoryCountUpRepository.h"
+#include "ui/components/display/SegmentExtensions.h"
+#include "ui/screens/playdata/practice/PracticeShades.h"
+
+namespace kemu::ui {
+
+namespace {
+
+using domain::GameOption;
+using domain::SegmentCode;
+using storage::InMemoryCountUpRepository;
+
+const QColor HighlightColor(0xea, 0xe2, 0x2b);
+
+bool IsHighlighted(SegmentCode code, GameOption option)
+{
+    if (option == GameOption::SeparateBull) {
+        return code == SegmentCode::T20;
+    }
+    return code == SegmentCode::DBull_In || code == SegmentCode::SBull_Out;
+}
+
+PracticeCell NoDataRow()
+{
+    return {.Background = PracticeShades::NoData(), .Shown = false};
+}
+
+} // namespace
+
+void PanelAnalysisCountUp::OnCreated()
+{
+    auto& repository = InMemoryCountUpRepository::Instance();
+    repository.LoadData();
+    if (!SettingsStore::Instance().HasKey(InMemoryCountUpRepository::CountUpDataKey)) {
+        repository.SetCurrentBullOption(GameOption::FatBull);
+        repository.SaveData();
+    }
+}
+
+bool PanelAnalysisCountUp::HasNoGames(const domain::CountUpAnalysis& analysis)
+{
+    // The latest games' slots stay empty until a game fills them.
+    return std::ranges::all_of(analysis.PlayResultScoreList, [](int score) { return score < 0; });
+}
+
+void PanelAnalysisCountUp::TakeParam(const PanelParam& param)
+{
+    if (const auto* own = param.As<Param>()) {
+        _param = *own;
+    }
+}
+
+void PanelAnalysisCountUp::OnOpen(const PanelParam& param)
+{
+    _currentOption = InMemoryCountUpRepository::Instance().CurrentBullOption();
+    SetSeparateBull(_currentOption == GameOption::SeparateBull);
+    PracticeAnalysisPanel::OnOpen(param);
+}
+
+void PanelAnalysisCountUp::OnHidden()
+{
+    _held.clear();
+    _asked.clear();
+    ++_generation;
+}
+
+void PanelAnalysisCountUp::ChooseSeparateBull(bool separate)
+{
+    const auto option = separate ? GameOption::SeparateBull : GameOption::FatBull;
+    SetSeparateBull(separate);
+    if (option == _currentOption) {
+        return;
+    }
+    _currentOption = option;
+    auto& repository = InMemoryCountUpRepository::Instance();
+    repository.SetCurrentBullOption(option);
+    repository.SaveData();
+    Reload();
+}
+
+Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
+{
+    if (const auto held = _held.find(option); held != _held.end()) {
+        Bind(held->second, option);
+        _analysisLoad->Show(HasNoGames(held->second));
+        co_return;
+    }
+    // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
+    (void)_analysisLoad->Begin();
+    if (!_asked.insert(option).second) {
+        co_return;
+    }
+    const int generation = _generation;
+    const PanelUtility::LoadingScope loading;
+    std::exception_ptr failure;
+    std::optional<domain::CountUpAnalysis> analysis;
+    try {
+        analysis = co_await requests::FetchAsync(std::make_shared<requests::GetCountUpAnalysisResult>(
+            AnalyzedGames, option == GameOption::SeparateBull));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (generation != _generation) {
+        co_return;
+    }
+    _asked.erase(option);
+    if (failure) {
+        if (option == _currentOption) {
+            _analysisLoad->Fail();
+        }
+        std::rethrow_exception(failure);
+    }
+    _held[option] = *analysis;
+    if (option == _currentOption) {
+        Bind(*analysis, option);
+        _analysisLoad->Show(HasNoGames(*analysis));
+    }
+}
+
+void PanelAnalysisCountUp::Bind(const domain::CountUpAnalysis& analysis, GameOption option)
+{
+    const bool separate = option == GameOption::SeparateBull;
+    emit scrollReset();
+    SetIsUp(separate ? _param.IsUpBySepBull : _param.IsUp);
+    SetAverage(FormatFixed(separate ? _param.SepBull_Average : _param.FatBull_Average, 2));
+    // Best scores are whole numbers: the fraction is cut off.
+    SetHighScore(
+        QString::number(static_cast<int>(separate ? _param.SepBull_HighScore : _param.FatBull_HighScore)));
+
+    QStringList scores;
+    for (const int score : analysis.PlayResultScoreList) {
+        scores.append(score < 0 ? u"-"_s : QString::number(score));
+    }
+    SetScores(scores);
+
+    SetTargetRate(FloatExtensions::ToPercentageFormat(separate ? analysis.Triple20Rate : analysis.BullRate));
+    SetAwardRate(FloatExtensions::ToPercentageFormat(separate ? analysis.Ton80Rate : analysis.HatTrickRate));
+    SetTarget(separate ? u"T20"_s : u"Bull"_s);
+    SetAward(separate ? u"Ton80"_s : u"Hat Trick"_s);
+
+    const auto ordered = PracticeShades::ByRate(analysis.HitRateDic);
+    const auto shades = Shades(PracticeShades::NonZeroShadeCount(ordered, RowCount));
+    auto& board = EditBoard();
+    board.SetColorAllSegments(PracticeShades::Transparent());
+    std::vector<PracticeCell> rows(RowCount, NoDataRow());
+    for (int r = 0; r < RowCount && r < static_cast<int>(ordered.size()); ++r) {
+        const auto& entry = ordered[r];
+        const double rate = PracticeShades::RoundedRate(entry.Rate);
+        if (rate <= 0) {
+            continue;
+        }
+        const auto segment = domain::Segment::FromSegmentCode(entry.Code);
+        const QColor shade = shades.GetColor(r);
+        rows[r] = {.Target = SegmentExtension::DisplayName(segment),
+                   .Value = FloatExtensions::ToPercentageFormat(rate),
+                   .Background = shade,
+                   .Highlighted = IsHighlighted(entry.Code, option),
+                   .HighlightColor = HighlightColor};
+        board.SetColorSegment(shade, segment);
+    }
+    SetCells(std::move(rows));
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "domain/analysis/PracticeAnalyses.h"
+#include "ui/screens/playdata/practice/PracticeAnalysisPanel.h"
+#include "ui/screens/playdata/practice/PracticeParams.h"
+
+#include <QStringList>
+
+#include <map>
+#include <set>
+
+namespace kemu::ui {
+
+/// The CountUp analysis under the bull option that the viewer chose last: the hit rates of the segments,
+/// best first, on the board, and the scores of the latest games.
+class PanelAnalysisCountUp : public kemu::ui::PracticeAnalysisPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    /// Whether the analysis on show separates the bulls; the option's toggles follow it.
+    KEMU_PROPERTY(bool, separateBull, SeparateBull)
+    KEMU_PROPERTY(QString, average, Average)
+    KEMU_PROPERTY(QString, highScore, HighScore)
+    /// "Bull" or "T20", and the rate at which it was hit.
+    KEMU_PROPERTY(QString, target, Target)
+    KEMU_PROPERTY(QString, targetRate, TargetRate)
+    /// "Hat Trick" or "Ton80", and its rate.
+    KEMU_PROPERTY(QString, award, Award)
+    KEMU_PROPERTY(QString, awardRate, AwardRate)
+    /// One per latest game, oldest first; "-" for a slot without a game.
+    KEMU_PROPERTY(QStringList, scores, Scores)
+
+public:
+    using Param = PanelAnalysisCountUpParam;
+    static constexpr auto PanelName = Param::PanelName;
+    /// The rows of the hit-rate list.
+    static constexpr int RowCount = 22;
+
+    PanelAnalysisCountUp() : PracticeAnalysisPanel(domain::GameCode::CountUp) {}
+
+    Q_INVOKABLE void Reload() override { Forget(LoadAnalysisAsync(_currentOption)); }
+    /// The toggle of an option turned on.
+    Q_INVOKABLE void ChooseSeparateBull(bool separate);
+
+    /// Shows the analysis of the option.
+    void Bind(const domain::CountUpAnalysis& analysis, domain::GameOption option);
+
+protected:
+    void OnCreated() override;
+    void OnOpen(const PanelParam& param) override;
+    void OnHidden() override;
+    void TakeParam(const PanelParam& param) override;
+
+private:
+    /// Whether the analysis holds nothing: the player has not played the game.
+    static bool HasNoGames(const domain::CountUpAnalysis& analysis);
+
+    /// Each answer is held under the option that it was asked for, and shown only while that option is on.
+    /// An option whose answer is on its way is not asked for again.
+    Task<> LoadAnalysisAsync(domain::GameOption option);
+
+    Param _param;
+    domain::GameOption _currentOption = domain::GameOption::FatBull;
+    std::map<domain::GameOption, domain::CountUpAnalysis> _held;
+    std::set<domain::GameOption> _asked;
+    /// Answers asked for before the screen was last hidden are dropped.
+    int _generation = 0;
+};
+
+} // namespace kemu::ui

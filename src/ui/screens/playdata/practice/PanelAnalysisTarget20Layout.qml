@@ -1,0 +1,25 @@
+import QtQuick
+import Kemu.Kit
+import Kemu.Screens.PlayData
+
+TargetAnalysisFrame {
+    id: root
+
+    readonly property PanelAnalysisTarget20 target20: root.panel as PanelAnalysisTarget20
+
+    firstRateLabel: Strings.label.TwentyRate
+    secondRateLabel: Strings.label.TripleHitRate
+
+    rates: [
+        Stat {
+            objectName: "txtRateInterSingle"
+            value: root.target20.rateInterSingle
+            label: Strings.label.InnerSingle
+        },
+        Stat {
+            objectName: "txtRateOuterSingle"
+            value: root.target20.rateOuterSingle
+            label: Strings.label.OuterSingle
+        }
+    ]
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+import Kemu.Navigation
+import Kemu.Components
+import Kemu.Screens.PlayData
+
+// The frame of every practice analysis: the hub's summary with the trend arrow, the options of the screen,
+// then its analysis once it has loaded. The summary's figures are its `figures`, the options its `options`,
+// and its other children follow the board.
+ScreenLayout {
+    id: root
+
+    required property PracticeAnalysisPanel panel
+    default property alias content: analysis.data
+    property alias figures: figureRow.data
+    property alias options: optionColumn.data
+
+    title: root.panel.title
+    onBack: root.panel.Back()
+
+    ScrollColumn {
+        id: scroller
+
+        objectName: "scrollRect"
+        anchors.fill: parent
+        spacing: Theme.space16
+
+        Card {
+            objectName: "summary"
+
+            RowLayout {
+                spacing: Theme.space12
+
+                Icon {
+                    objectName: "compArrow"
+                    name: "arrow_upward"
+                    size: Theme.iconSizeLarge
+                    color: root.panel.themeColor
+                    rotation: root.panel.isUp ? 0 : 180
+                }
+
+                RowLayout {
+                    id: figureRow
+
+                    Layout.fillWidth: true
+                    spacing: Theme.space8
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: optionColumn
+
+            Layout.fillWidth: true
+            spacing: Theme.space8
+            visible: children.length > 0
+        }
+
+        LoadStateView {
+            load: root.panel.analysisLoad
+            emptyIcon: "sports_score"
+            emptyText: Strings.message.ui_NoPracticeGames
+            emptyDetail: Strings.message.ui_NoPracticeGamesDetail
+            onRetry: root.panel.Reload()
+        }
+
+        ColumnLayout {
+            objectName: "analysis"
+            Layout.fillWidth: true
+            spacing: Theme.space16
+            visible: root.panel.analysisLoad.state === LoadState.Ready
+
+            BoardsView {
+                objectName: "boards"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Math.min(parent.width, 320)
+                Layout.preferredHeight: Layout.preferredWidth
+                boards: root.panel.boards
+            }
+
+            ColumnLayout {
+                id: analysis
+
+                Layout.fillWidth: true
+                spacing: Theme.space16
+            }
+        }
+    }
+
+    Connections {
+        function onScrollReset() {
+            // A screen left at the very bottom is found there again.
+            if (scroller.contentY < scroller.contentHeight - scroller.height - 1) {
+                scroller.scrollToTop();
+            }
+        }
+
+        target: root.panel
+    }
+}

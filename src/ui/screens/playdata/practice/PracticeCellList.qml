@@ -1,0 +1,110 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+// A card of shaded rows: a target, its figure and an optional second figure, under their headings.
+Card {
+    id: root
+
+    required property var model
+    property string title
+    property string targetHeading
+    property string valueHeading
+    property string detailHeading
+    property string rowName: "cell"
+
+    spacing: Theme.space4
+
+    TitleText {
+        text: root.title
+        visible: text !== ""
+    }
+
+    RowLayout {
+        spacing: Theme.space8
+        visible: root.valueHeading !== ""
+
+        CaptionText {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
+            text: root.targetHeading
+        }
+
+        CaptionText {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            horizontalAlignment: Text.AlignRight
+            text: root.valueHeading
+        }
+
+        CaptionText {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            horizontalAlignment: Text.AlignRight
+            text: root.detailHeading
+            visible: root.detailHeading !== ""
+        }
+    }
+
+    Repeater {
+        model: root.model
+
+        Rectangle {
+            id: row
+
+            required property string target
+            required property string value
+            required property string detail
+            required property color background
+            required property color ink
+            required property bool shown
+
+            objectName: root.rowName
+            Layout.fillWidth: true
+            implicitHeight: Theme.rowHeight
+            radius: Theme.radiusSmall
+            color: background
+            visible: shown
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: Theme.space12
+                anchors.rightMargin: Theme.space12
+                spacing: Theme.space8
+
+                BodyText {
+                    objectName: "target"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 2
+                    singleLine: true
+                    text: row.target
+                    color: row.ink
+                }
+
+                BodyText {
+                    objectName: "value"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    horizontalAlignment: Text.AlignRight
+                    singleLine: true
+                    weight: Font.DemiBold
+                    text: row.value
+                    color: row.ink
+                }
+
+                BodyText {
+                    objectName: "detail"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    horizontalAlignment: Text.AlignRight
+                    singleLine: true
+                    text: row.detail
+                    color: row.ink
+                    visible: root.detailHeading !== ""
+                }
+            }
+        }
+    }
+}

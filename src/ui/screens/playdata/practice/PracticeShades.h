@@ -1,0 +1,39 @@
+#pragma once
+
+#include "domain/analysis/PracticeAnalyses.h"
+
+#include <QColor>
+
+#include <vector>
+
+/// How the practice analyses pick the shade of each cell, row and board segment.
+namespace kemu::ui::PracticeShades {
+
+/// A cell or row without data: 34 of 255 in each channel, opaque.
+QColor NoData();
+/// An uncoloured board segment.
+QColor Transparent();
+
+/// The text colour that reads on the background: dark on a bright shade, light on a dark or clear one.
+QColor InkOn(const QColor& background);
+
+/// Highest rate first; equal rates keep their order.
+domain::SegmentRates ByRate(domain::SegmentRates rates);
+
+/// The rate with one decimal, halves away from zero: what a row shows and is shaded by.
+double RoundedRate(double rate);
+
+/// The rates other than 0, at most `rows`; `rows` when that is below three.
+int NonZeroShadeCount(const domain::SegmentRates& rates, int rows);
+
+/// The largest rank; `fallback` when it is below three. A rank equal to the count lies beyond the last shade.
+int LargestRankShadeCount(const std::vector<int>& ranks, int fallback);
+
+/// The different rates; `rows` when they are fewer than three.
+int DistinctRateShadeCount(const domain::SegmentRates& listed, int rows);
+
+/// Down a list ordered by rate: 0 for the first row, and one more at each row whose rounded rate differs
+/// from the row above.
+std::vector<int> RoundedRateShades(const domain::SegmentRates& listed);
+
+} // namespace kemu::ui::PracticeShades

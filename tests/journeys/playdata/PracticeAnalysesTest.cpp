@@ -1,0 +1,169 @@
+#include "application/signin/SwitchPlayerUseCase.h"
+#include "foundation/NumberExtensions.h"
+#include "platform/Numbers.h"
+#include "platform/SettingsStore.h"
+#include "requests/playdata/CountUpAnalysisRequests.h"
+#include "requests/playdata/PracticeAnalysisRequests.h"
+#include "requests/playdata/TargetAnalysisRequests.h"
+#include "support/app/Journey.h"
+#include "ui/components/display/SegmentExtensions.h"
+
+#include <algorithm>
+
+namespace kemu::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using PracticeAnalyses = Journey;
+
+const QString CountUpAnalysis = u"GetCountUpAnalysisResult"_s;
+const QString RotationAnalysis = u"GetRotationAnalysisResult"_s;
+
+/// The segment and the rate of the best of `rates`, as its row shows them.
+QStringList BestRow(domain::SegmentRates rates)
+{
+    const auto best = std::ranges::max_element(rates, {}, &domain::SegmentRate::Rate);
+    return {ui::SegmentExtension::DisplayName(domain::Segment::FromSegmentCode(best->Code)),
+            FloatExtensions::ToPercentageFormat(RoundHalfAway(best->Rate, 1))};
+}
+
+TEST_F(PracticeAnalyses, CountUpLoadsEachBullOptionOnceAndKeepsTheViewersChoice)
+{
+    ArriveHome();
+    app.Open(u"PanelAnalysisCountUp"_s);
+    const auto fat = Fetch<requests::GetCountUpAnalysisResult>(30, false);
+    const auto separate = Fetch<requests::GetCountUpAnalysisResult>(30, true);
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(fat.HitRateDic));
+    EXPECT_THAT(app.Texts("txtBull"),
+                ElementsAre(FloatExtensions::ToPercentageFormat(fat.BullRate), u"Bull"_s));
+    EXPECT_EQ(app.Count("hitRate"), 22);
+    EXPECT_EQ(app.Count("score"), static_cast<int>(fat.PlayResultScoreList.size()));
+
+    app.Tap("tglSeparateBull");
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(separate.HitRateDic));
+    EXPECT_THAT(app.Texts("txtHatTrick"),
+                ElementsAre(FloatExtensions::ToPercentageFormat(separate.Ton80Rate), u"Ton80"_s));
+    app.Tap("tglFatBull");
+    app.Tap("tglSeparateBull");
+    EXPECT_EQ(sandbox.CountReceived(CountUpAnalysis), 2 + 2) << "Two of the test's own.";
+
+    app.Tap("buttonBack");
+    EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
+    app.Open(u"PanelAnalysisCountUp"_s);
+    EXPECT_EQ(sandbox.CountReceived(CountUpAnalysis), 5);
+    EXPECT_THAT(sandbox.LastVariables(CountUpAnalysis).dump(), HasSubstr(R"("separatedBull":true)"));
+    EXPECT_TRUE(app.Item("tglSeparateBull").property("checked").toBool());
+    EXPECT_THAT(SettingsStore::Instance().GetString(u"CountUpData"_s).toStdString(),
+                HasSubstr(R"("currentBullOption":1)"));
+}
+
+TEST_F(PracticeAnalyses, RotationHoldsEachModeAndDirectionUntilItIsLeft)
+{
+    ArriveHome();
+    app.Open(u"PanelAnalysisRotation"_s);
+    app.Tap("tglOnlyTriple");
+    app.Tap("tglClockwise");
+    app.Tap("tglOpen");
+    app.Tap("tglClockwise");
+    app.Tap("tglOnlyTriple");
+    EXPECT_EQ(sandbox.CountReceived(RotationAnalysis), 4) << "Any ring and triples, each both ways.";
+
+    const auto triples = Fetch<requests::GetRotationAnalysisResult>(30, 1, false);
+    const auto& rates = triples.SuccessRateList;
+    ASSERT_EQ(rates.size(), 21U);
+    EXPECT_EQ(
+        app.Texts("successRate[19]"),
+        (QStringList{u"20"_s, rates[19] == 0 ? u"-"_s : FloatExtensions::ToPercentageFormat(rates[19])}));
+
+    app.SwipeBack();
+    app.Open(u"PanelAnalysisRotation"_s);
+    EXPECT_EQ(sandbox.CountReceived(RotationAnalysis), 4 + 1 + 1) << "One of the test's own.";
+    EXPECT_THAT(sandbox.LastVariables(RotationAnalysis).dump(), HasSubstr(R"("clockwise":false)"));
+    EXPECT_TRUE(app.Item("tglOpen").property("checked").toBool());
+    EXPECT_FALSE(app.Item("tglClockwise").property("checked").toBool());
+}
+
+TEST_F(PracticeAnalyses, EachShowsTheServersFiguresOfTheCurrentPlayer)
+{
+    ArriveHome();
+    app.Open(u"PanelAnalysisCRCountUp"_s);
+    const auto crCountUp = Fetch<requests::GetCRCountUpAnalysisResult>(30);
+    EXPECT_THAT(app.Texts("markAvg[0]"),
+                ElementsAre(u"20"_s, crCountUp.MarkAvg20 == 0 ? u"-"_s : FormatFixed(crCountUp.MarkAvg20, 2),
+                            FloatExtensions::ToPercentageFormat(crCountUp.HitRate20)));
+    app.SwipeBack();
+
+    app.Open(u"PanelAnalysisDeltaShoot"_s);
+    const auto deltaShoot = Fetch<requests::GetDeltaShootAnalysisResult>(30);
+    EXPECT_THAT(app.Texts("keepRate[15]"),
+                Contains(FloatExtensions::ToPercentageFormat(deltaShoot.KeepRateDBull)));
+    EXPECT_EQ(app.Count("keepRate"), 16);
+    app.SwipeBack();
+
+    app.Open(u"PanelAnalysisHalfIt"_s);
+    const auto halfIt = Fetch<requests::GetHalfItAnalysisResult>(30);
+    EXPECT_THAT(app.Texts("keepRate[0]"),
+                ElementsAre(u"15"_s, FloatExtensions::ToPercentageFormat(halfIt.KeepRate15),
+                            FloatExtensions::ToPercentageFormat(halfIt.HalfRate15)));
+    EXPECT_EQ(app.Count("keepRate"), 9);
+    app.SwipeBack();
+
+    app.Open(u"PanelAnalysisTarget20"_s);
+    const auto target20 = Fetch<requests::GetTarget20AnalysisResult>(30);
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(target20.MissMainTargetRateList));
+    EXPECT_THAT(app.Texts("txtRateOuterSingle"),
+                Contains(FloatExtensions::ToPercentageFormat(target20.RateOuterSingle)));
+    EXPECT_THAT(app.Texts("mode[0]"), Contains(FormatFixed(target20.RoundAvg5Hit, 1) + u'R'));
+    app.SwipeBack();
+
+    app.Open(u"PanelAnalysisTargetBull"_s);
+    const auto targetBull = Fetch<requests::GetTargetBullAnalysisResult>(30);
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(targetBull.MissMainTargetRateList));
+    EXPECT_EQ(app.Count("mode"), 5);
+}
+
+TEST_F(PracticeAnalyses, TheBoardOnShowIsThatOfTheCurrentPlayersSize)
+{
+    ArriveHome();
+    app.Open(u"PanelAnalysisTargetBull"_s);
+    EXPECT_TRUE(app.IsShown("board155"));
+    EXPECT_FALSE(app.IsShown("board132"));
+    app.SwipeBack();
+
+    application::SwitchPlayerUseCase::SwitchTo(DemoAccount.MainPlayer132);
+    app.Open(u"PanelAnalysisTargetBull"_s);
+    EXPECT_TRUE(app.IsShown("board132"));
+    EXPECT_FALSE(app.IsShown("board155"));
+}
+
+TEST_F(PracticeAnalyses, APlayerWhoNeverPlayedSeesTheEmptyNotice)
+{
+    ArriveHome(DemoAccount, PlayerWhoNeverPlayed);
+    for (const auto* name :
+         {"PanelAnalysisCountUp", "PanelAnalysisCRCountUp", "PanelAnalysisDeltaShoot", "PanelAnalysisHalfIt",
+          "PanelAnalysisRotation", "PanelAnalysisTarget20", "PanelAnalysisTargetBull"}) {
+        app.Open(QString::fromLatin1(name));
+        EXPECT_THAT(app.Texts(QString::fromLatin1(name)), Contains(u"No games to analyse yet"_s)) << name;
+        EXPECT_FALSE(app.IsShown("analysis")) << name;
+        app.SwipeBack();
+    }
+}
+
+TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)
+{
+    ArriveHome();
+    sandbox.Fail(u"GetHalfItAnalysisResult"_s, u"RDBError"_s);
+    app.Open(u"PanelAnalysisHalfIt"_s);
+    app.DismissMessage();
+    EXPECT_FALSE(app.IsShown("analysis"));
+
+    app.Tap("buttonRetry");
+    EXPECT_TRUE(app.IsShown("analysis"));
+    EXPECT_EQ(app.Count("keepRate"), 9);
+}
+
+} // namespace
+} // namespace kemu::test
