@@ -5,27 +5,35 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kemu {
 
 namespace {
 
-/// The whole picture in the middle of a white frame; an unreadable one leaves the frame blank.
+/// The picture as it is, so that a scan sees every pixel of it: scaling it to the requested size, or framing
+/// it, loses codes that the picture itself gives up. One smaller than the requested size both ways is
+/// enlarged by the largest whole factor that fits, which only repeats pixels. Transparency shows white, as on
+/// paper; an unreadable picture gives a blank frame.
 QImage Photograph(const QString& path, QSize size)
 {
     QImageReader reader(path);
     reader.setAutoTransform(true);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        QImage blank(size, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        return blank;
+    }
 
-    QImage frame(size, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QRect place({}, picture.size().scaled(size, Qt::KeepAspectRatio));
-    place.moveCenter(frame.rect().center());
-    QPainter painter(&frame);
-    // An enlarged code stays sharp without smoothing.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, place.width() < picture.width());
-    painter.drawImage(place, picture);
-    painter.end();
-    return frame;
+    if (picture.hasAlphaChannel()) {
+        QImage flat(picture.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QPainter(&flat).drawImage(0, 0, picture);
+        picture = flat;
+    }
+    const int factor = std::min(size.width() / picture.width(), size.height() / picture.height());
+    return factor > 1 ? picture.scaled(picture.size() * factor) : picture;
 }
 
 class PictureFeed final : public ICameraFeed
