@@ -11,7 +11,8 @@ Item {
 
     implicitHeight: Math.round(width * 9 / 16)
     onVisibleChanged: {
-        if (!visible) {
+        // A layout may hide it before it has its model.
+        if (!visible && model) {
             model.Stop();
         }
     }

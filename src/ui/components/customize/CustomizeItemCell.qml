@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Components
+import Kemu.Kit
+
+// An owned item: a tap previews it, the button makes it the one in use. The own background picks a photo
+// until it has one.
+ColumnLayout {
+    id: root
+
+    required property CustomizeItem cell
+    readonly property UploadableCustomizeItem upload: cell as UploadableCustomizeItem
+    readonly property bool empty: upload !== null && !upload.chosen
+
+    spacing: Theme.space4
+
+    TapArea {
+        objectName: "cell"
+        Layout.fillWidth: true
+        Layout.preferredHeight: width
+        padding: 0
+        radius: Theme.radiusSmall
+        text: Strings.label.ui_Preview
+        onClicked: root.empty ? root.upload.SelectImage() : root.cell.Tap()
+
+        contentItem: Item {
+            CustomizeThumbnail {
+                anchors.fill: parent
+                image: root.cell.thumbnail
+                hasImage: root.cell.hasThumbnail
+                placeholderIcon: root.empty ? "add_photo_alternate" : "image"
+            }
+
+            Rectangle {
+                objectName: "focused"
+                anchors.fill: parent
+                visible: root.cell.focusedShown
+                radius: Theme.radiusSmall
+                color: Theme.scrim
+                opacity: 0.3
+            }
+
+            Rectangle {
+                objectName: "border"
+                anchors.fill: parent
+                visible: root.cell.borderShown
+                radius: Theme.radiusSmall
+                color: "transparent"
+                border.color: Theme.link
+                border.width: Theme.focusWidth
+            }
+
+            Rectangle {
+                objectName: "selected"
+                anchors.top: parent.top
+                anchors.right: parent.right
+                anchors.margins: Theme.space4
+                width: Theme.iconSize
+                height: width
+                radius: width / 2
+                visible: root.cell.selectedShown
+                color: Theme.action
+
+                Icon {
+                    anchors.centerIn: parent
+                    name: "check"
+                    size: Theme.iconSizeSmall
+                    color: Theme.textOnAction
+                }
+            }
+
+            IconButton {
+                objectName: "buttonChangeImage"
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                visible: root.upload !== null && root.upload.changeButtonShown
+                color: Theme.scrim
+                iconName: "photo_library"
+                text: Strings.label.SelectImage
+                onClicked: root.upload.SelectImage()
+            }
+        }
+    }
+
+    SecondaryButton {
+        objectName: "buttonSet"
+        Layout.fillWidth: true
+        compact: true
+        visible: !root.empty
+        enabled: root.cell.canSet && !root.cell.selectedShown
+        text: Strings.label.SET
+        onClicked: root.cell.Set()
+    }
+
+    SecondaryButton {
+        objectName: "buttonSelectImage"
+        Layout.fillWidth: true
+        compact: true
+        visible: root.empty
+        text: Strings.label.SelectImage
+        onClicked: root.upload.SelectImage()
+    }
+}

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "domain/customize/PlayerCustomSettings.h"
+#include "platform/Task.h"
+#include "ui/components/customize/CustomizeCategoryToggleGroup.h"
+#include "ui/components/customize/CustomizeShopItem.h"
+#include "ui/components/video/VideoPreview.h"
+#include "ui/components/video/WebView.h"
+#include "ui/navigation/Panel.h"
+#include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/screens/customize/CustomizeParam.h"
+
+namespace kemu::ui {
+
+/// What sets one category shop apart from the others.
+struct ShopFamily
+{
+    QLatin1StringView PanelName;
+    /// Backgrounds have no tabs: the shop lists the slot that it opens with.
+    bool HasTabs = true;
+    /// Backgrounds preview a picture under a game frame; the others a video and its still.
+    bool PreviewsPictures = false;
+};
+
+/// The items on sale for one slot at a time, with a preview of the one tapped. A purchase is the cell's.
+class ItemShopPanel : public kemu::ui::Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(kemu::ui::CustomizeItemCategoryToggleGroup* toggles READ Toggles CONSTANT FINAL)
+    Q_PROPERTY(bool hasTabs READ HasTabs CONSTANT FINAL)
+    Q_PROPERTY(QVariantList cells READ Cells NOTIFY cellsChanged FINAL)
+    Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::VideoPreview* previewVideo READ PreviewVideo CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::WebView* webView READ PreviewWebView CONSTANT FINAL)
+    Q_PROPERTY(bool previewsPictures READ PreviewsPictures CONSTANT FINAL)
+    KEMU_PROPERTY(QString, categoryTitle, CategoryTitle)
+    KEMU_PROPERTY(QImage, previewImage, PreviewImage)
+    /// The name of the game frame over a background's preview: "01", "cricket" or "practice".
+    KEMU_PROPERTY(QString, gameFrame, GameFrame)
+
+public:
+    CustomizeItemCategoryToggleGroup* Toggles() const { return _toggles.get(); }
+    bool HasTabs() const { return _family.HasTabs; }
+    QVariantList Cells() const;
+    LoadStatus* Load() const { return _load.get(); }
+    VideoPreview* PreviewVideo() const { return _previewVideo.get(); }
+    WebView* PreviewWebView() const { return _webView.get(); }
+    bool PreviewsPictures() const { return _family.PreviewsPictures; }
+
+    /// Rebuilds the cells for the slot. A slot that is none of the shop's lists nothing.
+    Task<> LoadShopItemsAsync(domain::CustomItemKey key);
+
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Reload() { Forget(LoadShopItemsAsync(_key)); }
+
+signals:
+    void cellsChanged();
+
+protected:
+    explicit ItemShopPanel(ShopFamily family);
+
+    void OnCreated() override;
+    /// The subclass checks that the parameter is its own.
+    void Open(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
+              domain::CustomItemKey key);
+
+private:
+    void OnSelectToggle(const domain::CustomItemKey& selectedKey);
+    void SimulateClickSelectedItem(const domain::CustomItemKey& key);
+    void DestroyItems();
+    void SwitchGameFrame(const domain::CustomItemKey& key);
+    void ResetPreview();
+
+    void OnFocusItem(const domain::CustomizeItemPtr& focused);
+    void OnImagePreview(const QImage& preview);
+    void OnVideoPreview(const QString& url);
+
+    ShopFamily _family;
+    std::shared_ptr<CustomizeItemCategoryToggleGroup> _toggles =
+        MakeViewModel<CustomizeItemCategoryToggleGroup>(CustomizeItemCategoryToggleGroup::Family::Shop);
+    std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
+    std::shared_ptr<VideoPreview> _previewVideo = MakeViewModel<VideoPreview>();
+    std::shared_ptr<WebView> _webView = MakeViewModel<WebView>();
+    std::shared_ptr<LatestLoad> _previews = std::make_shared<LatestLoad>();
+    Subscription _selectSubscription;
+
+    domain::PlayerCustomSettingsPtr _settings;
+    domain::CustomItemKey _key;
+    std::vector<std::shared_ptr<CustomizeShopItem>> _items;
+};
+
+// The four shops differ only by their family.
+
+/// Award movies on sale.
+class PanelAwardItemShop : public kemu::ui::ItemShopPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelAwardItemShop"_L1;
+    using Param = CustomizeParam<PanelAwardItemShop>;
+    PanelAwardItemShop();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// Sound effects on sale.
+class PanelSoundItemShop : public kemu::ui::ItemShopPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelSoundItemShop"_L1;
+    using Param = CustomizeParam<PanelSoundItemShop>;
+    PanelSoundItemShop();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// Hit effects on sale.
+class PanelHitEffectItemShop : public kemu::ui::ItemShopPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelHitEffectItemShop"_L1;
+    using Param = CustomizeParam<PanelHitEffectItemShop>;
+    PanelHitEffectItemShop();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// Game backgrounds on sale.
+class PanelBackgroundItemShop : public kemu::ui::ItemShopPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelBackgroundItemShop"_L1;
+    using Param = CustomizeParam<PanelBackgroundItemShop>;
+    PanelBackgroundItemShop();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+} // namespace kemu::ui

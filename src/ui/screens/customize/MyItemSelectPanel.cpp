@@ -1,0 +1,319 @@
+#include "ui/screens/customize/MyItemSelectPanel.h"
+
+#include "domain/customize/BackgroundItems.h"
+#include "foundation/StringExtensions.h"
+#include "platform/Exception.h"
+#include "storage/PpUserSessionRepository.h"
+#include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/PanelUtility.h"
+#include "ui/components/customize/UploadableCustomizeItem.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "usecases/customize/APIMyCustomizeItemRepository.h"
+#include "usecases/customize/CustomizeUseCase.h"
+
+namespace kemu::ui {
+namespace {
+
+using domain::CustomCategory;
+using domain::CustomItemKey;
+using domain::CustomizeItemPtr;
+
+bool IsOwnBackground(const CustomizeItemPtr& item)
+{
+    return std::dynamic_pointer_cast<domain::OriginalBackgroundImageCustomizeItem>(item) != nullptr;
+}
+
+} // namespace
+
+MyItemSelectPanel::MyItemSelectPanel(MyItemFamily family) : _family(std::move(family))
+{
+    SwitchGameFrame(CustomItemKey::GameBackground01);
+}
+
+void MyItemSelectPanel::OnCreated()
+{
+    _selectSubscription = _toggles->OnSelect.Subscribe(
+        [this](const CustomItemKey& selected, const std::optional<CustomItemKey>& previous) {
+            OnSelectCategory(selected, previous);
+        });
+}
+
+QVariantList MyItemSelectPanel::Cells() const
+{
+    QVariantList cells;
+    for (const auto& cell : _itemComponents) {
+        cells.append(QVariant::fromValue<QObject*>(cell.get()));
+    }
+    return cells;
+}
+
+void MyItemSelectPanel::Open(CustomCategory category, domain::PlayerCustomSettingsPtr settings,
+                             CustomItemKey key)
+{
+    _settings = settings;
+    Forget(OpenAsync(category, std::move(settings), key));
+}
+
+Task<> MyItemSelectPanel::OpenAsync(CustomCategory category, domain::PlayerCustomSettingsPtr settings,
+                                    CustomItemKey key)
+{
+    DestroyItems();
+    ResetPreview();
+    _load->Reset();
+    co_await _toggles->Initialize(settings, category, key);
+    co_await LoadSettingsByCategoryAsync(std::move(settings), key);
+}
+
+void MyItemSelectPanel::Reload()
+{
+    if (const auto key = _toggles->SelectedKey()) {
+        Forget(LoadSettingsByCategoryAsync(_settings, *key));
+    }
+}
+
+Task<> MyItemSelectPanel::LoadSettingsByCategoryAsync(domain::PlayerCustomSettingsPtr settings,
+                                                      CustomItemKey key)
+{
+    DestroyItems();
+    _items.clear();
+    SwitchGameFrame(key);
+    const PanelUtility::LoadingScope loading;
+    const auto session = storage::PpUserSessionRepository::Create();
+    std::vector<Task<std::vector<CustomizeItemPtr>>> loads;
+    loads.reserve(_family.Keys.size());
+    for (const CustomItemKey& each : _family.Keys) {
+        loads.push_back(usecases::CustomizeUseCase::GetMyPurchaseItemsAsync(
+            std::make_shared<usecases::APIMyCustomizeItemRepository>(session), each, Lifetime()));
+    }
+    std::optional<std::vector<std::vector<CustomizeItemPtr>>> lists;
+    try {
+        lists = co_await _load->Track(WhenAll(std::move(loads)));
+    } catch (const NotSupported& unsupported) {
+        Console::Write(LogType::Warning, unsupported.Message());
+        Console::Write(LogType::Warning, u"Contents not ready yet."_s);
+        co_return;
+    } catch (const OperationCanceled&) {
+        Console::Write(LogType::Log, u"Load contents canceled."_s);
+        co_return;
+    }
+    if (!lists) {
+        co_return;
+    }
+    for (std::size_t index = 0; index < _family.Keys.size(); ++index) {
+        _items[At(_family.Keys, index)] = std::move(lists->at(index));
+    }
+    if (_toggles->SelectedKey() == key) {
+        co_await InstantiateItems(key, std::move(settings), _items.value(key));
+        SimulateClickSelectedItem(key);
+    }
+}
+
+void MyItemSelectPanel::OnSelectCategory(const CustomItemKey& selectedKey,
+                                         const std::optional<CustomItemKey>& /*previousKey*/)
+{
+    DestroyItems();
+    ResetPreview();
+    SwitchGameFrame(selectedKey);
+    // After a failed load there is nothing to list.
+    Forget(InstantiateItems(selectedKey, _settings, _items.value(selectedKey)));
+    SimulateClickSelectedItem(selectedKey);
+}
+
+Task<> MyItemSelectPanel::InstantiateItems(CustomItemKey key, domain::PlayerCustomSettingsPtr settings,
+                                           std::vector<CustomizeItemPtr> items)
+{
+    _shownKey = key;
+    std::vector<Task<>> binds;
+    binds.reserve(items.size());
+    for (const CustomizeItemPtr& item : items) {
+        std::shared_ptr<CustomizeItem> cell;
+        if (_family.PreviewsPictures && IsOwnBackground(item)) {
+            auto own = MakeViewModel<UploadableCustomizeItem>();
+            own->OnUpdateItem = Callback(this, &MyItemSelectPanel::OnUpdateItem);
+            cell = std::move(own);
+        } else {
+            cell = MakeViewModel<CustomizeItem>();
+        }
+        cell->Previews = _previews;
+        binds.push_back(cell->Bind(settings, item));
+        if (!_family.PreviewsPictures) {
+            cell->OnVideoPreview = Callback(this, &MyItemSelectPanel::OnVideoPreview);
+        }
+        cell->OnImagePreview = Callback(this, &MyItemSelectPanel::OnImagePreview);
+        cell->OnFocus = Callback(this, &MyItemSelectPanel::OnFocusItem);
+        cell->OnSet = Callback(this, &MyItemSelectPanel::OnSetToMyItem);
+        _itemComponents.push_back(std::move(cell));
+    }
+    emit cellsChanged();
+    co_await WhenAll(std::move(binds));
+}
+
+void MyItemSelectPanel::SimulateClickSelectedItem(const CustomItemKey& key)
+{
+    const CustomizeItemPtr inUse = _settings->Find(key);
+    for (const auto& cell : _itemComponents) {
+        if (cell->HasSameItem(inUse)) {
+            cell->InvokeClick();
+        }
+    }
+}
+
+void MyItemSelectPanel::DestroyItems()
+{
+    // The layout lets go of the cells before they go.
+    const auto cells = std::exchange(_itemComponents, {});
+    emit cellsChanged();
+    for (const auto& cell : cells) {
+        cell->Dispose();
+    }
+}
+
+void MyItemSelectPanel::SwitchGameFrame(const CustomItemKey& key)
+{
+    if (key == CustomItemKey::GameBackground01) {
+        SetGameFrame(u"01"_s);
+    } else if (key == CustomItemKey::GameBackgroundCr) {
+        SetGameFrame(u"cricket"_s);
+    } else if (key == CustomItemKey::GameBackgroundPractice) {
+        SetGameFrame(u"practice"_s);
+    }
+}
+
+void MyItemSelectPanel::ResetPreview()
+{
+    _previews->Cancel();
+    _previewVideo->Stop();
+    _previewVideo->VideoReset();
+    _previewVideo->SetThumbnail({});
+    _webView->CloseWebView();
+    _webView->VideoReset();
+    _webView->SetThumbnail({});
+    SetPreviewImage({});
+}
+
+void MyItemSelectPanel::OnVideoPreview(const QString& url)
+{
+    _previewVideo->Stop();
+    _previewVideo->VideoReset();
+    _webView->CloseWebView();
+    _webView->VideoReset();
+    if (StringExtensions::IsYoutubeContentsURL(url)) {
+        _webView->SetVideo(url);
+    } else {
+        _previewVideo->SetVideo(url);
+    }
+}
+
+void MyItemSelectPanel::OnImagePreview(const QImage& preview)
+{
+    if (_family.PreviewsPictures) {
+        SetPreviewImage(preview);
+        return;
+    }
+    // The still goes wherever the video is, so the one preview place shows it.
+    _previewVideo->SetThumbnail(preview);
+    _webView->SetThumbnail(preview);
+}
+
+void MyItemSelectPanel::OnFocusItem(const CustomizeItemPtr& focused)
+{
+    for (const auto& cell : _itemComponents) {
+        cell->ChangeFocus(focused);
+    }
+}
+
+void MyItemSelectPanel::OnSetToMyItem(const CustomizeItemPtr& setItem,
+                                      const domain::PlayerCustomSettingsPtr& /*newSettings*/)
+{
+    if (setItem->Key() != _shownKey) {
+        return;
+    }
+    for (const auto& cell : _itemComponents) {
+        cell->SetToMyItem(setItem);
+    }
+    Forget(_toggles->Bind(setItem));
+}
+
+void MyItemSelectPanel::OnUpdateItem(const CustomizeItemPtr& item)
+{
+    const auto found = _items.find(item->Key());
+    if (found == _items.end()) {
+        return;
+    }
+    const auto own = std::ranges::find_if(*found, IsOwnBackground);
+    if (own != found->end()) {
+        *own = item;
+    }
+}
+
+void MyItemSelectPanel::Close()
+{
+    DestroyItems();
+    ResetPreview();
+    Forget(Panels().BackAsync(Transitions::SlideDown, false));
+}
+
+// The family.
+
+PanelMyAwardItemSelect::PanelMyAwardItemSelect()
+    : MyItemSelectPanel({
+          .PanelName = PanelName,
+          .Category = CustomCategory::AwardMovie,
+          .Keys = {CustomItemKey::AwardTon80, CustomItemKey::Award3InTheBlack, CustomItemKey::Award3InTheBed,
+                   CustomItemKey::AwardHatTrick, CustomItemKey::AwardWhiteHorse, CustomItemKey::AwardHighTon,
+                   CustomItemKey::AwardLowTon},
+      })
+{}
+
+PanelMySoundItemSelect::PanelMySoundItemSelect()
+    : MyItemSelectPanel({
+          .PanelName = PanelName,
+          .Category = CustomCategory::SoundEffect,
+          .Keys = {CustomItemKey::SoundSBull, CustomItemKey::SoundDBull, CustomItemKey::SoundNormalHit,
+                   CustomItemKey::SoundCRHit, CustomItemKey::SoundPlayerChange},
+      })
+{}
+
+PanelMyHitEffectItemSelect::PanelMyHitEffectItemSelect()
+    : MyItemSelectPanel({
+          .PanelName = PanelName,
+          .Category = CustomCategory::HitEffect,
+          .Keys = {CustomItemKey::HitT20, CustomItemKey::HitDBull, CustomItemKey::HitSBull},
+      })
+{}
+
+PanelMyBackgroundItemSelect::PanelMyBackgroundItemSelect()
+    : MyItemSelectPanel({
+          .PanelName = PanelName,
+          .Category = CustomCategory::GameBackground,
+          .Keys = {CustomItemKey::GameBackground01, CustomItemKey::GameBackgroundCr,
+                   CustomItemKey::GameBackgroundPractice},
+          .PreviewsPictures = true,
+      })
+{}
+
+void PanelMyAwardItemSelect::OnOpen(const PanelParam& param)
+{
+    const auto& own = RequireParam<Param>(param);
+    Open(own.Category, own.CustomSettings, own.Key);
+}
+
+void PanelMySoundItemSelect::OnOpen(const PanelParam& param)
+{
+    const auto& own = RequireParam<Param>(param);
+    Open(own.Category, own.CustomSettings, own.Key);
+}
+
+void PanelMyHitEffectItemSelect::OnOpen(const PanelParam& param)
+{
+    const auto& own = RequireParam<Param>(param);
+    Open(own.Category, own.CustomSettings, own.Key);
+}
+
+void PanelMyBackgroundItemSelect::OnOpen(const PanelParam& param)
+{
+    const auto& own = RequireParam<Param>(param);
+    Open(own.Category, own.CustomSettings, own.Key);
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,174 @@
+#pragma once
+
+#include "domain/customize/PlayerCustomSettings.h"
+#include "platform/Task.h"
+#include "ui/components/customize/CustomizeCategoryToggleGroup.h"
+#include "ui/components/customize/CustomizeItem.h"
+#include "ui/components/video/VideoPreview.h"
+#include "ui/components/video/WebView.h"
+#include "ui/navigation/Panel.h"
+#include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/screens/customize/CustomizeParam.h"
+
+#include <QHash>
+
+namespace kemu::ui {
+
+/// What sets one my-item screen apart from the others.
+struct MyItemFamily
+{
+    QLatin1StringView PanelName;
+    domain::CustomCategory Category;
+    /// The slots in the order in which their lists are asked for; the tabs have their own order.
+    std::vector<domain::CustomItemKey> Keys;
+    /// Backgrounds preview a picture under a game frame; the others a video and its still.
+    bool PreviewsPictures = false;
+};
+
+/// The items that the player owns in one category, slot by slot, with a preview of the one tapped and the
+/// button that puts it in use. Every slot's list is loaded once an opening; a switch of tab shows another.
+class MyItemSelectPanel : public kemu::ui::Panel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+    Q_PROPERTY(kemu::ui::CustomizeItemCategoryToggleGroup* toggles READ Toggles CONSTANT FINAL)
+    Q_PROPERTY(QVariantList cells READ Cells NOTIFY cellsChanged FINAL)
+    Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::VideoPreview* previewVideo READ PreviewVideo CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::WebView* webView READ PreviewWebView CONSTANT FINAL)
+    Q_PROPERTY(bool previewsPictures READ PreviewsPictures CONSTANT FINAL)
+    KEMU_PROPERTY(QImage, previewImage, PreviewImage)
+    /// The name of the game frame over a background's preview: "01", "cricket" or "practice".
+    KEMU_PROPERTY(QString, gameFrame, GameFrame)
+
+public:
+    const MyItemFamily& Family() const { return _family; }
+    CustomizeItemCategoryToggleGroup* Toggles() const { return _toggles.get(); }
+    QVariantList Cells() const;
+    LoadStatus* Load() const { return _load.get(); }
+    VideoPreview* PreviewVideo() const { return _previewVideo.get(); }
+    WebView* PreviewWebView() const { return _webView.get(); }
+    bool PreviewsPictures() const { return _family.PreviewsPictures; }
+
+    /// Loads every slot again and shows `key`.
+    Task<> LoadSettingsByCategoryAsync(domain::PlayerCustomSettingsPtr settings, domain::CustomItemKey key);
+
+    Q_INVOKABLE void Close();
+    Q_INVOKABLE void Reload();
+
+signals:
+    void cellsChanged();
+
+protected:
+    explicit MyItemSelectPanel(MyItemFamily family);
+
+    void OnCreated() override;
+    /// The subclass checks that the parameter is its own.
+    void Open(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
+              domain::CustomItemKey key);
+
+private:
+    Task<> OpenAsync(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
+                     domain::CustomItemKey key);
+    void OnSelectCategory(const domain::CustomItemKey& selectedKey,
+                          const std::optional<domain::CustomItemKey>& previousKey);
+    Task<> InstantiateItems(domain::CustomItemKey key, domain::PlayerCustomSettingsPtr settings,
+                            std::vector<domain::CustomizeItemPtr> items);
+    void SimulateClickSelectedItem(const domain::CustomItemKey& key);
+    void DestroyItems();
+    void SwitchGameFrame(const domain::CustomItemKey& key);
+    /// Forgets the previous slot's preview and any preview still loading.
+    void ResetPreview();
+
+    void OnVideoPreview(const QString& url);
+    void OnImagePreview(const QImage& preview);
+    void OnFocusItem(const domain::CustomizeItemPtr& focused);
+    void OnSetToMyItem(const domain::CustomizeItemPtr& setItem,
+                       const domain::PlayerCustomSettingsPtr& newSettings);
+    void OnUpdateItem(const domain::CustomizeItemPtr& item);
+
+    MyItemFamily _family;
+    std::shared_ptr<CustomizeItemCategoryToggleGroup> _toggles =
+        MakeViewModel<CustomizeItemCategoryToggleGroup>(CustomizeItemCategoryToggleGroup::Family::MyItems);
+    std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
+    std::shared_ptr<VideoPreview> _previewVideo = MakeViewModel<VideoPreview>();
+    std::shared_ptr<WebView> _webView = MakeViewModel<WebView>();
+    std::shared_ptr<LatestLoad> _previews = std::make_shared<LatestLoad>();
+    Subscription _selectSubscription;
+
+    domain::PlayerCustomSettingsPtr _settings;
+    /// Each slot's owned items; empty after a failed load.
+    QHash<domain::CustomItemKey, std::vector<domain::CustomizeItemPtr>> _items;
+    /// The cells of the slot on show.
+    domain::CustomItemKey _shownKey;
+    std::vector<std::shared_ptr<CustomizeItem>> _itemComponents;
+};
+
+// The four screens differ only by their family.
+
+/// The player's award movies.
+class PanelMyAwardItemSelect : public kemu::ui::MyItemSelectPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelMyAwardItemSelect"_L1;
+    using Param = CustomizeParam<PanelMyAwardItemSelect>;
+    PanelMyAwardItemSelect();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// The player's sound effects.
+class PanelMySoundItemSelect : public kemu::ui::MyItemSelectPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelMySoundItemSelect"_L1;
+    using Param = CustomizeParam<PanelMySoundItemSelect>;
+    PanelMySoundItemSelect();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// The player's hit effects.
+class PanelMyHitEffectItemSelect : public kemu::ui::MyItemSelectPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelMyHitEffectItemSelect"_L1;
+    using Param = CustomizeParam<PanelMyHitEffectItemSelect>;
+    PanelMyHitEffectItemSelect();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+/// The player's game backgrounds, one of them the player's own photo.
+class PanelMyBackgroundItemSelect : public kemu::ui::MyItemSelectPanel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("")
+
+public:
+    static constexpr auto PanelName = "PanelMyBackgroundItemSelect"_L1;
+    using Param = CustomizeParam<PanelMyBackgroundItemSelect>;
+    PanelMyBackgroundItemSelect();
+
+protected:
+    void OnOpen(const PanelParam& param) override;
+};
+
+} // namespace kemu::ui

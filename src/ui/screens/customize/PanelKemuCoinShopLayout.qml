@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Screens.Customize
+
+SheetLayout {
+    id: root
+
+    required property PanelKemuCoinShop panel
+
+    title: Strings.label.CoinPurchase
+    onBack: root.panel.Close()
+
+    RowGroup {
+        Repeater {
+            model: root.panel.products
+
+            KemuCoinShopItemButton {
+                required property int index
+                required property KemuCoinShopItemButtonModel modelData
+
+                objectName: "product"
+                model: modelData
+                divider: index < 5
+            }
+        }
+    }
+
+    SecondaryButton {
+        objectName: "closeButton"
+        text: Strings.label.Close
+        onClicked: root.panel.Close()
+    }
+}

@@ -1,0 +1,6 @@
+import Kemu.Kit
+import Kemu.Screens.Customize
+
+MyItemSelectFrame {
+    title: Strings.label.AwardAnimation
+}
