@@ -9,7 +9,7 @@ namespace {
 struct HeldCenter
 {
     NotificationCenterPtr Center;
-    std::function<void()> OnCenterCreated;
+    Event<> CenterCreated;
 };
 
 } // namespace
@@ -23,13 +23,12 @@ void NotificationCenterHolder::SetNotificationCenter(NotificationCenterPtr cente
 {
     HeldCenter& held = ProcessWide<HeldCenter>();
     held.Center = std::move(center);
-    if (const auto listener = held.OnCenterCreated)
-        listener();
+    held.CenterCreated.Raise();
 }
 
-void NotificationCenterHolder::SetOnCenterCreated(std::function<void()> listener)
+Subscription NotificationCenterHolder::OnCenterCreated(std::function<void()> listener)
 {
-    ProcessWide<HeldCenter>().OnCenterCreated = std::move(listener);
+    return ProcessWide<HeldCenter>().CenterCreated.Subscribe(std::move(listener));
 }
 
 void NotificationCenterHolder::ShutDown()

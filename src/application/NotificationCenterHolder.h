@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/INotificationCenter.h"
+#include "platform/Event.h"
 
 /// The live-message channel of the current sign-in.
 namespace kemu::application::NotificationCenterHolder {
@@ -8,11 +9,11 @@ namespace kemu::application::NotificationCenterHolder {
 /// Null until the first sign-in.
 NotificationCenterPtr Center();
 
-/// Stores the channel, then calls the listener.
+/// Stores the channel, then calls the listeners.
 void SetNotificationCenter(NotificationCenterPtr center);
 
-/// Replaces the one listener.
-void SetOnCenterCreated(std::function<void()> listener);
+/// Calls the listener after each channel is stored, until the subscription ends.
+Subscription OnCenterCreated(std::function<void()> listener);
 
 /// Stops the held channel's heart-beat and disconnects it; harmless when none is held.
 void ShutDown();

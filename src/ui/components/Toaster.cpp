@@ -14,22 +14,29 @@ Toaster& Toaster::Instance()
     return ProcessWide<Toaster>();
 }
 
-Toaster::Toaster()
+Toaster::Toaster() : _centerCreated(Holder::OnCenterCreated([] { Instance().Attach(); }))
 {
-    Holder::SetOnCenterCreated([] { Instance().SubscribeReceiveChat(); });
-    SubscribeReceiveChat();
+    Attach();
 }
 
 void Toaster::SubscribeReceiveChat()
 {
-    if (const auto center = Holder::Center()) {
-        _receiveChat = center->OnReceiveChat.Subscribe(&Toaster::OnReceiveChat);
-    }
+    _subscribed = true;
+    Attach();
 }
 
 void Toaster::UnSubscribeReceiveChat()
 {
+    _subscribed = false;
     _receiveChat = {};
+}
+
+void Toaster::Attach()
+{
+    const auto center = Holder::Center();
+    if (_subscribed && center) {
+        _receiveChat = center->OnReceiveChat.Subscribe(&Toaster::OnReceiveChat);
+    }
 }
 
 void Toaster::OnReceiveChat(const domain::PlayerPtr& player, int roomId, const QString& /*message*/,

@@ -8,7 +8,7 @@ namespace kemu::ui {
 class Toaster
 {
 public:
-    /// The first call makes it listen to the held channel, and to every later one.
+    /// The first call makes it listen to the held channel, and to every later one while it is subscribed.
     static Toaster& Instance();
 
     Toaster();
@@ -17,7 +17,7 @@ public:
 
     /// Subscribing again changes nothing: a message still brings one toast.
     void SubscribeReceiveChat();
-    /// For the chat room, which handles the messages itself while it is open.
+    /// For the chat room, which handles the messages itself while it is open, on whatever channel.
     void UnSubscribeReceiveChat();
 
     /// The toast names the sender only.
@@ -25,7 +25,11 @@ public:
                               DateTime postedAt);
 
 private:
+    void Attach();
+
     Subscription _receiveChat;
+    Subscription _centerCreated;
+    bool _subscribed = true;
 };
 
 } // namespace kemu::ui

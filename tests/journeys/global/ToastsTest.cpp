@@ -41,13 +41,21 @@ TEST_F(Toasts, EachMessageBringsOneToastThatLeavesByItselfAndBlocksNothing)
     app.WaitUntilGone("toast");
 }
 
-TEST_F(Toasts, TheyPauseWhileUnsubscribedAndFollowANewChannel)
+TEST_F(Toasts, TheyFollowANewChannelAndPauseWhileUnsubscribedOnAnyChannel)
 {
+    SignInAs(RivalAccount);
+    ReceiveChat();
+    EXPECT_EQ(app.Count("toast"), 1);
+    app.Advance(3s);
+    app.WaitUntilGone("toast");
+
     ui::Toaster::Instance().UnSubscribeReceiveChat();
     ReceiveChat();
-    EXPECT_EQ(app.Count("toast"), 0);
+    SignInAs(DemoAccount);
+    ReceiveChat();
+    EXPECT_EQ(app.Count("toast"), 0) << "The chat room that took the messages keeps them.";
 
-    SignInAs(RivalAccount);
+    ui::Toaster::Instance().SubscribeReceiveChat();
     ReceiveChat();
     EXPECT_EQ(app.Count("toast"), 1);
 }

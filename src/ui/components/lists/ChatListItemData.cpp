@@ -1,5 +1,8 @@
 #include "ui/components/lists/ChatListItemData.h"
 
+#include "foundation/localization/LocalizationSettings.h"
+#include "ui/components/display/DateTimeExtensions.h"
+
 #include <QHashFunctions>
 
 namespace kemu::ui {
@@ -17,6 +20,25 @@ std::size_t qHash(const ChatRoomListItemData& row, std::size_t seed)
 bool ChatMessageListItemData::operator==(const ChatMessageListItemData& other) const
 {
     return Item().Message && Item().Message == other.Item().Message;
+}
+
+QString ChatMessageListItemData::Text() const
+{
+    if (const auto& separator = Item().Separator) {
+        return Item().SeparatorViewType == ChatMessageOrSeparator::SeparateType::Year
+                   ? DateTimeExtensions::ToSelectedLocaleShortYearString(*separator)
+                   : DateTimeExtensions::ToSelectedLocaleShortDateString(*separator);
+    }
+    return Item().Message ? Item().Message->Content : QString();
+}
+
+QString ChatMessageListItemData::Time() const
+{
+    if (!Item().Message) {
+        return {};
+    }
+    return LocalizationSettings::SelectedLocale().Culture().toString(
+        Item().Message->PostedAt.ToLocal().ToQTime(), QLocale::ShortFormat);
 }
 
 std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed)

@@ -5,6 +5,7 @@
 #include "ui/components/players/PlayerValue.h"
 
 #include <QObject>
+#include <QSizeF>
 
 namespace kemu::ui {
 
@@ -53,19 +54,42 @@ struct ChatMessageOrSeparator
     bool IsSeparator() const { return Separator.has_value(); }
 };
 
-/// Two are equal when they are the same post. A separator equals nothing.
+/// Two are equal when they are the same post. A separator equals nothing. Each line has the size that its
+/// list measured for it: the height of the whole line, the width of its text.
 class ChatMessageListItemData : public ScrollerListItemBase<ChatMessageOrSeparator>
 {
     Q_GADGET
     Q_PROPERTY(float itemHeight READ ItemHeight CONSTANT)
+    Q_PROPERTY(float textWidth READ TextWidth CONSTANT)
+    Q_PROPERTY(bool isSeparator READ IsSeparator CONSTANT)
+    Q_PROPERTY(bool isMine READ IsMine CONSTANT)
+    /// The message, or the date of a separator.
+    Q_PROPERTY(QString text READ Text CONSTANT)
+    /// When the message was posted, in the selected language's short form.
+    Q_PROPERTY(QString time READ Time CONSTANT)
 
 public:
-    using ScrollerListItemBase::ScrollerListItemBase;
+    /// The height of a line that has not been measured.
+    static constexpr float UnmeasuredHeight = 40;
 
-    static constexpr float ItemHeight() { return 100; }
+    explicit ChatMessageListItemData(ChatMessageOrSeparator line = {}, QSizeF size = {0, UnmeasuredHeight})
+        : ScrollerListItemBase(std::move(line))
+        , _size(size)
+    {}
+
+    float ItemHeight() const { return static_cast<float>(_size.height()); }
+    float TextWidth() const { return static_cast<float>(_size.width()); }
     const ChatMessageOrSeparator& ChatMsgOrSeparator() const { return Item(); }
 
     bool operator==(const ChatMessageListItemData& other) const;
+
+private:
+    bool IsSeparator() const { return Item().IsSeparator(); }
+    bool IsMine() const { return Item().Message && Item().Message->IsMyPost; }
+    QString Text() const;
+    QString Time() const;
+
+    QSizeF _size;
 };
 
 std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed = 0);

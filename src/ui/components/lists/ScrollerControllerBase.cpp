@@ -18,10 +18,10 @@ void ScrollerControllerBase::ReDraw(float position)
     emit redrawn(std::clamp(position, 0.0F, 1.0F));
 }
 
-void ScrollerControllerBase::JumpTo(int dataIndex, bool withAnimation)
+void ScrollerControllerBase::JumpTo(int dataIndex, bool withAnimation, ViewAlignment alignment)
 {
     if (dataIndex >= 0 && dataIndex < GetNumberOfCells()) {
-        emit jumpRequested(dataIndex, withAnimation);
+        emit jumpRequested(dataIndex, withAnimation, alignment == ViewAlignment::End);
     }
 }
 

@@ -8,6 +8,13 @@
 
 namespace kemu::ui {
 
+/// Which end of the view a row is brought to.
+enum class ViewAlignment
+{
+    Start,
+    End,
+};
+
 /// The pulls of a `ScrollerList`, whatever its rows are. Derive from `ScrollerController`.
 ///
 /// A drag past one end marks a refresh, past the other a next page; the end of a drag starts what is
@@ -41,8 +48,8 @@ public:
 
     /// Shows the rows as they now are, at `position`: from 0, the start, to 1, the end.
     void ReDraw(float position);
-    /// Brings the row to the start of the view. Does nothing for a row that is not there.
-    void JumpTo(int dataIndex, bool withAnimation);
+    /// Brings the row to the start or the end of the view. Does nothing for a row that is not there.
+    void JumpTo(int dataIndex, bool withAnimation, ViewAlignment alignment = ViewAlignment::Start);
     void JumpToLast(bool withAnimation) { JumpTo(GetNumberOfCells() - 1, withAnimation); }
 
     /// Where the row ends.
@@ -58,7 +65,7 @@ public:
 signals:
     void redrawn(qreal position);
     void redrawnInPlace(qreal offset);
-    void jumpRequested(int dataIndex, bool withAnimation);
+    void jumpRequested(int dataIndex, bool withAnimation, bool atEnd);
 
 protected:
     virtual bool EnablePullToLoadNextPage() const = 0;

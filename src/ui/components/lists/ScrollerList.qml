@@ -63,10 +63,10 @@ RecyclingList {
             root.place(offset);
         }
 
-        function onJumpRequested(dataIndex: int, withAnimation: bool) {
+        function onJumpRequested(dataIndex: int, withAnimation: bool, atEnd: bool) {
             const from = root.scrolled;
             jump.stop();
-            root.positionViewAtIndex(dataIndex, ListView.Beginning);
+            root.positionViewAtIndex(dataIndex, atEnd ? ListView.End : ListView.Beginning);
             if (withAnimation) {
                 jump.from = root.originY + from;
                 jump.to = root.contentY;

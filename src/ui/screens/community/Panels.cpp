@@ -1,5 +1,6 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/community/blocks/PanelBlockList.h"
+#include "ui/screens/community/chat/PanelChatMessage.h"
 #include "ui/screens/community/chat/PanelChatRoomList.h"
 #include "ui/screens/community/friends/PanelFriend.h"
 
@@ -10,6 +11,7 @@ void ListCommunityPanels(PanelTable& table)
     table.Add<PanelFriend>(u"Friend"_s);
     table.Add<PanelBlockList>(u"BlockList"_s);
     table.Add<PanelChatRoomList>(u"ChatRoomList"_s);
+    table.AddGlobal<PanelChatMessage>(u"ChatMessage"_s);
 }
 
 } // namespace kemu::ui

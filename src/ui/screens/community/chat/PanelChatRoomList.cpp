@@ -120,10 +120,10 @@ Task<std::vector<domain::ChatInfo>> PanelChatRoomList::LoadNextPage()
 
 void PanelChatRoomList::OnNextPageLoaded()
 {
-    if (!std::exchange(_pagedOn, false) || !_chatRooms || !_chatRooms->CurrentPage().HasPreviousPage()) {
+    if (!std::exchange(_pagedOn, false) || !_chatRooms || _chatRooms->CurrentPage().Id() < 1) {
         return;
     }
-    const auto& previous = _chatRooms->PreviousPage().Items();
+    const auto& previous = _chatRooms->Page(_chatRooms->CurrentPage().Id() - 1).Items();
     if (previous.empty()) {
         return;
     }

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "domain/social/Chat.h"
+#include "ui/components/Notify.h"
+#include "ui/components/lists/ChatListItemData.h"
+#include "ui/components/lists/ScrollerController.h"
+
+#include <QHash>
+
+namespace kemu::ui {
+
+/// The lines of a chat, oldest first: older messages by a pull at the top. Each line is as high as its text
+/// needs, measured once when it is first shown at the list's width, so that scrolling measures nothing.
+class MessageScrollerController : public kemu::ui::ScrollerController<ChatMessageListItemData>
+{
+public:
+    using Messages = std::vector<domain::ChatMessage>;
+
+    static constexpr float MinItemHeight = 40;
+    static constexpr float DateSeparatorHeight = 30;
+    /// Around the text inside its bubble.
+    static constexpr float BubblePaddingX = 12;
+    static constexpr float BubblePaddingY = 8;
+    /// The time below the bubble and the gap to the next line.
+    static constexpr float DateTextHeight = 15;
+    static constexpr float LineGap = 8;
+    /// A bubble takes at most this share of the list's width.
+    static constexpr float BubbleShare = 0.75F;
+
+    MessageScrollerController();
+
+    /// All messages shown, oldest first, with the ones before them; awaited on a pull at the top.
+    std::function<Task<Messages>()> OnLoadNext;
+    std::function<bool()> hasNextPage;
+    /// Turns the first load's spinner on and off.
+    std::function<void(bool)> OnListLoading;
+
+    void ShowListLoading() override { Notify(OnListLoading, true); }
+    void CloseListLoading() override { Notify(OnListLoading, false); }
+
+    /// The messages shown, oldest first.
+    const Messages& AllMessages() const { return _messages; }
+
+    /// Shows these messages with their dates in place of all lines.
+    void ReplaceMessages(Messages messages);
+    /// Adds a message at the end and scrolls it into view from below.
+    void AddNewRow(domain::ChatMessage message);
+    /// Measures the lines again for a list of this width; does nothing while it stays the same.
+    void SetListWidth(float width);
+    void ClearAll() override;
+
+    /// The index of the message's line, or -1.
+    int FindMessage(const domain::ChatMessage& message) const;
+
+protected:
+    bool EnablePullToLoadNextPage() const override { return true; }
+    bool EnablePullToRefresh() const override { return false; }
+    bool HasNextPage() const override { return hasNextPage && hasNextPage(); }
+    bool ReplaceAllWhenLoadNext() const override { return true; }
+
+private:
+    Task<Data> LoadOlder();
+    Data RowsOf(const Messages& messages);
+    QSizeF Measure(const ChatMessageOrSeparator& line);
+
+    Messages _messages;
+    float _listWidth = 0;
+    /// By content: a text is laid out once for each width.
+    QHash<QString, QSizeF> _textSizes;
+};
+
+} // namespace kemu::ui

@@ -1,0 +1,283 @@
+#include "ui/screens/community/chat/PanelChatMessage.h"
+
+#include "application/ApplicationMemoryCache.h"
+#include "application/Errors.h"
+#include "application/NotificationCenterHolder.h"
+#include "domain/social/PlayerRelationShip.h"
+#include "foundation/localization/ErrorKeys.h"
+#include "foundation/localization/LabelKeys.h"
+#include "platform/Browser.h"
+#include "platform/BuildSettings.h"
+#include "platform/Console.h"
+#include "requests/Fetch.h"
+#include "requests/social/RelationshipRequests.h"
+#include "ui/components/PanelUtility.h"
+#include "ui/components/Toaster.h"
+#include "ui/components/players/PlayerProfiles.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+#include "usecases/account/Links.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace kemu::ui {
+
+namespace Cache = application::ApplicationMemoryCache;
+namespace Holder = application::NotificationCenterHolder;
+
+namespace {
+
+/// A message that arrives live while the first page loads may be on that page too, posted a little before it
+/// arrived.
+constexpr auto ArrivalLeeway = std::chrono::seconds(30);
+
+bool IsOnPage(const domain::ChatMessage& live, const std::vector<domain::ChatMessage>& page,
+              const DateTime& asked)
+{
+    return std::ranges::any_of(page, [&](const domain::ChatMessage& loaded) {
+        return loaded.PostedBy && live.PostedBy && loaded.PostedBy->ID == live.PostedBy->ID &&
+               loaded.Content == live.Content && loaded.PostedAt.ToUtc() >= asked.ToUtc().Add(-ArrivalLeeway);
+    });
+}
+
+} // namespace
+
+void PanelChatMessage::OnCreated()
+{
+    _controller->hasNextPage = [this] { return _messages && _messages->HasNextPage(); };
+    _controller->OnLoadNext = [this] { return LoadOlderAsync(); };
+    _controller->OnNextPageLoaded = Callback(this, &PanelChatMessage::OnNextPageLoaded);
+}
+
+void PanelChatMessage::OnOpen(const PanelParam& param)
+{
+    ++_opening;
+    _backEnabled = false;
+    _firstLoadDone = false;
+    _sending = false;
+    _messages = nullptr;
+    _pagedOn = false;
+    _additionalMessages.clear();
+    _controller->ClearAll();
+    _load->Reset();
+    SetInputText({});
+    UpdateCanSend();
+    SetReportMenuOpen(false);
+    if (const auto* opened = param.As<Param>()) {
+        _chatInfo = opened->ChatInfo;
+        _onClose = opened->OnClose;
+    }
+    SetPlayer({_chatInfo ? _chatInfo->Player : nullptr});
+    // Taken before the first page is asked for, so that no message falls between the page and the channel.
+    AttachChat();
+    Forget(FirstLoadAsync());
+}
+
+void PanelChatMessage::OnClose()
+{
+    DetachChat();
+}
+
+Task<> PanelChatMessage::FirstLoadAsync()
+{
+    const int opening = _opening;
+    const DateTime asked = DateTime::UtcNow();
+    const auto list = std::make_shared<requests::FetchChatMessages>(
+        _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
+    std::optional<requests::ChatMessageListPtr> loaded;
+    try {
+        loaded = co_await _load->Track(requests::FetchAsync(list),
+                                       [](const auto& messages) { return messages->AllItems().empty(); });
+    } catch (...) {
+        if (opening == _opening) {
+            // The room can still be left; its messages go back to the toasts meanwhile.
+            _backEnabled = true;
+            DetachChat();
+        }
+        throw;
+    }
+    if (!loaded || opening != _opening) {
+        co_return;
+    }
+    _messages = *loaded;
+    std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
+    const std::vector<domain::ChatMessage> page = shown;
+    std::erase_if(_additionalMessages, [&](const auto& live) { return IsOnPage(live, page, asked); });
+    shown.insert(shown.end(), _additionalMessages.begin(), _additionalMessages.end());
+    _load->Show(shown.empty());
+    _controller->ReplaceMessages(std::move(shown));
+    _controller->ReDraw(1);
+    _firstLoadDone = true;
+    _backEnabled = true;
+}
+
+Task<std::vector<domain::ChatMessage>> PanelChatMessage::LoadOlderAsync()
+{
+    _pagedOn = false;
+    const requests::ChatMessageListPtr list = _messages;
+    if (!list || !list->HasNextPage()) {
+        co_return {};
+    }
+    co_await list->LoadNextAsync(true);
+    if (list != _messages) {
+        co_return {};
+    }
+    _pagedOn = true;
+    std::vector<domain::ChatMessage> all = list->AllItemsReverse();
+    all.insert(all.end(), _additionalMessages.begin(), _additionalMessages.end());
+    co_return all;
+}
+
+void PanelChatMessage::OnNextPageLoaded()
+{
+    if (!std::exchange(_pagedOn, false) || !_messages || _messages->CurrentPage().Id() < 1) {
+        return;
+    }
+    // The oldest message shown before the pull stays where it was, at the top.
+    const auto& previous = _messages->Page(_messages->CurrentPage().Id() - 1).Items();
+    const int row = previous.empty() ? -1 : _controller->FindMessage(previous.back().Item);
+    _controller->JumpTo(std::max(row, 0), false);
+}
+
+void PanelChatMessage::AttachChat()
+{
+    Toaster::Instance().UnSubscribeReceiveChat();
+    if (const auto center = Holder::Center()) {
+        _receiveChat = center->OnReceiveChat.Subscribe(Callback(this, &PanelChatMessage::OnReceiveChat));
+    }
+    // A sign-in again makes a new channel; the room keeps listening on it.
+    _centerCreated = Holder::OnCenterCreated(Callback(this, &PanelChatMessage::AttachChat));
+}
+
+void PanelChatMessage::DetachChat()
+{
+    if (!_receiveChat && !_centerCreated) {
+        return;
+    }
+    _receiveChat.Reset();
+    _centerCreated.Reset();
+    Toaster::Instance().SubscribeReceiveChat();
+}
+
+void PanelChatMessage::OnReceiveChat(const domain::PlayerPtr& author, int roomId, const QString& text,
+                                     DateTime postedAt)
+{
+    if (!_chatInfo || roomId != _chatInfo->RoomId) {
+        Toaster::OnReceiveChat(author, roomId, text, postedAt);
+        return;
+    }
+    domain::ChatMessage message(Cache::CurrentPlayer()->ID, text, postedAt, author, roomId);
+    _additionalMessages.push_back(message);
+    if (_firstLoadDone) {
+        AddMessage(std::move(message));
+    }
+}
+
+void PanelChatMessage::AddMessage(domain::ChatMessage message)
+{
+    _load->Show(false);
+    _controller->AddNewRow(std::move(message));
+}
+
+void PanelChatMessage::EditInput(const QString& text)
+{
+    SetInputText(text);
+    UpdateCanSend();
+}
+
+void PanelChatMessage::Send()
+{
+    if (_sending || InputText().isEmpty() || !_chatInfo) {
+        return;
+    }
+    Forget(SendAsync(InputText()));
+}
+
+Task<> PanelChatMessage::SendAsync(QString text)
+{
+    const int opening = _opening;
+    _sending = true;
+    UpdateCanSend();
+    std::exception_ptr failure;
+    std::optional<domain::ChatMessage> sent;
+    try {
+        sent = co_await requests::FetchAsync(
+            std::make_shared<requests::PostMessage>(Cache::CurrentPlayer()->ID, _chatInfo->RoomId, text));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (opening != _opening) {
+        co_return;
+    }
+    _sending = false;
+    UpdateCanSend();
+    if (failure) {
+        // Either way what was typed stays, to be sent once the block is lifted.
+        if (ExceptionAs<application::BlockedFriendship>(failure)) {
+            co_await PanelUtility::OpenMessageModal(
+                {Table::Error, LocalizeKey::Error::UnabletoSendMessageYouAreBlocked},
+                {Table::Label, LocalizeKey::Label::OK});
+            co_return;
+        }
+        if (ExceptionAs<application::BlockingFriendship>(failure)) {
+            co_await PanelUtility::OpenMessageModal(
+                {Table::Error, LocalizeKey::Error::UnabletoSendMessageBlockingPlayer},
+                {Table::Label, LocalizeKey::Label::OK});
+            co_return;
+        }
+        std::rethrow_exception(failure);
+    }
+    _additionalMessages.push_back(*sent);
+    if (_firstLoadDone) {
+        AddMessage(*sent);
+    }
+    // Only what went out leaves the input: what was typed meanwhile stays.
+    const QString typed = InputText();
+    EditInput(typed.startsWith(text) ? typed.mid(text.size()) : typed);
+}
+
+void PanelChatMessage::OpenProfile()
+{
+    if (_chatInfo && _chatInfo->Player) {
+        Forget(OpenProfileAsync(_chatInfo->Player));
+    }
+}
+
+Task<> PanelChatMessage::OpenProfileAsync(domain::PlayerPtr player)
+{
+    const PanelUtility::LoadingScope loading;
+    const auto relations = co_await requests::FetchAsync(
+        std::make_shared<requests::CheckFriendship>(Cache::CurrentPlayer()->ID, player->ID));
+    if (relations.empty()) {
+        throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
+    }
+    co_await PlayerProfiles::Open(
+        {.Player = player, .RelationShip = domain::CreateRelationShip(relations.front())});
+}
+
+void PanelChatMessage::ReportPlayer()
+{
+    SetReportMenuOpen(false);
+    Browser::Open(usecases::Links::InSelectedLanguage(BuildSettings::Current().PlayerReportPage));
+}
+
+void PanelChatMessage::Reload()
+{
+    AttachChat();
+    Forget(FirstLoadAsync());
+}
+
+void PanelChatMessage::Back()
+{
+    if (!_backEnabled) {
+        Console::Write(LogType::Warning, u"PanelMessage can't back until finish initialized."_s);
+        return;
+    }
+    DetachChat();
+    if (const auto onClose = std::exchange(_onClose, nullptr)) {
+        onClose();
+    }
+    Forget(Panels().CloseAsync(Name(), Transitions::SlideDown));
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,193 @@
+#include "application/NotificationCenterHolder.h"
+#include "foundation/localization/LocalizeKey.h"
+#include "foundation/localization/LocalizedString.h"
+#include "storage/preferences/InMemoryNewsRepository.h"
+#include "support/app/Journey.h"
+
+#include <limits>
+
+namespace kemu::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int Jordan = 32;
+
+class ChatMessages : public Journey
+{
+protected:
+    ChatMessages()
+    {
+        // The start-up connects the live channel, as the app does.
+        SignInAs(DemoAccount);
+        storage::InMemoryNewsRepository::RememberIfNew({std::numeric_limits<int>::max()});
+        app.Restart();
+        app.WaitFor("PanelDashBoard");
+        app.Tap("buttonMessage");
+        app.WaitFor("PanelChatRoomList/room");
+    }
+
+    void OpenJordan()
+    {
+        app.Tap("room=Jordan");
+        app.WaitFor("PanelChatMessage/line");
+    }
+
+    void Chat(int from, const QString& content)
+    {
+        sandbox.Control(u"chat"_s, {{"from", from}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
+    }
+
+    int MessageCount()
+    {
+        return app.Count("PanelChatMessage/myMessage") + app.Count("PanelChatMessage/theirMessage");
+    }
+    QStringList Lines() { return app.Texts("PanelChatMessage/messages"); }
+    int CountOf(const QString& text) { return static_cast<int>(Lines().count(text)); }
+
+    void Send(const QString& text)
+    {
+        app.Fill("inputMessage", text);
+        app.Tap("buttonSend");
+    }
+
+    void PullAtTop()
+    {
+        QMetaObject::invokeMethod(&app.Item("PanelChatMessage/messages"), "positionViewAtBeginning");
+        app.Drag("PanelChatMessage/messages", {0, 300});
+    }
+
+    static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
+};
+
+TEST_F(ChatMessages, TheNewestIsInViewAndAPullBringsTheElevenOlderWithTheirDays)
+{
+    OpenJordan();
+    const QQuickItem& list = app.Item("PanelChatMessage/messages");
+    EXPECT_TRUE(list.property("atYEnd").toBool());
+    const int first = MessageCount();
+    ASSERT_GE(first, 1);
+
+    PullAtTop();
+    app.Settle();
+    EXPECT_EQ(sandbox.CountReceived(u"view_chat_messages"_s), 2);
+    EXPECT_GT(app.Count("PanelChatMessage/dateSeparator"), 0);
+    EXPECT_GT(list.property("contentY").toReal() - list.property("originY").toReal(), 0)
+        << "The messages seen before the pull stay in view.";
+    PullAtTop();
+    EXPECT_EQ(sandbox.CountReceived(u"view_chat_messages"_s), 2) << "All 31 are there.";
+}
+
+TEST_F(ChatMessages, ADoubleSendPostsOnceAndKeepsWhatWasTypedMeanwhile)
+{
+    OpenJordan();
+    sandbox.Hold(u"PostMessage"_s);
+    app.SetWaitsForRequests(false);
+    app.Fill("inputMessage", u"Best of five?"_s);
+    const QQuickItem& send = app.Item("buttonSend");
+    const QPointF centre = send.mapToScene({send.width() / 2, send.height() / 2});
+    app.TapAt(centre);
+    app.TapAt(centre);
+    EXPECT_FALSE(app.IsEnabled("buttonSend"));
+    app.Type("inputMessage", u" Or seven"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
+    EXPECT_EQ(sandbox.CountReceived(u"PostMessage"_s), 1);
+    EXPECT_EQ(CountOf(u"Best of five?"_s), 1);
+    EXPECT_EQ(app.Item("inputMessage").property("text").toString(), u" Or seven"_s);
+    EXPECT_TRUE(app.IsEnabled("buttonSend")) << "The button follows the text as it is typed.";
+}
+
+TEST_F(ChatMessages, EitherBlockSaysSoAndKeepsTheText)
+{
+    OpenJordan();
+    for (const auto& [code, key] :
+         {std::pair{u"BlockedFriendship"_s, LocalizeKey::Error::UnabletoSendMessageYouAreBlocked},
+          std::pair{u"BlockingFriendship"_s, LocalizeKey::Error::UnabletoSendMessageBlockingPlayer}}) {
+        sandbox.Fail(u"PostMessage"_s, code);
+        Send(u"Anyone?"_s);
+        EXPECT_EQ(app.DismissMessage(), ErrorText(key));
+        EXPECT_EQ(app.Item("inputMessage").property("text").toString(), u"Anyone?"_s);
+        EXPECT_EQ(CountOf(u"Anyone?"_s), 0);
+    }
+}
+
+TEST_F(ChatMessages, ThePartnersLinesArriveOnceAndInOrderDuringTheFirstLoadAndAfter)
+{
+    sandbox.Hold(u"view_chat_messages"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("room=Jordan");
+    app.WaitUntil([&] { return sandbox.CountReceived(u"view_chat_messages"_s) == 1; });
+    Chat(Jordan, u"Are you in?"_s);
+    app.Tap("PanelChatMessage/buttonBack");
+    EXPECT_TRUE(app.IsShown("PanelChatMessage")) << "Back waits for the first load.";
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.WaitFor("PanelChatMessage/line");
+    app.Settle();
+    EXPECT_EQ(CountOf(u"Are you in?"_s), 1);
+
+    Chat(Jordan, u"Board 3."_s);
+    app.WaitUntil([&] { return CountOf(u"Board 3."_s) == 1; });
+    app.Settle();
+    const QStringList lines = Lines();
+    EXPECT_LT(lines.indexOf(u"Are you in?"_s), lines.indexOf(u"Board 3."_s));
+    EXPECT_EQ(app.Count("toast"), 0);
+}
+
+TEST_F(ChatMessages, AnotherRoomToastsAndItsToastOpensThatRoomEmpty)
+{
+    OpenJordan();
+    app.Fill("inputMessage", u"Half-typed"_s);
+    Chat(RivalAccount.MainPlayer155, u"Game on?"_s);
+    app.WaitFor("toast");
+    EXPECT_EQ(CountOf(u"Game on?"_s), 0);
+    app.Advance(1s);
+    app.Tap("toast");
+    app.WaitFor("PanelChatMessage/line");
+    EXPECT_EQ(app.Text("PanelChatMessage/txtTitle"), u"Mika"_s);
+    EXPECT_EQ(app.Item("inputMessage").property("text").toString(), QString());
+    EXPECT_EQ(CountOf(u"Game on?"_s), 1);
+    EXPECT_EQ(CountOf(u"Half-typed"_s), 0);
+}
+
+TEST_F(ChatMessages, BackGivesTheToastsBackAndTheRoomsCountIsZeroed)
+{
+    ASSERT_TRUE(app.IsShown("room=Jordan/unreadBadge"));
+    OpenJordan();
+    app.Tap("PanelChatMessage/buttonBack");
+    app.WaitUntilGone("PanelChatMessage/line");
+    EXPECT_FALSE(app.IsShown("room=Jordan/unreadBadge"));
+    EXPECT_EQ(sandbox.CountReceived(u"ChatRoomList"_s), 1);
+
+    Chat(Jordan, u"Where did you go?"_s);
+    app.WaitFor("toast");
+}
+
+TEST_F(ChatMessages, AFailedFirstLoadStillCloses)
+{
+    sandbox.Fail(u"view_chat_messages"_s, u"RDBError"_s);
+    app.Tap("room=Jordan");
+    app.DismissMessage();
+    app.Tap("PanelChatMessage/buttonBack");
+    app.WaitUntilGone("PanelChatMessage/inputMessage");
+    Chat(Jordan, u"Hello?"_s);
+    app.WaitFor("toast");
+}
+
+TEST_F(ChatMessages, ASignInAgainLeavesTheRoomLive)
+{
+    OpenJordan();
+    // A renewal that signs in again makes a new channel.
+    SignInAs(DemoAccount);
+    application::NotificationCenterHolder::Center()->OnReceiveChat.Raise(
+        domain::MakePlayer({.ID = Jordan, .NickName = {u"Jordan"_s}}), 1, u"Still here"_s, DateTime::Now());
+    app.Settle();
+    EXPECT_EQ(CountOf(u"Still here"_s), 1);
+    EXPECT_EQ(app.Count("toast"), 0);
+}
+
+} // namespace
+} // namespace kemu::test
