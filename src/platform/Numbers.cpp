@@ -3,6 +3,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace kemu {
@@ -43,6 +45,18 @@ QString Format(double value, int significantDigits, int decimals)
     return negative ? u'-' + digits : digits;
 }
 
+template <typename Number>
+QString Shortest(Number value)
+{
+    if (!std::isfinite(value))
+        return Format(static_cast<double>(value), 1, 0);
+    std::array<char, 400> text{};
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed).ptr;
+    QString shortest = QString::fromLatin1(text.data(), end - text.data());
+    return shortest == u"-0"_s ? u"0"_s : shortest;
+}
+
 } // namespace
 
 double RoundHalfAway(double value, int decimals)
@@ -68,6 +82,16 @@ QString FormatTrimmed(double value, int maxDecimals)
     while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
         text.chop(1);
     return text;
+}
+
+QString FormatShortest(double value)
+{
+    return Shortest(value);
+}
+
+QString FormatShortest(float value)
+{
+    return Shortest(value);
 }
 
 } // namespace kemu

@@ -16,4 +16,9 @@ QString FormatFixed(float value, int decimals);
 /// As `FormatFixed`, without trailing zeros.
 QString FormatTrimmed(double value, int maxDecimals);
 
+/// The shortest text that reads back as the same value of its own precision: 2.5f gives "2.5", 2.4567f
+/// "2.4567", 850.0 "850". Never in exponent form.
+QString FormatShortest(double value);
+QString FormatShortest(float value);
+
 } // namespace kemu

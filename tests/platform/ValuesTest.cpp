@@ -25,6 +25,16 @@ TEST(Numbers, HalvesRoundAwayFromZero)
     EXPECT_EQ(FormatTrimmed(1.5, 3), u"1.5"_s);
 }
 
+TEST(Numbers, TheShortestFormKeepsItsOwnPrecision)
+{
+    EXPECT_EQ(FormatShortest(2.5F), u"2.5"_s);
+    EXPECT_EQ(FormatShortest(2.4567F), u"2.4567"_s) << "Not the double nearest to the float.";
+    EXPECT_EQ(FormatShortest(850.0), u"850"_s);
+    EXPECT_EQ(FormatShortest(850.5), u"850.5"_s);
+    EXPECT_EQ(FormatShortest(1e21), u"1000000000000000000000"_s);
+    EXPECT_EQ(FormatShortest(-0.0F), u"0"_s);
+}
+
 TEST(Checked, WhatIsAbsentOrOutOfRangeIsNeverRead)
 {
     const std::vector list{1, 2};

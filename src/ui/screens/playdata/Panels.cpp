@@ -1,4 +1,6 @@
 #include "ui/navigation/PanelTable.h"
+#include "ui/screens/playdata/PanelPlayData.h"
+#include "ui/screens/playdata/charts/Latest30Panels.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCRCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisDeltaShoot.h"
@@ -6,11 +8,23 @@
 #include "ui/screens/playdata/practice/PanelAnalysisRotation.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTarget20.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTargetBull.h"
+#include "ui/screens/playdata/stats/PanelAward.h"
+#include "ui/screens/playdata/stats/PanelRankList.h"
+#include "ui/screens/playdata/stats/RatingPanels.h"
 
 namespace kemu::ui {
 
 void ListPlayDataPanels(PanelTable& table)
 {
+    table.Add<PanelPlayData>(u"PlayData"_s);
+    table.Add<Panel01Game>(u"PlayData"_s);
+    table.Add<PanelCricket>(u"PlayData"_s);
+    table.Add<PanelRating>(u"PlayData"_s);
+    table.Add<PanelAward>(u"PlayData"_s);
+    table.Add<PanelRankList>(u"PlayData"_s);
+    table.AddGlobal<PanelChart01>(u"PlayDataCharts"_s);
+    table.AddGlobal<PanelChartCR>(u"PlayDataCharts"_s);
+
     const auto practice = u"PracticeAnalysis"_s;
     table.Add<PanelAnalysisCountUp>(practice);
     table.Add<PanelAnalysisCRCountUp>(practice);

@@ -1,0 +1,209 @@
+#include "application/ApplicationMemoryCache.h"
+#include "domain/rank/RankTable.h"
+#include "platform/Numbers.h"
+#include "storage/preferences/PPDefaultStatsRepository.h"
+#include "support/app/Journey.h"
+
+namespace kemu::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr int Rookie = 3;
+const QString Summary = u"GetPlayData"_s;
+
+/// A summary of Alex whose figures show each of the formats.
+Json SummaryOfAlex(const Sandbox& sandbox)
+{
+    Json data = Json::parse(R"({
+        "avgLast10": {"countUpFatBull": 900, "countUpSeparatedBull": 520, "cricketCountUp": 301, "halfIt": 200, "deltaShoot": 100, "rotation": 9},
+        "avgLast30": {"countUpFatBull": 850, "countUpSeparatedBull": 510, "cricketCountUp": 300, "halfIt": 200, "deltaShoot": 150, "rotation": 3.2},
+        "bestScore": {"countUp": 903, "countUpFatBull": 902, "countUpSeparatedBull": 901, "cricketCountUp": 500, "halfIt": 400, "deltaShoot": 350},
+        "award": {"ton80": 5, "bed": 5, "lowton": 4, "doubleBull": 4, "singleBull": 6, "mark6": 11, "mark5": 11},
+        "rotationAnalysisResultLast30": {"finishRoundCountAverage": 4, "continuousRoundRateAverage": 0.25},
+        "targetBullAnalysisResultLast10": {"bullRateAverage": 0.6},
+        "targetBullAnalysisResultLast30": {"bullRateAverage": 1, "hitInnerBullRateAverage": 0.0004},
+        "targetTwentyAnalysisResultLast10": {"target20RateAverage": 0.75},
+        "targetTwentyAnalysisResultLast30": {"target20RateAverage": 0.3726, "target20TripleRateAverage": 0.25}})");
+    data["player"] = sandbox.Control(u"player"_s, {{"id", DemoAccount.MainPlayer155}});
+    return data;
+}
+
+class PlayData : public Journey
+{
+protected:
+    void ToHub()
+    {
+        app.Tap("playDataButton");
+        ASSERT_EQ(app.FrontPanel(), u"PanelPlayData"_s);
+    }
+
+    QStringList Practice(int row) { return app.Texts(u"practice[%1]"_s.arg(row)); }
+    bool PointsUp(int row) { return app.Item(u"practice[%1]/compArrow"_s.arg(row)).rotation() == 0; }
+
+    static domain::PlayerPtr Current() { return application::ApplicationMemoryCache::CurrentPlayer(); }
+
+    static QString Gap(float value, const domain::RankTableRow& row, FloatRange domain::RankTableRow::* range)
+    {
+        const float max = (row.*range).Max;
+        return FormatFixed(max == domain::RankTableRow::NoLimit ? 0.0F : std::max(max - value, 0.0F), 2);
+    }
+};
+
+TEST_F(PlayData, TheHubShowsAwardsAndEachPracticeGameInItsOwnFormat)
+{
+    ArriveHome();
+    sandbox.AnswerData(Summary, SummaryOfAlex(sandbox));
+    ToHub();
+
+    EXPECT_THAT(app.Texts("movieAward"), ElementsAre(u"Movie awards"_s, u"Ton80"_s, u"5"_s));
+    EXPECT_THAT(app.Texts("hitAward"), ElementsAre(u"Hit awards"_s, u"6 Mark"_s, u"11"_s));
+    const std::vector<QStringList> rows{
+        {u"Count Up"_s, u"Best  903"_s, u"850.00"_s},
+        {u"CR Count Up"_s, u"Best  500"_s, u"300.00"_s},
+        {u"Half It"_s, u"Best  400"_s, u"200.00"_s},
+        {u"Delta Shoot"_s, u"Best  350"_s, u"150.00"_s},
+        {u"Rotation"_s, u"In a row  25.0%"_s, u"4.0R"_s},
+        {u"TargetBull"_s, u"Inner bull  0%"_s, u"100%"_s},
+        {u"Target20"_s, u"Triple rate  25.0%"_s, u"37.3%"_s},
+    };
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(Practice(row).mid(0, 3), rows[static_cast<std::size_t>(row)]) << row;
+    }
+    EXPECT_TRUE(PointsUp(0));
+    EXPECT_FALSE(PointsUp(2)) << "Not better than the latest 30.";
+    EXPECT_FALSE(PointsUp(3));
+}
+
+TEST_F(PlayData, PracticeButtonsWaitForTheFirstLoad)
+{
+    ArriveHome();
+    sandbox.Hold(Summary);
+    app.SetWaitsForRequests(false);
+    app.Tap("playDataButton");
+    app.WaitUntil([&] { return sandbox.CountReceived(Summary) == 1; });
+    EXPECT_FALSE(app.IsEnabled("practice[0]"));
+    EXPECT_EQ(Practice(0).mid(0, 2), QStringList({u"Count Up"_s, u"chevron_right"_s}));
+
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.WaitUntil([&] { return app.IsEnabled("practice[0]"); });
+    EXPECT_NE(Practice(0).at(1), u"chevron_right"_s);
+}
+
+TEST_F(PlayData, APullReloadsOnceUntilItsLoadEnds)
+{
+    ArriveHome();
+    ToHub();
+    app.Drag("rank", {0, 60});
+    EXPECT_EQ(sandbox.CountReceived(Summary), 1) << "Not pulled far enough.";
+    app.Drag("rank", {0, 400});
+    EXPECT_EQ(sandbox.CountReceived(Summary), 2);
+}
+
+TEST_F(PlayData, TheStatisticsShowAlexOnTheStoredScale)
+{
+    ArriveHome();
+    ToHub();
+    const domain::PlayerPtr alex = Current();
+
+    app.Tap("button01");
+    const float ppr = alex->ZeroOneStats->PPR;
+    EXPECT_EQ(app.Text("txtValue"), FormatFixed(ppr, 2));
+    EXPECT_EQ(app.Text("txtStatsChange"), u"PPR"_s);
+    EXPECT_EQ(app.Text("txtNextLevDifference"), Gap(ppr, domain::RankTable80.FindByZeroOneStats(ppr),
+                                                    &domain::RankTableRow::ZeroOneStatsRange));
+    ASSERT_GT(app.Count("chartBar"), 0);
+    EXPECT_EQ(app.Texts("chartBar[0]").at(0), QString::number(app.Count("chartBar"))) << "Labels count down.";
+    app.Tap("chartBar[0]");
+    EXPECT_TRUE(app.IsShown("statsPop"));
+    app.SwipeBack();
+    EXPECT_EQ(app.FrontPanel(), u"PanelPlayData"_s);
+    EXPECT_EQ(sandbox.CountReceived(Summary), 2) << "The hub reloads after every return.";
+
+    app.Tap("buttonStandardCR");
+    EXPECT_EQ(app.Text("txtValue"), FormatFixed(alex->CRStats->Mpr80, 2));
+    app.Tap("buttonBack");
+
+    app.Tap("buttonOverAll");
+    EXPECT_EQ(app.Text("txtPlayerName"), u"Alex"_s);
+    EXPECT_EQ(app.Text("txtValue"), FormatFixed(alex->OverallStats->Rating80, 2));
+    EXPECT_EQ(app.Item("zeroOneChart/lineChart").property("entries").toList().size(), 30);
+    app.Tap("btnRankList");
+    EXPECT_EQ(app.Count("rankRow"), 20);
+    EXPECT_THAT(app.Texts("rankRow[0]"), ElementsAre(u"KM"_s, u"20.00"_s, u"142.00-"_s, u"5.70-"_s));
+    app.Tap("toggle100");
+    EXPECT_EQ(app.Count("rankRow"), 30);
+    EXPECT_EQ(app.Item("tableContent").height(), 1050);
+    app.Tap("buttonBack");
+    EXPECT_EQ(app.FrontPanel(), u"PanelRating"_s);
+    app.Tap("buttonBack");
+
+    app.Tap("btnAwards");
+    EXPECT_EQ(app.Count("award"), 15);
+    app.Tap("buttonBack");
+}
+
+TEST_F(PlayData, TheHundredScaleFollowsTheSettings)
+{
+    ArriveHome();
+    storage::PPDefaultStatsRepository().Save(DemoAccount.MainPlayer155, domain::StatsType::Use100);
+    ToHub();
+    const domain::PlayerPtr alex = Current();
+    EXPECT_THAT(app.Texts("rank"), testing::Contains(u"PPD"_s));
+
+    app.Tap("button01");
+    EXPECT_EQ(app.Text("txtStatsChange"), u"PPD"_s);
+    EXPECT_EQ(app.Text("txtValue"), FormatFixed(alex->ZeroOneStats->PPD, 2));
+    app.Tap("buttonBack");
+
+    app.Tap("buttonStandardCR");
+    EXPECT_EQ(app.Text("txtValue"), FormatShortest(alex->CRStats->Mpr100));
+    app.Tap("buttonBack");
+
+    app.Tap("buttonOverAll");
+    app.Tap("btnRankList");
+    EXPECT_EQ(app.Count("rankRow"), 20) << "The rank table opens on 80 whatever the scale.";
+}
+
+TEST_F(PlayData, RookieSeesZerosAndNoGames)
+{
+    ArriveHome(DemoAccount, Rookie);
+    ToHub();
+    EXPECT_THAT(app.Texts("movieAward"), ElementsAre(u"Movie awards"_s, u"3 In the Black"_s, u"0"_s));
+    EXPECT_THAT(app.Texts("hitAward"), ElementsAre(u"Hit awards"_s, u"Total Bull"_s, u"0"_s));
+    EXPECT_EQ(Practice(0).at(2), u"0.00"_s);
+
+    app.Tap("button01");
+    EXPECT_EQ(app.Count("chartBar"), 0);
+    EXPECT_TRUE(app.IsShown("activityChart/emptyState"));
+    app.Tap("buttonBack");
+    app.Tap("buttonOverAll");
+    EXPECT_TRUE(app.IsShown("zeroOneChart/emptyState"));
+}
+
+TEST_F(PlayData, AFailedLoadSaysSoAndKeepsWhatIsOnShow)
+{
+    ArriveHome();
+    for (const QString& operation : {Summary, u"GetZeroOneActivity"_s, u"GetPlayDataAwards"_s}) {
+        sandbox.Fail(operation, u"RDBError"_s);
+    }
+    app.Tap("playDataButton");
+    EXPECT_FALSE(app.DismissMessage().isEmpty());
+    EXPECT_TRUE(app.IsShown("failedState"));
+    EXPECT_FALSE(app.IsEnabled("practice[0]"));
+    app.Tap("failedState");
+    EXPECT_TRUE(app.IsEnabled("practice[0]"));
+
+    app.Tap("button01");
+    EXPECT_FALSE(app.DismissMessage().isEmpty());
+    EXPECT_TRUE(app.IsShown("activityChart/failedState"));
+    app.Tap("buttonBack");
+    app.Tap("btnAwards");
+    EXPECT_FALSE(app.DismissMessage().isEmpty());
+    EXPECT_FALSE(app.IsShown("PanelLoadingModal"));
+}
+
+} // namespace
+} // namespace kemu::test

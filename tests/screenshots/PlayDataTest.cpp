@@ -1,0 +1,81 @@
+#include "Screenshots.h"
+
+namespace kemu::test {
+namespace {
+
+constexpr int Rookie = 3;
+
+class PlayData : public Screenshots
+{
+protected:
+    void Arrive(std::optional<int> player = {})
+    {
+        ArriveHome(DemoAccount, player);
+        SelectLanguage();
+        app.Tap("playDataButton");
+    }
+};
+
+TEST_F(PlayData, HubAndStatistics)
+{
+    Arrive();
+    Shoot();
+
+    app.Tap("button01");
+    if (app.Count("chartBar") > 0) {
+        app.Tap("chartBar[0]");
+    }
+    Shoot();
+    app.Tap("btnLatest30");
+    app.Advance(1s);
+    Shoot();
+    app.Tap("buttonBack");
+    app.Tap("buttonBack");
+
+    app.Tap("buttonStandardCR");
+    Shoot();
+    app.Tap("btnLatest30");
+    app.Advance(1s);
+    Shoot();
+    app.Tap("buttonBack");
+    app.Tap("buttonBack");
+
+    app.Tap("buttonOverAll");
+    Shoot();
+    app.Tap("btnRankList");
+    app.Tap("glyphsetToggle[1]");
+    Shoot();
+    app.Tap("buttonBack");
+    app.Tap("buttonBack");
+
+    app.Tap("btnAwards");
+    Shoot();
+}
+
+TEST_F(PlayData, APlayerWhoNeverPlayed)
+{
+    Arrive(Rookie);
+    Shoot(u"empty"_s);
+    app.Tap("button01");
+    Shoot(u"empty"_s);
+    app.Tap("buttonBack");
+    app.Tap("buttonOverAll");
+    Shoot(u"empty"_s);
+}
+
+TEST_F(PlayData, FailedLoads)
+{
+    ArriveHome();
+    SelectLanguage();
+    sandbox.Fail(u"GetPlayData"_s, u"RDBError"_s);
+    app.Tap("playDataButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+    sandbox.Fail(u"GetOverAllLatest30GamesStats"_s, u"RDBError"_s);
+    app.Tap("buttonOverAll");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
+} // namespace
+} // namespace kemu::test
