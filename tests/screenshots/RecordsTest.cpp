@@ -1,8 +1,10 @@
 #include "Screenshots.h"
 #include "application/ApplicationMemoryCache.h"
+#include "application/signin/SwitchPlayerUseCase.h"
 #include "requests/Fetch.h"
 #include "requests/player/ProfileRequests.h"
 #include "storage/CSVCountriesRepository.h"
+#include "support/platform/FakeNetwork.h"
 #include "support/platform/Waiting.h"
 #include "ui/components/params/PlayerProfileParam.h"
 #include "ui/components/players/PlayerProfiles.h"
@@ -65,6 +67,51 @@ TEST_F(Records, PlayerProfileFailed)
     OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
     app.DismissMessage();
     Shoot(u"failed"_s);
+}
+
+TEST_F(Records, MatchHistory)
+{
+    app.Tap("buttonMatchHistory");
+    app.Settle();
+    Shoot();
+
+    app.Tap("day[1]/buttonDay");
+    Shoot(u"open"_s);
+
+    app.Tap("tabMedley");
+    Shoot(u"medley"_s);
+}
+
+TEST_F(Records, MatchHistoryStates)
+{
+    sandbox.Hold(u"MatchesHistoryPortal"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("buttonMatchHistory");
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+    sandbox.Release(u"MatchesHistoryPortal"_s);
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Tap("buttonBack");
+
+    application::SwitchPlayerUseCase::SwitchTo(PlayerWhoNeverPlayed);
+    app.Tap("buttonMatchHistory");
+    app.Settle();
+    Shoot(u"empty"_s);
+    app.Tap("buttonBack");
+
+    application::SwitchPlayerUseCase::SwitchTo(DemoAccount.MainPlayer155);
+    sandbox.Fail(u"MatchesHistoryPortal"_s, u"RDBError"_s);
+    app.Tap("buttonMatchHistory");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+    app.Tap("buttonBack");
+
+    FakeNetwork::Install()->Reachable = false;
+    application::SwitchPlayerUseCase::SwitchTo(DemoAccount.MainPlayer132);
+    app.Tap("buttonMatchHistory");
+    app.Settle();
+    Shoot(u"offline"_s);
 }
 
 } // namespace

@@ -1,0 +1,151 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+// One day of a match history: its counts, and its matches while it is open. While another day is open it dims.
+Rectangle {
+    id: root
+
+    property string day
+    property int matchCount
+    property int winCount
+    property int loseCount
+    property bool isExpanded
+    property bool isDimmed
+    property QtObject matches
+
+    signal clicked
+    signal matchClicked(string matchId)
+
+    implicitHeight: column.implicitHeight
+    color: Theme.card
+    radius: Theme.radiusCard
+    opacity: isDimmed ? 0.45 : 1
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: Theme.durationShort
+        }
+    }
+
+    ColumnLayout {
+        id: column
+
+        width: parent.width
+        spacing: 0
+
+        TapArea {
+            objectName: "buttonDay"
+            Layout.fillWidth: true
+            implicitHeight: Math.max(Theme.rowHeightLarge, implicitContentHeight + topPadding + bottomPadding)
+            horizontalPadding: Theme.margin
+            verticalPadding: Theme.space12
+            radius: Theme.radiusCard
+            text: root.day
+            onClicked: root.clicked()
+
+            contentItem: RowLayout {
+                spacing: Theme.space12
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.space4
+
+                    TitleText {
+                        objectName: "txtDay"
+                        text: root.day
+                        singleLine: true
+                    }
+
+                    RowLayout {
+                        spacing: Theme.space16
+
+                        Count {
+                            objectName: "txtMatches"
+                            value: root.matchCount
+                            label: Strings.label.Matches
+                            color: Theme.textPrimary
+                        }
+
+                        Count {
+                            objectName: "txtWin"
+                            value: root.winCount
+                            label: Strings.label.Win
+                            color: Theme.action
+                        }
+
+                        Count {
+                            objectName: "txtLose"
+                            value: root.loseCount
+                            label: Strings.label.Lose
+                            color: Theme.textSecondary
+                        }
+
+                        Item {
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+
+                Icon {
+                    objectName: "arrow"
+                    name: "expand_more"
+                    color: Theme.textSecondary
+                    rotation: root.isExpanded ? 180 : 0
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "matches"
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.space12
+            Layout.rightMargin: Theme.space12
+            Layout.bottomMargin: root.isExpanded ? Theme.space12 : 0
+            visible: root.isExpanded
+            spacing: Theme.space8
+
+            Repeater {
+                model: root.isExpanded ? root.matches : null
+
+                MatchHistoryListDetailItem {
+                    required property string matchId
+                    required leftNames
+                    required rightNames
+                    required isLeftWinner
+                    required leftResult
+                    required rightResult
+                    required target
+
+                    objectName: "match"
+                    onClicked: root.matchClicked(matchId)
+                }
+            }
+        }
+    }
+
+    component Count: RowLayout {
+        property int value
+        property string label
+        property color color
+
+        Layout.fillWidth: false
+        spacing: Theme.space4
+
+        BodyText {
+            Layout.fillWidth: false
+            text: parent.value
+            color: parent.color
+            weight: Font.DemiBold
+            singleLine: true
+        }
+
+        CaptionText {
+            Layout.fillWidth: false
+            text: parent.label
+            singleLine: true
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Kit
+
+// One match of an open day: the two sides, who won, and the game in the middle.
+TapArea {
+    id: root
+
+    property string leftNames
+    property string rightNames
+    property bool isLeftWinner
+    property string leftResult
+    property string rightResult
+    property string target
+
+    Layout.fillWidth: true
+    implicitHeight: Math.max(Theme.rowHeightLarge, implicitContentHeight + topPadding + bottomPadding)
+    color: Theme.fill
+    radius: Theme.radiusInput
+    padding: Theme.space12
+    text: leftNames + " " + target + " " + rightNames
+
+    contentItem: RowLayout {
+        spacing: Theme.space8
+
+        Side {
+            names: root.leftNames
+            result: root.leftResult
+            wins: root.isLeftWinner
+            alignment: Text.AlignLeft
+        }
+
+        TitleText {
+            objectName: "txtTarget"
+            Layout.fillWidth: false
+            Layout.preferredWidth: Theme.touchTarget * 1.5
+            horizontalAlignment: Text.AlignHCenter
+            text: root.target
+            singleLine: true
+        }
+
+        Side {
+            names: root.rightNames
+            result: root.rightResult
+            wins: !root.isLeftWinner
+            alignment: Text.AlignRight
+        }
+    }
+
+    component Side: ColumnLayout {
+        property string names
+        property string result
+        property bool wins
+        property int alignment
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: Theme.space2
+
+        CaptionText {
+            objectName: "txtWinLose"
+            horizontalAlignment: parent.alignment
+            text: parent.result
+            color: parent.wins ? Theme.action : Theme.textSecondary
+            weight: Font.DemiBold
+        }
+
+        BodyText {
+            objectName: "txtNames"
+            horizontalAlignment: parent.alignment
+            text: parent.names
+            elide: Text.ElideRight
+        }
+    }
+}

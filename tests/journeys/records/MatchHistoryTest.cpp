@@ -1,0 +1,158 @@
+#include "RecordsJourney.h"
+#include "application/signin/SwitchPlayerUseCase.h"
+#include "support/platform/FakeNetwork.h"
+#include "support/platform/Waiting.h"
+
+#include <QAbstractItemModel>
+
+namespace kemu::test {
+namespace {
+
+constexpr auto Portal = "MatchesHistoryPortal";
+
+class MatchHistory : public RecordsJourney
+{
+protected:
+    void OpenHistory()
+    {
+        app.Tap("buttonMatchHistory");
+        app.WaitFor("PanelDashBoardMatchHistoryList");
+        app.Settle();
+    }
+
+    QAbstractItemModel& Days()
+    {
+        return *qobject_cast<QAbstractItemModel*>(app.Item("scroller").property("model").value<QObject*>());
+    }
+
+    /// The days on show, as they read.
+    QStringList DayTexts()
+    {
+        QAbstractItemModel& days = Days();
+        const int role = days.roleNames().key("day");
+        QStringList texts;
+        for (int row = 0; row < days.rowCount(); ++row) {
+            texts.append(days.data(days.index(row, 0), role).toString());
+        }
+        return texts;
+    }
+
+    void PullAtEnd()
+    {
+        QMetaObject::invokeMethod(&app.Item("scroller"), "positionViewAtEnd");
+        app.Drag("scroller", {0, -400});
+    }
+
+    void PullAtTop()
+    {
+        QMetaObject::invokeMethod(&app.Item("scroller"), "positionViewAtBeginning");
+        app.Drag("scroller", {0, 400});
+    }
+
+    int Requests() const { return sandbox.CountReceived(QString::fromLatin1(Portal)); }
+
+    static bool IsNewestFirstOnceEach(const QStringList& days)
+    {
+        std::vector<QDate> dates;
+        for (const QString& day : days) {
+            dates.push_back(QDate::fromString(day, u"yyyy/M/d"_s));
+        }
+        return std::ranges::adjacent_find(dates, std::less_equal<>()) == dates.end();
+    }
+};
+
+TEST_F(MatchHistory, EachPullAtTheEndAddsABatchAndAPullAtTheTopKeepsOneRowADay)
+{
+    OpenHistory();
+    const QStringList first = DayTexts();
+    EXPECT_EQ(first.size(), 10);
+    EXPECT_TRUE(IsNewestFirstOnceEach(first)) << first.join(u' ').toStdString();
+    EXPECT_TRUE(app.IsEnabled("tabZeroOne"));
+    EXPECT_TRUE(app.Item("tabZeroOne").property("checked").toBool());
+
+    PullAtEnd();
+    const QStringList second = DayTexts();
+    EXPECT_EQ(second.size(), 20);
+    EXPECT_EQ(second.mid(0, 10), first);
+    EXPECT_TRUE(IsNewestFirstOnceEach(second));
+
+    const int before = Requests();
+    PullAtTop();
+    EXPECT_EQ(DayTexts(), second) << "Today is read again in its place.";
+    EXPECT_GE(Requests(), before + 1);
+
+    app.Tap("buttonBack");
+    OpenHistory();
+    EXPECT_EQ(DayTexts(), second) << "Reopening keeps the days, each once.";
+}
+
+TEST_F(MatchHistory, ATabShowsItsOwnGameAndRunsOneChainAtATime)
+{
+    OpenHistory();
+    const QStringList zeroOne = DayTexts();
+    const int before = Requests();
+    sandbox.Hold(QString::fromLatin1(Portal));
+    app.SetWaitsForRequests(false);
+    app.Tap("tabCricket");
+    app.Tap("tabMedley");
+    app.Tap("tabCricket");
+    WaitUntil([&] { return Requests() == before + 2; });
+    app.Settle();
+    const int whileHeld = Requests() - before;
+
+    sandbox.Release(QString::fromLatin1(Portal));
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(whileHeld, 2) << "One step of each chain, and no second Cricket chain.";
+    EXPECT_TRUE(app.Item("tabCricket").property("checked").toBool());
+    EXPECT_EQ(DayTexts().size(), 10);
+    EXPECT_NE(DayTexts(), zeroOne);
+
+    app.Tap("tabZeroOne");
+    EXPECT_EQ(DayTexts(), zeroOne);
+}
+
+TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
+{
+    OpenHistory();
+    app.Tap("day[1]/buttonDay");
+    EXPECT_GT(app.Count("day[1]/match"), 0);
+    EXPECT_LT(app.Item("day[0]").opacity(), 1);
+    EXPECT_EQ(app.Item("day[1]").opacity(), 1);
+
+    PullAtTop();
+    EXPECT_GT(app.Count("day[1]/match"), 0) << "A reload keeps the open day open.";
+
+    app.Tap("day[1]/buttonDay");
+    EXPECT_EQ(app.Count("day[1]/match"), 0);
+    EXPECT_EQ(app.Item("day[0]").opacity(), 1);
+}
+
+TEST_F(MatchHistory, WithoutANetworkItSaysSoAndAsksNothing)
+{
+    FakeNetwork::Install()->Reachable = false;
+    OpenHistory();
+    EXPECT_TRUE(app.IsShown("offlineState"));
+    EXPECT_FALSE(app.IsShown("historyLoad/emptyState"));
+    EXPECT_EQ(Requests(), 0);
+}
+
+TEST_F(MatchHistory, AChainStopsAtASwitchOfPlayer)
+{
+    sandbox.Hold(QString::fromLatin1(Portal));
+    app.SetWaitsForRequests(false);
+    app.Tap("buttonMatchHistory");
+    WaitUntil([this] { return Requests() == 1; });
+    application::SwitchPlayerUseCase::SwitchTo(PlayerWhoNeverPlayed);
+
+    sandbox.Release(QString::fromLatin1(Portal));
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(Requests(), 1);
+    EXPECT_TRUE(DayTexts().isEmpty());
+}
+
+} // namespace
+} // namespace kemu::test
