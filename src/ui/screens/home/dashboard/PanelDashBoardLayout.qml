@@ -89,22 +89,6 @@ ScreenLayout {
         }
     }
 
-    // Once the rings have filled, what other screens and earlier players left behind is let go.
-    Timer {
-        id: releaseUnused
-
-        interval: 1000
-        onTriggered: gc()
-    }
-
-    Connections {
-        function onPlayerChanged() {
-            releaseUnused.restart();
-        }
-
-        target: root.panel
-    }
-
     Overlay {
         id: slideMenu
 
