@@ -36,15 +36,14 @@ TEST_F(KemuCoinPurchaseHistoryList, ShowsWhatWasAddedOnlyOnReloadWithEachStatusM
     EXPECT_EQ(Window.Count("purchase"), 0);
 
     Controller->Reload();
-    Controller->Clear();
     Window.Settle();
     EXPECT_THAT(Window.Texts("purchase[0]"), ElementsAre(DateTime::Now().ToString(u"yyyy.MM.dd"), u"10"_s));
     EXPECT_TRUE(Window.IsShown("purchase=30/canceled"));
     EXPECT_TRUE(Window.IsShown("purchase=55/pendings"));
 
-    Controller->Reload();
+    Controller->Clear();
     Window.Settle();
-    EXPECT_EQ(Window.Count("purchase"), 0);
+    EXPECT_EQ(Window.Count("purchase"), 0) << "An opening shows nothing of the earlier one.";
 }
 
 TEST_F(KemuCoinPurchaseHistoryList, OnlyADragThatReachesTheEndAsksForMore)
@@ -59,9 +58,12 @@ TEST_F(KemuCoinPurchaseHistoryList, OnlyADragThatReachesTheEndAsksForMore)
     Window.Drag("list", {0, -350});
     EXPECT_EQ(pulls, 1);
 
+    const qreal position = Window.Item("list").property("contentY").toReal();
+    Controller->AddNewItems(std::vector(14, Purchase(30)));
     Controller->Reload();
     Window.Settle();
-    EXPECT_TRUE(Window.Item("list").property("atYBeginning").toBool());
+    EXPECT_EQ(Window.Item("list").property("contentY").toReal(), position)
+        << "The next page keeps the place.";
 }
 
 } // namespace

@@ -31,12 +31,4 @@ RecyclingList {
         width: root.width
         height: root.itemHeight
     }
-
-    Connections {
-        function onReloaded() {
-            root.positionViewAtBeginning();
-        }
-
-        target: root.controller
-    }
 }

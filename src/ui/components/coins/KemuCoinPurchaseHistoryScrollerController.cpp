@@ -26,14 +26,15 @@ void KemuCoinPurchaseHistoryScrollerController::AddNewItems(
 void KemuCoinPurchaseHistoryScrollerController::Clear()
 {
     _events.clear();
+    _rows.Reset();
 }
 
 void KemuCoinPurchaseHistoryScrollerController::Reload()
 {
     std::vector<KemuCoinPurchaseRow> rows(_events.size());
     std::ranges::transform(_events, rows.begin(), RowOf);
-    _rows.Reset(std::move(rows));
-    emit reloaded();
+    // The rows on show keep their place, so that an appended page does not move the list.
+    _rows.Update(std::move(rows));
 }
 
 void KemuCoinPurchaseHistoryScrollerController::LoadNext() const

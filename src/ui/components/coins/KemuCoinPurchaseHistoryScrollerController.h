@@ -25,7 +25,8 @@ public:
     bool IsPending = false;
 };
 
-/// The purchases behind a `KemuCoinPurchaseHistoryList`. The list changes only on `Reload`.
+/// The purchases behind a `KemuCoinPurchaseHistoryList`. Added purchases show on `Reload`; `Clear` empties
+/// the list at once.
 class KemuCoinPurchaseHistoryScrollerController : public kemu::ui::ViewModel
 {
     Q_OBJECT
@@ -39,14 +40,11 @@ public:
 
     void AddNewItems(const std::vector<domain::KemuCoinPurchaseEvent>& events);
     void Clear();
-    /// Shows the purchases, from the first.
+    /// Shows the purchases, where the list stands.
     void Reload();
 
     [[nodiscard]] RowModelBase* Rows() { return &_rows; }
     Q_INVOKABLE void LoadNext() const;
-
-signals:
-    void reloaded();
 
 private:
     std::vector<domain::KemuCoinPurchaseEvent> _events;

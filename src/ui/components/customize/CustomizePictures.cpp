@@ -25,7 +25,12 @@ Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item, std::stop_token token)
     if (const auto own = std::dynamic_pointer_cast<domain::OriginalBackgroundImageCustomizeItem>(item)) {
         co_return own->Thumbnail();
     }
-    const Task<QImage> load = LoadFromWWWOrFileOrVaultix(item->ThumbnailPath(), token);
+    co_return co_await LoadOrPlaceholder(item->ThumbnailPath(), item->ToString(), std::move(token));
+}
+
+Task<QImage> LoadOrPlaceholder(QString path, QString what, std::stop_token token)
+{
+    const Task<QImage> load = LoadFromWWWOrFileOrVaultix(std::move(path), std::move(token));
     const std::exception_ptr failure = co_await FailureOf(load);
     if (!failure) {
         co_return load.Result();
@@ -33,8 +38,7 @@ Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item, std::stop_token token)
     if (ExceptionAs<OperationCanceled>(failure)) {
         std::rethrow_exception(failure);
     }
-    Console::Write(LogType::Warning,
-                   u"No thumbnail for %1: %2"_s.arg(item->ToString(), ExceptionMessage(failure)));
+    Console::Write(LogType::Warning, u"No picture for %1: %2"_s.arg(what, ExceptionMessage(failure)));
     co_return QImage();
 }
 

@@ -47,7 +47,7 @@ Task<> ShowPreview(domain::CustomizeItemPtr item, PreviewTarget target, LatestLo
             }
         }
         show(target.OnImagePreview,
-             co_await CustomizePictures::LoadFromWWWOrFileOrVaultix(item->PreviewPath(), token));
+             co_await CustomizePictures::LoadOrPlaceholder(item->PreviewPath(), item->ToString(), token));
         co_return;
     }
     const auto* video = dynamic_cast<const domain::VideoCustomizeItem*>(item.get());
@@ -55,8 +55,8 @@ Task<> ShowPreview(domain::CustomizeItemPtr item, PreviewTarget target, LatestLo
         co_return;
     }
     show(target.OnVideoPreview, co_await VideoOf(item));
-    show(target.OnImagePreview,
-         co_await CustomizePictures::LoadFromWWWOrFileOrVaultix(video->PreviewThumbnailPath(), token));
+    show(target.OnImagePreview, co_await CustomizePictures::LoadOrPlaceholder(video->PreviewThumbnailPath(),
+                                                                              item->ToString(), token));
 }
 
 } // namespace kemu::ui

@@ -20,7 +20,8 @@ struct PreviewTarget
 
 /// The preview of an owned or a shop item. A background shows its picture, an own background first its kept
 /// picture; any other item its video, then the video's still. Nothing is reported once `ticket` is
-/// superseded by a later tap: of two taps the last is shown. Failures fail the task at their step.
+/// superseded by a later tap: of two taps the last is shown. A picture that cannot be had is a
+/// null picture; a video that cannot be had fails the task.
 Task<> ShowPreview(domain::CustomizeItemPtr item, PreviewTarget target, LatestLoad::Ticket ticket,
                    std::stop_token token);
 

@@ -54,7 +54,7 @@ Task<> UploadableCustomizeItem::TapAction()
         }
     } else if (StringExtensions::IsUrlFormat(item->PreviewPath())) {
         QImage preview =
-            co_await CustomizePictures::LoadFromWWWOrFileOrVaultix(item->PreviewPath(), Lifetime());
+            co_await CustomizePictures::LoadOrPlaceholder(item->PreviewPath(), item->ToString(), Lifetime());
         if (ticket.IsLatest() && OnImagePreview) {
             OnImagePreview(std::move(preview));
         }

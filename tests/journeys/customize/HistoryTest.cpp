@@ -1,0 +1,87 @@
+#include "support/app/Journey.h"
+
+namespace kemu::test {
+namespace {
+
+const QString History = u"GetKemuCoinPurchaseHistory"_s;
+
+class CoinHistory : public Journey
+{
+protected:
+    void OpenHistory(const SandboxAccount& account = DemoAccount)
+    {
+        ArriveHome(account);
+        app.Tap("toItemShopButton");
+        app.Tap("toPurchaseHistoryButton");
+    }
+
+    /// Drags the list up until it is let go past its end.
+    void PullAtTheEnd()
+    {
+        for (int i = 0; i < 4; ++i) {
+            app.Drag("scroller", {0, -600});
+        }
+    }
+
+    qreal Position() { return app.Item("scroller").property("contentY").toReal(); }
+    int Rows() { return app.Item("scroller").property("count").toInt(); }
+};
+
+TEST_F(CoinHistory, PagesOnByPullsAndKeepsItsPlace)
+{
+    OpenHistory();
+    // A purchase about every week, for a balance of 1200.
+    EXPECT_EQ(Rows(), 20);
+    PullAtTheEnd();
+    EXPECT_EQ(Rows(), 40);
+    EXPECT_GT(Position(), 0) << "An appended page keeps the place.";
+    PullAtTheEnd();
+    EXPECT_EQ(Rows(), 43);
+    PullAtTheEnd();
+    EXPECT_EQ(Rows(), 43) << "The last page repeats nothing.";
+    EXPECT_EQ(sandbox.CountReceived(History), 3);
+}
+
+TEST_F(CoinHistory, AFailedFirstPageOffersARetry)
+{
+    ArriveHome();
+    app.Tap("toItemShopButton");
+    sandbox.Fail(History, u"RDBError"_s);
+    app.Tap("toPurchaseHistoryButton");
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("failedState"));
+    app.Tap("buttonRetry");
+    EXPECT_TRUE(app.IsShown("purchase"));
+}
+
+TEST_F(CoinHistory, AnotherAccountSeesNothingOfTheFormer)
+{
+    OpenHistory();
+    app.SwipeDown();
+    ArriveHome(RivalAccount);
+    sandbox.Hold(History);
+    app.SetWaitsForRequests(false);
+    app.Tap("toItemShopButton");
+    app.Tap("toPurchaseHistoryButton");
+    EXPECT_EQ(Rows(), 0) << "An opening starts empty.";
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(Rows(), 11) << "A purchase about every week, for a balance of 300.";
+    EXPECT_EQ(sandbox.LastVariables(History)["input"]["userId"], RivalAccount.UserId);
+}
+
+TEST_F(CoinHistory, AnAccountWithoutPurchasesShowsSoAndPullsNothing)
+{
+    sandbox.AnswerData(History, {{"kemucoin_purchase_history",
+                                  {{"totalCount", 0},
+                                   {"pageInfo", {{"endCursor", nullptr}, {"hasNextPage", false}}},
+                                   {"edges", Json::array()}}}});
+    OpenHistory();
+    EXPECT_TRUE(app.IsShown("emptyState"));
+    app.Drag("scroller", {0, -600});
+    EXPECT_EQ(sandbox.CountReceived(History), 1);
+}
+
+} // namespace
+} // namespace kemu::test
