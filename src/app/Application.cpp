@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "foundation/ApplicationLifeCycle.h"
+#include "foundation/localization/QtTranslations.h"
 #include "foundation/logging/LogFileCreator.h"
 #include "platform/Allocator.h"
 #include "ui/navigation/PanelManager.h"
@@ -17,6 +18,7 @@ Application::Application(QSize size)
     // From here on no log line and no trip to the background is missed.
     LogFileCreator::Instance();
     ApplicationLifeCycle::Init();
+    QtTranslations::FollowSelectedLocale();
 
     // With distance fields, each screen that brings a new letter copies a texture of megabytes to open.
     QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
