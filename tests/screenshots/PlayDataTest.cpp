@@ -30,6 +30,10 @@ TEST_F(PlayData, HubAndStatistics)
     app.Advance(1s);
     Shoot();
     app.Tap("buttonBack");
+    app.Tap("btnCalendar");
+    app.Settle();
+    Shoot();
+    app.SwipeDown();
     app.Tap("buttonBack");
 
     app.Tap("buttonStandardCR");

@@ -83,10 +83,14 @@ TEST(DateTimeExtensions, FollowTheSelectedLanguage)
     EXPECT_EQ(ToExperienceYearAndMonthText(1, 0), u"1 year"_s);
     EXPECT_EQ(ToExperienceYearAndMonthText(3, 1), u"3 years 1 month"_s);
     EXPECT_EQ(ToExperienceYearAndMonthText(0, 2), u"0 year 2 months"_s);
+    EXPECT_EQ(ToSelectedLocaleYearMonthString(date), u"March 2024"_s);
 
     LocalizationSettings::SelectLocale(*LocalizationSettings::AvailableLocales().GetLocale(u"ja-JP"_s));
     EXPECT_EQ(ToSelectedLocaleShortDateString(date), u"03月07日"_s);
     EXPECT_EQ(ToSelectedLocaleShortYearString(date), u"2024年"_s);
+    EXPECT_EQ(ToSelectedLocaleYearMonthString(date), u"2024年3月"_s);
+    LocalizationSettings::SelectLocale(*LocalizationSettings::AvailableLocales().GetLocale(u"es-ES"_s));
+    EXPECT_EQ(ToSelectedLocaleYearMonthString(date), u"marzo de 2024"_s);
 }
 
 TEST(GLSTextExtensions, ThePreferredSizeIsThatOfTheNewContent)

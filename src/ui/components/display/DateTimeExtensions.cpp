@@ -35,6 +35,29 @@ QString ToSelectedLocaleShortYearString(const DateTime& date)
     return date.ToString(IsJapanese() ? u"yyyy年"_s : u"yyyy"_s);
 }
 
+QString ToSelectedLocaleYearMonthString(const DateTime& date)
+{
+    const QLocale culture = LocalizationSettings::SelectedLocale().Culture();
+    const int year = date.Year();
+    const int month = date.Month();
+    switch (culture.language()) {
+    case QLocale::Japanese:
+    case QLocale::Chinese:
+        return u"%1年%2月"_s.arg(year).arg(month);
+    case QLocale::Korean:
+        return u"%1년 %2월"_s.arg(year).arg(month);
+    case QLocale::Spanish:
+        return u"%1 de %2"_s.arg(culture.standaloneMonthName(month), QString::number(year));
+    default: {
+        QString name = culture.standaloneMonthName(month);
+        if (culture.language() == QLocale::English || culture.language() == QLocale::German) {
+            name[0] = name[0].toUpper();
+        }
+        return u"%1 %2"_s.arg(name, QString::number(year));
+    }
+    }
+}
+
 QString ToExperienceYearAndMonthText(int year, int month)
 {
     namespace Label = LocalizeKey::Label;

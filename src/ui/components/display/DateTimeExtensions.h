@@ -9,6 +9,8 @@ namespace kemu::ui::DateTimeExtensions {
 QString ToSelectedLocaleShortDateString(const DateTime& date);
 /// "2024年" in Japanese; else "2024".
 QString ToSelectedLocaleShortYearString(const DateTime& date);
+/// The month and year as a calendar's title reads them: "May 2026", "2026年5月", "mayo de 2026".
+QString ToSelectedLocaleYearMonthString(const DateTime& date);
 /// "3 years 1 month"; the months are left out when there are none.
 QString ToExperienceYearAndMonthText(int year, int month);
 

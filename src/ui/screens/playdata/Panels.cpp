@@ -1,5 +1,6 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/playdata/PanelPlayData.h"
+#include "ui/screens/playdata/calendar/PanelCalendar.h"
 #include "ui/screens/playdata/charts/Latest30Panels.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCRCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCountUp.h"
@@ -24,6 +25,7 @@ void ListPlayDataPanels(PanelTable& table)
     table.Add<PanelRankList>(u"PlayData"_s);
     table.AddGlobal<PanelChart01>(u"PlayDataCharts"_s);
     table.AddGlobal<PanelChartCR>(u"PlayDataCharts"_s);
+    table.AddGlobal<PanelCalendar>(u"PlayDataCharts"_s);
 
     const auto practice = u"PracticeAnalysis"_s;
     table.Add<PanelAnalysisCountUp>(practice);
