@@ -86,6 +86,7 @@ ColumnLayout {
         objectName: "buttonSet"
         Layout.fillWidth: true
         compact: true
+        horizontalPadding: Theme.space4
         visible: !root.empty
         enabled: root.cell.canSet && !root.cell.selectedShown
         text: Strings.label.SET
@@ -96,6 +97,7 @@ ColumnLayout {
         objectName: "buttonSelectImage"
         Layout.fillWidth: true
         compact: true
+        horizontalPadding: Theme.space4
         visible: root.empty
         text: Strings.label.SelectImage
         onClicked: root.upload.SelectImage()

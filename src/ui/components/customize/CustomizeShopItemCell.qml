@@ -80,10 +80,10 @@ ColumnLayout {
         objectName: "buttonBuy"
         Layout.fillWidth: true
         compact: true
+        horizontalPadding: Theme.space4
         enabled: root.cell.canBuy
         text: root.cell.purchasedShown ? Strings.label.ui_Owned
             : root.cell.isFree ? Strings.label.ui_Free : root.cell.priceValue
-        iconName: root.cell.purchasedShown || root.cell.isFree ? "" : "toll"
         Accessible.description: Strings.label.Buy
         onClicked: root.cell.Buy()
     }

@@ -32,6 +32,7 @@ Item {
 
         Picture {
             objectName: "gameFramePreview"
+            radius: Theme.radiusCard
             anchors.fill: parent
             source: Theme.PictureUrl("frames/" + root.gameFrame)
         }
