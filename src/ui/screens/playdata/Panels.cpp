@@ -2,6 +2,8 @@
 #include "ui/screens/playdata/PanelPlayData.h"
 #include "ui/screens/playdata/calendar/PanelCalendar.h"
 #include "ui/screens/playdata/charts/Latest30Panels.h"
+#include "ui/screens/playdata/cricket/PanelAnalysisCricket.h"
+#include "ui/screens/playdata/cricket/PanelAnalysisCricketHelp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCRCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisDeltaShoot.h"
@@ -27,6 +29,8 @@ void ListPlayDataPanels(PanelTable& table)
     table.AddGlobal<PanelChartCR>(u"PlayDataCharts"_s);
     table.AddGlobal<PanelCalendar>(u"PlayDataCharts"_s);
 
+    table.AddGlobal<PanelAnalysisCricket>(u"AnalysisCricket"_s);
+    table.Add<PanelAnalysisCricketHelp>(u"AnalysisCricketHelp"_s);
     const auto practice = u"PracticeAnalysis"_s;
     table.Add<PanelAnalysisCountUp>(practice);
     table.Add<PanelAnalysisCRCountUp>(practice);
