@@ -185,5 +185,28 @@ TEST(ModalFrame, AnOverlongMessageScrollsAndLeavesTheButtonsInReach)
     EXPECT_FALSE(window.IsShown("ok"));
 }
 
+TEST(ListRow, TakesATextThatArrivesLateWithoutAWarning)
+{
+    const std::vector<std::pair<QByteArray, const char*>> rows{
+        {R"(ListRow { objectName: "row"; iconName: "language"; text: "Language" })", "value"},
+        {R"(ListRow { objectName: "row"; iconName: "flag"; text: "Change flag" })", "detail"},
+        {R"(SectionHeader { objectName: "row"; tappable: true; text: "Friends" })", "value"},
+        {R"(SelectButton { objectName: "row"; leading: Icon { name: "language" } })", "text"},
+    };
+    for (const int width : {360, 390}) {
+        for (const auto& [row, property] : rows) {
+            SCOPED_TRACE(row.toStdString() + " " + std::to_string(width));
+            QmlWindow window("Item { ScrollColumn { anchors.fill: parent; fillHeight: true; " + row + " } }",
+                             {}, {width, 640});
+            window.Settle();
+            for (const QString& text : {u"Français"_s, u"15 / 45"_s, u"Deutsch (Schweiz)"_s}) {
+                window.Item("row").setProperty(property, text);
+                window.Settle();
+                EXPECT_TRUE(window.Texts("row").contains(text)) << text.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace kemu::test
