@@ -127,6 +127,13 @@ TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
     app.Tap("day[1]/buttonDay");
     EXPECT_EQ(app.Count("day[1]/match"), 0);
     EXPECT_EQ(app.Item("day[0]").opacity(), 1);
+
+    app.Tap("day[0]/buttonDay");
+    app.Tap("day[0]/match[0]");
+    app.WaitFor("PanelMatchHistoryDetail");
+    EXPECT_EQ(sandbox.CountReceived(u"MatchesHistoryDetail"_s), 1);
+    app.SwipeDown();
+    EXPECT_GT(app.Count("day[0]/match"), 0) << "The list keeps its open day under the detail.";
 }
 
 TEST_F(MatchHistory, WithoutANetworkItSaysSoAndAsksNothing)

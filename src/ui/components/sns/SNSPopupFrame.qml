@@ -13,7 +13,8 @@ ModalLayout {
     onBackdropClicked: popup.Hide()
     // Left with its screen, it must not be waiting there at the next visit.
     onVisibleChanged: {
-        if (!visible) {
+        // The popup is gone before its view while the screen is released.
+        if (!visible && popup) {
             popup.Hide();
         }
     }

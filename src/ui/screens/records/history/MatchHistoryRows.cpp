@@ -25,6 +25,11 @@ int LegsWonBy(const domain::MatchInfo& match, int unitId)
 
 } // namespace
 
+DateTime DayOnly(const DateTime& date)
+{
+    return {date.Year(), date.Month(), date.Day()};
+}
+
 MatchHistoryMatchRow MatchHistoryMatchRow::From(const domain::MatchInfo& match)
 {
     const domain::LegInfo& first = At(match.Legs, 0);

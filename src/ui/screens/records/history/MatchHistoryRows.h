@@ -9,6 +9,9 @@
 
 namespace kemu::ui {
 
+/// The date alone: a day of the history is asked for by its date, whatever the time that the server gave.
+DateTime DayOnly(const DateTime& date);
+
 /// One match of an open day: who played whom, who won, and the game.
 struct MatchHistoryMatchRow
 {

@@ -8,19 +8,13 @@
 #include "requests/match/MatchHistoryRequests.h"
 #include "storage/caches/InMemoryDashBoardMatchHistoryRepository.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/params/RecordsParams.h"
 #include "ui/navigation/transitions/TransitionNames.h"
-#include "ui/screens/records/RecordsParams.h"
 
 namespace kemu::ui {
 namespace {
 
 using domain::HistoryGameType;
-
-/// The day alone: the server's previous date names a day, whatever its time.
-DateTime DayOf(const DateTime& date)
-{
-    return {date.Year(), date.Month(), date.Day()};
-}
 
 bool IsSameDay(const std::optional<DateTime>& one, const std::optional<DateTime>& other)
 {
@@ -147,7 +141,7 @@ Task<> PanelDashBoardMatchHistoryList::GetData(HistoryType type, std::optional<D
             co_await Reload(type);
         }
 
-        const auto next = day->PreviousDate ? std::optional(DayOf(*day->PreviousDate)) : std::nullopt;
+        const auto next = day->PreviousDate ? std::optional(DayOnly(*day->PreviousDate)) : std::nullopt;
         const bool hasStoredStart = co_await _cache->HasPreviousDataAsync(type);
         if (isFirst) {
             if (hasStoredStart || !next || done) {

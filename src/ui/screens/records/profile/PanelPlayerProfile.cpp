@@ -19,8 +19,8 @@
 #include "ui/components/params/AnalysisParams.h"
 #include "ui/components/params/ChatMessageParam.h"
 #include "ui/components/params/PlayerProfileEditParam.h"
+#include "ui/components/params/RecordsParams.h"
 #include "ui/navigation/transitions/TransitionNames.h"
-#include "ui/screens/records/RecordsParams.h"
 #include "usecases/account/Links.h"
 
 namespace kemu::ui {
@@ -77,6 +77,7 @@ void PanelPlayerProfile::OnOpen(const PanelParam& param)
     Require(opening.Player);
     _shown = opening.Player;
     _relationShip = opening.RelationShip;
+    _lastRelationShip = opening.RelationShip;
     _onRelationShipChanged = opening.OnRelationShipChanged;
     Clear();
 
@@ -157,8 +158,9 @@ void PanelPlayerProfile::Bind(const domain::PlayerProfile& profile)
     }
 }
 
-void PanelPlayerProfile::TellOpener(PlayerRelationShip relationShip) const
+void PanelPlayerProfile::TellOpener(PlayerRelationShip relationShip)
 {
+    _lastRelationShip = relationShip;
     if (_onRelationShipChanged && _shown) {
         _onRelationShipChanged(_shown->ID, relationShip);
     }
@@ -314,7 +316,8 @@ void PanelPlayerProfile::ToCompare()
 void PanelPlayerProfile::ToMatchHistory()
 {
     Forget(Panels().OpenAsync(FriendMatchHistoryParam::PanelName, Transitions::SlideUp,
-                              FriendMatchHistoryParam{.Player = _shown}, PanelOpenOption::Replace));
+                              FriendMatchHistoryParam{.Player = _shown, .RelationShip = _lastRelationShip},
+                              PanelOpenOption::Replace));
     Back();
 }
 

@@ -111,7 +111,7 @@ private:
                     domain::PlayerRelationShip relationShip);
     void Leave(domain::PlayerRelationShip relationShip);
     void Clear();
-    void TellOpener(domain::PlayerRelationShip relationShip) const;
+    void TellOpener(domain::PlayerRelationShip relationShip);
 
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
     std::shared_ptr<PlayerItemInPlayerDetailModel> _head = MakeViewModel<PlayerItemInPlayerDetailModel>();
@@ -126,6 +126,8 @@ private:
     domain::PlayerPtr _shown;
     std::optional<domain::PlayerProfile> _profile;
     domain::PlayerRelationShip _relationShip = domain::PlayerRelationShip::None;
+    /// As the header's heart last left it.
+    domain::PlayerRelationShip _lastRelationShip = domain::PlayerRelationShip::None;
     Param::OnRelationShipChangedDelegate _onRelationShipChanged;
     bool _isEnteringChat = false;
 };

@@ -3,6 +3,7 @@
 #include "domain/match/MatchInfo.h"
 #include "domain/match/MatchSummaries.h"
 #include "domain/player/Player.h"
+#include "domain/social/PlayerRelationShip.h"
 #include "ui/navigation/PanelParam.h"
 
 namespace kemu::ui {
@@ -13,6 +14,8 @@ struct FriendMatchHistoryParam : IPanelParam
     static constexpr auto PanelName = "FriendMatchHistory"_L1;
 
     domain::PlayerPtr Player;
+    /// What the profile last showed, for the way back to it.
+    domain::PlayerRelationShip RelationShip = domain::PlayerRelationShip::Friend;
 };
 
 /// The days of one game against `Player`, opened on the stack with "SlideUp".

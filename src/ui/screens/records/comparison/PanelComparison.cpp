@@ -1,0 +1,175 @@
+#include "ui/screens/records/comparison/PanelComparison.h"
+
+#include "application/ApplicationMemoryCache.h"
+#include "requests/Fetch.h"
+#include "requests/social/Comparison.h"
+#include "storage/preferences/PPDefaultStatsRepository.h"
+#include "ui/components/InvalidPanelParameter.h"
+#include "ui/navigation/PanelManager.h"
+
+namespace kemu::ui {
+namespace {
+
+using enum ComparisonValueType;
+
+/// The sum where both are known.
+std::optional<double> Both(std::optional<double> left, std::optional<double> right)
+{
+    return left && right ? std::optional(*left + *right) : std::nullopt;
+}
+
+bool IsScale100()
+{
+    storage::PPDefaultStatsRepository repository;
+    return application::ApplicationMemoryCache::CurrentPlayer()->GetDefaultStats(repository) ==
+           domain::StatsType::Use100;
+}
+
+} // namespace
+
+void PanelComparison::OnOpen(const PanelParam& param)
+{
+    const auto& opening = RequireParam<Param>(param);
+    Require(opening.Player);
+    _player = opening.Player;
+    ++_opening;
+    _answers.clear();
+    _asked.clear();
+    _zeroOneRows.Reset();
+    _cricketRows.Reset();
+    _load->Reset();
+    SetLeftName(application::ApplicationMemoryCache::CurrentPlayer()->NickName.Value);
+    SetRightName(_player->NickName.Value);
+    // The toggles follow these, and ask nothing themselves.
+    SetGameType(1);
+    SetIsSeparatedBull(false);
+    Reload();
+}
+
+void PanelComparison::SelectGameType(int gameType)
+{
+    if (gameType < 1 || gameType > 3 || gameType == GameType()) {
+        return;
+    }
+    SetGameType(gameType);
+    Reload();
+}
+
+void PanelComparison::SelectSeparatedBull(bool isSeparatedBull)
+{
+    if (isSeparatedBull == IsSeparatedBull()) {
+        return;
+    }
+    SetIsSeparatedBull(isSeparatedBull);
+    Reload();
+}
+
+Task<> PanelComparison::GetComparisonData()
+{
+    const Choice choice{GameType(), IsSeparatedBull()};
+    const auto ticket = _load->Begin();
+    if (const auto kept = _answers.find(choice); kept != _answers.end()) {
+        Bind(kept->second, choice.second);
+        _load->Show(false);
+        co_return;
+    }
+    // The answer under way draws when it lands, if its choice is still the one on show.
+    if (!_asked.insert(choice).second) {
+        co_return;
+    }
+    const int opening = _opening;
+    std::optional<domain::PlayerDetailsComparison> answer;
+    std::exception_ptr failure;
+    try {
+        answer = co_await requests::FetchAsync(std::make_shared<requests::Comparison>(
+            application::ApplicationMemoryCache::CurrentPlayer(), _player, choice.second, choice.first));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (opening != _opening) {
+        co_return;
+    }
+    _asked.erase(choice);
+    const bool isShown = choice == Choice{GameType(), IsSeparatedBull()};
+    if (failure) {
+        if (isShown) {
+            _load->Fail();
+        }
+        std::rethrow_exception(failure);
+    }
+    // Kept under the choice that asked for it, whatever is chosen now.
+    _answers.insert_or_assign(choice, *answer);
+    if (isShown) {
+        Bind(*answer, choice.second);
+        _load->Show(false);
+    }
+}
+
+void PanelComparison::Bind(const domain::PlayerDetailsComparison& data, bool separate)
+{
+    const bool is100 = IsScale100();
+    _zeroOneRows.Update(ZeroOneRowsOf(data, separate, is100));
+    _cricketRows.Update(CricketRowsOf(data, is100));
+}
+
+std::vector<ComparisonRow> PanelComparison::ZeroOneRowsOf(const domain::PlayerDetailsComparison& data,
+                                                          bool separate, bool is100)
+{
+    const auto& left = data.LeftPlayerData;
+    const auto& right = data.RightPlayerData;
+    const double leftFirst = is100 ? left.ZeroOnePPD100 : left.ZeroOnePPR80;
+    const double rightFirst = is100 ? right.ZeroOnePPD100 : right.ZeroOnePPR80;
+    std::vector<ComparisonRow> rows;
+    rows.push_back(ComparisonRow::SetValue(is100 ? u"PPD"_s : u"PPR"_s,
+                                           std::min(leftFirst + rightFirst, 180.0), leftFirst, rightFirst,
+                                           Number, 2));
+    const auto row = [&rows](const QString& title, std::optional<double> leftValue,
+                             std::optional<double> rightValue, ComparisonValueType type) {
+        rows.push_back(
+            ComparisonRow::SetValue(title, Both(leftValue, rightValue), leftValue, rightValue, type, 1));
+    };
+    if (separate) {
+        row(u"Ton80"_s, left.ZeroOneTon80Count, right.ZeroOneTon80Count, Number);
+        row(u"100+"_s, left.ZeroOneOver100Count, right.ZeroOneOver100Count, Number);
+        row(u"140+"_s, left.ZeroOneOver140Count, right.ZeroOneOver140Count, Number);
+        row(u"Triple 20"_s, left.ZeroOneTriple20Rate, right.ZeroOneTriple20Rate, Percentage);
+        row(u"Bust Count"_s, left.ZeroOneBustCount, right.ZeroOneBustCount, Times);
+    } else {
+        row(u"Hat Trick"_s, left.ZeroOneHatTrickRate, right.ZeroOneHatTrickRate, Percentage);
+        row(u"Hat Success"_s, left.ZeroOneHatSuccessRate, right.ZeroOneHatSuccessRate, Percentage);
+        row(u"Bull"_s, left.ZeroOneBullRate, right.ZeroOneBullRate, Percentage);
+        row(u"Dbull"_s, left.ZeroOneDBullRate, right.ZeroOneDBullRate, Percentage);
+        row(u"Bust"_s, left.ZeroOneBustCount, right.ZeroOneBustCount, Times);
+    }
+    return rows;
+}
+
+std::vector<ComparisonRow> PanelComparison::CricketRowsOf(const domain::PlayerDetailsComparison& data,
+                                                          bool is100)
+{
+    const auto& left = data.LeftPlayerData;
+    const auto& right = data.RightPlayerData;
+    const double leftFirst = is100 ? left.CricketMPR100 : left.CricketMPR80;
+    const double rightFirst = is100 ? right.CricketMPR100 : right.CricketMPR80;
+    std::vector<ComparisonRow> rows;
+    rows.push_back(ComparisonRow::SetValue(u"MPR"_s, std::min(leftFirst + rightFirst, 9.0), leftFirst,
+                                           rightFirst, Number, 2));
+    for (const auto& [title, rate] :
+         {std::pair{u"Triple"_s, &domain::PlayerComparisonData::CricketTripleRate},
+          std::pair{u"White Horse"_s, &domain::PlayerComparisonData::CricketWhiteHorseRate},
+          std::pair{u"3 In a Bed"_s, &domain::PlayerComparisonData::Cricket3InABedRate},
+          std::pair{u"7 MARK"_s, &domain::PlayerComparisonData::Cricket7MarkRate},
+          std::pair{u"6 MARK"_s, &domain::PlayerComparisonData::Cricket6MarkRate},
+          std::pair{u"5 MARK"_s, &domain::PlayerComparisonData::Cricket5MarkRate}}) {
+        rows.push_back(
+            ComparisonRow::SetValue(title, left.*rate + right.*rate, left.*rate, right.*rate, Percentage, 1));
+    }
+    return rows;
+}
+
+void PanelComparison::Back()
+{
+    Forget(Panels().CloseAsync(Name(), SlideDownAnimationName));
+}
+
+} // namespace kemu::ui

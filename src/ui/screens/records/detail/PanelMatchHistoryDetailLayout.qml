@@ -1,0 +1,350 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Screens.Records
+
+ScreenLayout {
+    id: root
+
+    required property PanelMatchHistoryDetail panel
+
+    title: panel.title
+    closes: true
+    onBack: panel.Back()
+
+    ScrollColumn {
+        id: scroller
+
+        objectName: "scroller"
+        anchors.fill: parent
+        spacing: Theme.space16
+
+        Card {
+            objectName: "medleyLegToggles"
+            visible: root.panel.isMedley
+
+            TitleText {
+                objectName: "txtLegTitle"
+                text: root.panel.legTitle
+            }
+
+            Flow {
+                Layout.fillWidth: true
+                spacing: Theme.space8
+
+                Repeater {
+                    model: root.panel.legToggles
+
+                    Chip {
+                        required property int index
+                        required property string label
+                        required property bool isPlayed
+                        required property bool isOn
+
+                        objectName: "legToggle"
+                        text: label
+                        checked: isOn
+                        enabled: isPlayed
+                        onClicked: root.panel.SelectLeg(index)
+                    }
+                }
+            }
+        }
+
+        Flow {
+            objectName: "option"
+            Layout.fillWidth: true
+            spacing: Theme.space8
+
+            OptionBadge {
+                objectName: "objSeparate"
+                visible: root.panel.separate
+                text: Strings.label.ui_SeparateBull
+            }
+
+            OptionBadge {
+                objectName: "objDoubleIn"
+                visible: root.panel.doubleIn
+                text: Strings.label.DoubleIn
+            }
+
+            OptionBadge {
+                objectName: "objMasterIn"
+                visible: root.panel.masterIn
+                text: Strings.label.MasterIn
+            }
+
+            OptionBadge {
+                objectName: "objDoubleOut"
+                visible: root.panel.doubleOut
+                text: Strings.label.DoubleOut
+            }
+
+            OptionBadge {
+                objectName: "objMasterOut"
+                visible: root.panel.masterOut
+                text: Strings.label.MasterOut
+            }
+        }
+
+        Card {
+            objectName: "gameData"
+
+            RowLayout {
+                spacing: Theme.space12
+
+                MatchHistoryPlayerIconView {
+                    objectName: "leftUnit"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    model: root.panel.leftUnit
+                }
+
+                MatchHistoryPlayerIconView {
+                    objectName: "rightUnit"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    model: root.panel.rightUnit
+                    alignment: Qt.AlignRight
+                }
+            }
+
+            RowLayout {
+                spacing: Theme.space12
+
+                FigureText {
+                    objectName: "txtLeftUnitScore"
+                    Layout.fillWidth: true
+                    text: root.panel.leftScore
+                    size: Theme.sizeDisplay
+                }
+
+                CaptionText {
+                    objectName: "txtPPRorPPD"
+                    Layout.fillWidth: false
+                    text: root.panel.statsTitle
+                }
+
+                FigureText {
+                    objectName: "txtRightUnitScore"
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignRight
+                    text: root.panel.rightScore
+                    size: Theme.sizeDisplay
+                }
+            }
+
+            RowLayout {
+                spacing: Theme.space12
+
+                Column {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+
+                    Repeater {
+                        model: root.panel.leftStats
+
+                        BodyText {
+                            required property string modelData
+
+                            objectName: "txtLeftUnitPPR"
+                            width: parent.width
+                            text: modelData
+                        }
+                    }
+                }
+
+                Column {
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+
+                    Repeater {
+                        model: root.panel.rightStats
+
+                        BodyText {
+                            required property string modelData
+
+                            objectName: "txtRightUnitPPR"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignRight
+                            text: modelData
+                        }
+                    }
+                }
+            }
+        }
+
+        SectionHeader {
+            text: Strings.label.RoundResult
+        }
+
+        Card {
+            objectName: "roundDetail"
+            spacing: Theme.space4
+
+            Repeater {
+                model: root.panel.rounds
+
+                RowLayout {
+                    id: roundRow
+
+                    required property string round
+                    required property list<string> leftDarts
+                    required property list<bool> leftFails
+                    required property list<string> rightDarts
+                    required property list<bool> rightFails
+
+                    objectName: "roundItem"
+                    spacing: Theme.space4
+
+                    Repeater {
+                        model: roundRow.leftDarts
+
+                        Dart {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "leftDart"
+                            text: modelData
+                            fails: roundRow.leftFails[index]
+                        }
+                    }
+
+                    CaptionText {
+                        objectName: "txtRound"
+                        Layout.fillWidth: false
+                        Layout.preferredWidth: Theme.touchTarget
+                        horizontalAlignment: Text.AlignHCenter
+                        text: roundRow.round
+                    }
+
+                    Repeater {
+                        model: roundRow.rightDarts
+
+                        Dart {
+                            required property int index
+                            required property string modelData
+
+                            objectName: "rightDart"
+                            text: modelData
+                            fails: roundRow.rightFails[index]
+                        }
+                    }
+                }
+            }
+        }
+
+        SectionHeader {
+            visible: root.panel.leftAwards.count + root.panel.rightAwards.count > 0
+            text: Strings.label.HitAward
+        }
+
+        Card {
+            objectName: "award"
+            visible: root.panel.leftAwards.count + root.panel.rightAwards.count > 0
+
+            RowLayout {
+                spacing: Theme.space16
+
+                AwardList {
+                    objectName: "leftAwards"
+                    lines: root.panel.leftAwards
+                }
+
+                AwardList {
+                    objectName: "rightAwards"
+                    lines: root.panel.rightAwards
+                }
+            }
+        }
+    }
+
+    Connections {
+        function onLegShown() {
+            scroller.scrollToTop();
+        }
+
+        target: root.panel
+    }
+
+    component OptionBadge: Rectangle {
+        property alias text: label.text
+
+        implicitWidth: label.implicitWidth + 2 * Theme.space12
+        implicitHeight: label.implicitHeight + 2 * Theme.space4
+        radius: height / 2
+        color: Theme.fill
+        border.color: Theme.line
+        border.width: Theme.lineWidth
+
+        CaptionText {
+            id: label
+
+            anchors.centerIn: parent
+            width: implicitWidth
+            weight: Font.DemiBold
+            color: Theme.textPrimary
+            singleLine: true
+        }
+    }
+
+    component Dart: BodyText {
+        property bool fails
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        horizontalAlignment: Text.AlignHCenter
+        color: fails ? Theme.textDisabled : Theme.textPrimary
+        weight: Font.DemiBold
+        singleLine: true
+    }
+
+    component AwardList: Column {
+        property QtObject lines
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        spacing: Theme.space4
+
+        Repeater {
+            model: parent.lines
+
+            RowLayout {
+                required property string playerName
+                required property string awardName
+                required property string count
+
+                objectName: "awardTextItem"
+                width: parent.width
+                spacing: Theme.space8
+
+                BodyText {
+                    objectName: "txt_PlayerName"
+                    visible: text.length > 0
+                    text: parent.playerName
+                    weight: Font.DemiBold
+                }
+
+                CaptionText {
+                    objectName: "txt_AwardName"
+                    visible: text.length > 0
+                    text: parent.awardName
+                }
+
+                CaptionText {
+                    objectName: "txt_Count"
+                    Layout.fillWidth: false
+                    visible: text.length > 0
+                    text: parent.count
+                    color: Theme.textPrimary
+                }
+            }
+        }
+    }
+}

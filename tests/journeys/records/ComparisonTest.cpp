@@ -1,0 +1,77 @@
+#include "RecordsJourney.h"
+
+namespace kemu::test {
+namespace {
+
+class Comparison : public RecordsJourney
+{
+protected:
+    void OpenComparison()
+    {
+        OpenFriendProfile(u"kenji_501"_s);
+        app.Tap("compareButton");
+        app.WaitFor("PanelComparison");
+        app.Settle();
+    }
+
+    QStringList Titles()
+    {
+        QStringList titles;
+        for (int i = 0; i < app.Count("zeroOneRow"); ++i) {
+            titles.append(app.Text(u"zeroOneRow[%1]/title"_s.arg(i)));
+        }
+        return titles;
+    }
+};
+
+TEST_F(Comparison, EachChoiceIsAskedForOnceWhileTheScreenIsOpen)
+{
+    OpenComparison();
+    EXPECT_EQ(sandbox.CountReceived(u"Comparison"_s), 1) << "One load on opening.";
+    EXPECT_EQ(Titles(),
+              (QStringList{u"PPR"_s, u"Hat Trick"_s, u"Hat Success"_s, u"Bull"_s, u"Dbull"_s, u"Bust"_s}));
+    EXPECT_EQ(app.Count("cricketRow"), 7);
+
+    for (const char* game : {"tglGameType[1]", "tglGameType[2]", "tglGameType[0]"}) {
+        app.Tap(game);
+    }
+    app.Tap("tglSeparatedBull");
+    EXPECT_EQ(Titles(),
+              (QStringList{u"PPR"_s, u"Ton80"_s, u"100+"_s, u"140+"_s, u"Triple 20"_s, u"Bust Count"_s}));
+    for (const char* game : {"tglGameType[1]", "tglGameType[2]", "tglGameType[0]", "tglGameType[1]"}) {
+        app.Tap(game);
+    }
+    app.Tap("tglSeparatedBull");
+    app.Tap("tglGameType[0]");
+
+    const Json asked = sandbox.Received(u"Comparison"_s);
+    ASSERT_EQ(asked.size(), 6u);
+    std::set<std::string> choices;
+    for (const Json& request : asked) {
+        choices.insert(request.at("variables").dump());
+    }
+    EXPECT_EQ(choices.size(), 6u);
+
+    app.SwipeDown();
+    OpenComparison();
+    EXPECT_EQ(sandbox.CountReceived(u"Comparison"_s), 7) << "A new opening asks again.";
+}
+
+TEST_F(Comparison, AFailedLoadOffersARetryAndTheBarsShareTheRowsMaximum)
+{
+    sandbox.Fail(u"Comparison"_s, u"RDBError"_s);
+    OpenComparison();
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("comparisonLoad/failedState"));
+    EXPECT_FALSE(app.IsShown("zeroOneRow"));
+
+    app.Tap("comparisonLoad/buttonRetry");
+    const double left = app.Item("zeroOneRow[0]").property("leftRatio").toDouble();
+    const double right = app.Item("zeroOneRow[0]").property("rightRatio").toDouble();
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+    EXPECT_LE(left + right, 1.0 + 1e-9) << "PPRs below 90 share a maximum of their sum.";
+}
+
+} // namespace
+} // namespace kemu::test

@@ -1,0 +1,228 @@
+#include "RecordsJourney.h"
+#include "ui/components/display/GameCodeExtensions.h"
+#include "ui/components/params/RecordsParams.h"
+
+namespace kemu::test {
+namespace {
+
+using domain::GameCode;
+using domain::HistoryUnitPlayer;
+using domain::LegInfo;
+using domain::LegOption;
+using domain::Segment;
+using domain::UnitInfo;
+
+/// A player of a leg, with the figures that a match's detail brings.
+HistoryUnitPlayer Player(int id, const QString& name, std::vector<Segment> darts = {},
+                         std::optional<double> figure = 25.503)
+{
+    return {
+        .Player = domain::MakePlayer({.ID = id, .NickName = {name}}),
+        .Stats =
+            domain::HistoryMatchStats{.PPR80 = figure, .PPD100 = figure, .MPR80 = figure, .MPR100 = figure},
+        .ActualHitAreaKeys = darts,
+        .VirtualHitAreaKeys = darts,
+        .AwardCountList = std::vector<domain::AwardCount>()};
+}
+
+UnitInfo Unit(int id, std::vector<HistoryUnitPlayer> players, int score = 0)
+{
+    return {.ID = id, .ThrowingIndex = id - 1, .Score = score, .Players = std::move(players)};
+}
+
+LegInfo Leg(GameCode game, std::optional<int> winner, std::vector<UnitInfo> units, LegOption option = {})
+{
+    const bool isZeroOne = domain::Is01(game);
+    if (isZeroOne && option.StartScore.isEmpty()) {
+        option.StartScore = u"501"_s;
+    }
+    return {u"leg"_s, game, winner, isZeroOne ? std::optional(option) : std::nullopt, std::move(units)};
+}
+
+std::vector<UnitInfo> Singles()
+{
+    return {Unit(1, {Player(101, u"Ana"_s)}), Unit(2, {Player(102, u"Ben"_s)})};
+}
+
+/// A medley in which the sides won the legs in this order.
+domain::MatchInfo Medley(const std::vector<int>& winners)
+{
+    domain::MatchInfo match{.ID = u"m"_s, .WinnerUnitId = 0};
+    for (const int winner : winners) {
+        match.Legs.push_back(
+            Leg(match.Legs.size() % 2 ? GameCode::StandardCR : GameCode::_501, winner, Singles()));
+    }
+    const auto wins = [&](int unit) { return std::ranges::count(winners, unit); };
+    match.WinnerUnitId = wins(1) > wins(2) ? 1 : 2;
+    return match;
+}
+
+class MatchDetail : public RecordsJourney
+{
+protected:
+    void Show(domain::MatchInfo match, bool isDashBoard = true)
+    {
+        app.Open(ui::MatchHistoryDetailParam::PanelName,
+                 ui::MatchHistoryDetailParam{.MatchInfo = std::move(match),
+                                             .IsDashBoardMatchHistory = isDashBoard});
+    }
+
+    int WonStars(const char* unit)
+    {
+        return app.Item(unit).property("model").value<QObject*>()->property("wonStars").toInt();
+    }
+
+    QStringList Shown(const char* path)
+    {
+        QStringList texts;
+        for (int i = 0; i < app.Count(path); ++i) {
+            texts.append(app.Text(QString::fromLatin1(path) + u"[%1]"_s.arg(i)));
+        }
+        return texts;
+    }
+};
+
+TEST_F(MatchDetail, ASingleLegIsTitledByItsGameWithTheBadgesOfItsOptionAndNoStars)
+{
+    Show({.ID = u"m"_s,
+          .WinnerUnitId = 1,
+          .Legs = {Leg(GameCode::_701, 1, Singles(),
+                       {.StartScore = u"701"_s,
+                        .InCondition = domain::ZeroOneInCondition::DoubleIn,
+                        .OutCondition = domain::ZeroOneOutCondition::MasterOut})}});
+    EXPECT_EQ(app.Text("PanelMatchHistoryDetail/txtTitle"), u"01Game 701"_s);
+    EXPECT_TRUE(app.IsShown("objDoubleIn"));
+    EXPECT_TRUE(app.IsShown("objMasterOut"));
+    for (const char* hidden : {"objSeparate", "objMasterIn", "objDoubleOut", "medleyLegToggles", "star"}) {
+        EXPECT_FALSE(app.IsShown(hidden)) << hidden;
+    }
+    EXPECT_EQ(app.Text("leftUnit/txtWinner"), u"WINNER"_s);
+    EXPECT_FALSE(app.IsShown("rightUnit/txtWinner"));
+    EXPECT_EQ(app.Text("txtPPRorPPD"), u"PPR"_s);
+}
+
+TEST_F(MatchDetail, ALegWithoutAWinnerCrownsNeitherSide)
+{
+    Show({.ID = u"m"_s, .WinnerUnitId = 2, .Legs = {Leg(GameCode::StandardCR, std::nullopt, Singles())}});
+    EXPECT_EQ(app.Text("PanelMatchHistoryDetail/txtTitle"), u"STANDARD CR."_s);
+    EXPECT_FALSE(app.IsShown("txtWinner"));
+    EXPECT_EQ(app.Text("txtPPRorPPD"), u"MPR"_s);
+    EXPECT_FALSE(app.IsShown("objDoubleIn"));
+}
+
+TEST_F(MatchDetail, AMedleyHasAToggleForEveryLegItCouldHaveHadAndStarsForTheLegsWonSoFar)
+{
+    struct Case
+    {
+        std::vector<int> winners;
+        int toggles;
+        int stars;
+    };
+    for (const auto& [winners, toggles, stars] :
+         {Case{{1, 2, 1, 1}, 5, 3}, Case{{1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1}, 13, 7}}) {
+        Show(Medley(winners));
+        EXPECT_EQ(app.Text("PanelMatchHistoryDetail/txtTitle"), u"%1Leg Medley"_s.arg(toggles));
+        EXPECT_EQ(app.Count("legToggle"), toggles);
+        EXPECT_TRUE(app.Item("legToggle[0]").property("checked").toBool())
+            << "The first leg is shown at once.";
+        EXPECT_EQ(app.IsEnabled(u"legToggle[%1]"_s.arg(toggles - 1)),
+                  winners.size() == static_cast<std::size_t>(toggles));
+        EXPECT_EQ(app.Count("leftUnit/star"), stars);
+        EXPECT_EQ(WonStars("leftUnit"), 1);
+        EXPECT_EQ(WonStars("rightUnit"), 0);
+
+        app.Tap("legToggle[1]");
+        EXPECT_EQ(WonStars("leftUnit"), 1);
+        EXPECT_EQ(WonStars("rightUnit"), 1);
+        EXPECT_EQ(app.Text("txtLegTitle"), ui::GameCodeExtensions::GameName(GameCode::StandardCR));
+        EXPECT_FALSE(app.IsShown("objDoubleIn"));
+    }
+}
+
+TEST_F(MatchDetail, ReopeningAMedleyShowsItsFirstLegAgainInFull)
+{
+    Show(Medley({1, 2, 1, 1}));
+    app.Tap("legToggle[3]");
+    EXPECT_EQ(WonStars("leftUnit"), 3);
+
+    Show(Medley({2, 1, 2, 2}));
+    EXPECT_EQ(WonStars("leftUnit"), 0);
+    EXPECT_EQ(WonStars("rightUnit"), 1);
+    EXPECT_TRUE(app.Item("legToggle[0]").property("checked").toBool());
+}
+
+TEST_F(MatchDetail, SidesOfThreeShowNoNamesAndSidesOfFourTwoLinesOfFigures)
+{
+    const auto team = [](int unit, int size) {
+        std::vector<HistoryUnitPlayer> players;
+        for (int i = 0; i < size; ++i) {
+            players.push_back(Player(unit * 10 + i, u"P%1"_s.arg(unit * 10 + i), {},
+                                     i == 1 ? std::nullopt : std::optional(25.503)));
+        }
+        return Unit(unit, std::move(players));
+    };
+    Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 3), team(2, 4)})}});
+    EXPECT_EQ(app.Count("leftUnit/playerButton"), 3);
+    EXPECT_FALSE(app.IsShown("leftUnit/txtName"));
+    EXPECT_EQ(Shown("txtLeftUnitPPR"), QStringList{u"25.50    25.50"_s})
+        << "A missing figure writes only its gap.";
+    EXPECT_EQ(Shown("txtRightUnitPPR"), (QStringList{u"25.50"_s, u"25.50  25.50"_s}));
+
+    Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 2), team(2, 1)})}});
+    EXPECT_EQ(app.Text("leftUnit/txtName"), u"P10 P11"_s);
+    EXPECT_EQ(Shown("txtLeftUnitPPR"), QStringList{u"25.50"_s}) << "A missing figure adds nothing.";
+}
+
+TEST_F(MatchDetail, EveryRoundOfTheLongerSideIsListedWithBlanksAndFailuresMarked)
+{
+    using enum domain::SegmentCode;
+    const auto darts = [](std::initializer_list<domain::SegmentCode> codes) {
+        std::vector<Segment> segments;
+        for (const auto code : codes) {
+            segments.push_back(Segment::FromSegmentCode(code));
+        }
+        return segments;
+    };
+    auto left = Player(101, u"Ana"_s, darts({S20_In, T20, DBull_In}));
+    auto right = Player(102, u"Ben"_s, darts({SBull_Out, Miss, S19_Out, T19, Out}));
+    // The game's count of Ben's darts is shorter than the darts themselves.
+    right.VirtualHitAreaKeys = darts({SBull_Out, Miss});
+    Show({.ID = u"m"_s,
+          .WinnerUnitId = 2,
+          .Legs = {Leg(GameCode::_501, 2, {Unit(1, {left}), Unit(2, {right})})}});
+
+    EXPECT_EQ(Shown("txtRound"), (QStringList{u"R1"_s, u"R2"_s}));
+    EXPECT_EQ(Shown("leftDart"), (QStringList{u"S20"_s, u"T20"_s, u"DB"_s, {}, {}, {}}));
+    EXPECT_EQ(Shown("rightDart"), (QStringList{u"SB"_s, u"Miss"_s, u"S19"_s, u"T19"_s, u"Out"_s, {}}));
+    std::vector<bool> fails;
+    for (int i = 0; i < app.Count("rightDart"); ++i) {
+        fails.push_back(app.Item(u"rightDart[%1]"_s.arg(i)).property("fails").toBool());
+    }
+    EXPECT_EQ(fails, (std::vector<bool>{false, true, false, false, true, false}));
+}
+
+TEST_F(MatchDetail, OnlyTheOwnHistoryOpensAnOpponentsProfile)
+{
+    const int kenji = PlayerId(u"kenji_501"_s);
+    const auto withKenji = [&] {
+        return domain::MatchInfo{.ID = u"m"_s,
+                                 .WinnerUnitId = 1,
+                                 .Legs = {Leg(GameCode::_501, 1,
+                                              {Unit(1, {Player(DemoAccount.MainPlayer155, u"Alex"_s)}),
+                                               Unit(2, {Player(kenji, u"Kenji"_s)})})}};
+    };
+    Show(withKenji(), false);
+    app.Tap("rightUnit/playerButton");
+    app.Tap("leftUnit/playerButton");
+    EXPECT_EQ(sandbox.CountReceived(u"RankingPlayerDetail"_s), 0);
+
+    Show(withKenji(), true);
+    app.Tap("leftUnit/playerButton");
+    EXPECT_EQ(sandbox.CountReceived(u"RankingPlayerDetail"_s), 0) << "Not one's own.";
+    app.Tap("rightUnit/playerButton");
+    app.WaitFor("PanelPlayerProfile");
+    EXPECT_EQ(app.Text("head/txtName"), u"Kenji"_s);
+}
+
+} // namespace
+} // namespace kemu::test
