@@ -3,6 +3,9 @@
 #include "ui/screens/community/chat/PanelChatMessage.h"
 #include "ui/screens/community/chat/PanelChatRoomList.h"
 #include "ui/screens/community/friends/PanelFriend.h"
+#include "ui/screens/community/ranking/PanelRankingBoard.h"
+#include "ui/screens/community/ranking/PanelRankingBoardSelect.h"
+#include "ui/screens/community/ranking/PanelRankingList.h"
 
 namespace kemu::ui {
 
@@ -12,6 +15,9 @@ void ListCommunityPanels(PanelTable& table)
     table.Add<PanelBlockList>(u"BlockList"_s);
     table.Add<PanelChatRoomList>(u"ChatRoomList"_s);
     table.AddGlobal<PanelChatMessage>(u"ChatMessage"_s);
+    table.Add<PanelRankingList>(u"Ranking"_s);
+    table.Add<PanelRankingBoard>(u"Ranking"_s);
+    table.Add<PanelRankingBoardSelect>(u"Ranking"_s);
 }
 
 } // namespace kemu::ui

@@ -99,8 +99,10 @@ int MessageScrollerController::FindMessage(const domain::ChatMessage& message) c
 
 MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages& messages)
 {
+    std::vector<ChatMessageOrSeparator> lines = ChatMessageExtensions::SeparateByDate(messages);
     Data rows;
-    for (ChatMessageOrSeparator& line : ChatMessageExtensions::SeparateByDate(messages)) {
+    rows.reserve(lines.size());
+    for (ChatMessageOrSeparator& line : lines) {
         const QSizeF size = Measure(line);
         rows.emplace_back(std::move(line), size);
     }

@@ -1,0 +1,148 @@
+#include "support/app/Journey.h"
+
+namespace kemu::test {
+namespace {
+
+const QString CurrentBulls = u"CurrentWeeklyBullCountRanking"_s;
+const QString PreviousBulls = u"PreviousWeeklyBullCountRanking"_s;
+
+class Rankings : public Journey
+{
+protected:
+    Rankings()
+    {
+        ArriveHome();
+        app.Tap("buttonRanking");
+        app.WaitFor("PanelRankingList/entry");
+    }
+
+    void OpenBulls()
+    {
+        app.Tap("entry=Bulls");
+        app.WaitFor("PanelRankingBoard/row");
+    }
+
+    void LeaveBoard()
+    {
+        app.Tap("PanelRankingBoard/buttonBack");
+        app.WaitFor("PanelRankingList/entry");
+    }
+
+    int RankingRequests() const
+    {
+        int count = 0;
+        for (const auto& request : sandbox.Received()) {
+            count += QString::fromStdString(request.at("operation").get<std::string>()).contains(u"Weekly"_s);
+        }
+        return count;
+    }
+
+    QString FirstPlace() { return app.Text("PanelRankingBoard/row[0]/txtRank"); }
+    bool IsMarked(int page)
+    {
+        return app.Item(u"PanelRankingBoard/buttonPage=%1"_s.arg(page)).property("checked").toBool();
+    }
+    Json LastFilter(const QString& operation) const
+    {
+        return sandbox.LastVariables(operation)["inputRank"]["filter"];
+    }
+};
+
+TEST_F(Rankings, EachEntryOpensItsBoardOnceInEitherWeek)
+{
+    const int entries = app.Count("entry");
+    ASSERT_EQ(entries, 16);
+    EXPECT_EQ(app.Count("groupTitle"), 5);
+    for (int entry = 0; entry < entries; ++entry) {
+        const QString label = app.Texts(u"entry[%1]"_s.arg(entry)).first();
+        app.Tap(u"entry[%1]"_s.arg(entry));
+        app.WaitFor("PanelRankingBoard");
+        EXPECT_EQ(app.Text("PanelRankingBoard/txtGroupTitle").isEmpty(), false);
+        EXPECT_TRUE(app.Texts("PanelRankingBoard").contains(label));
+        EXPECT_EQ(RankingRequests(), entry + 1) << label.toStdString();
+        EXPECT_EQ(app.IsShown("boardSelectButton"), entry >= 4);
+        LeaveBoard();
+    }
+
+    app.Tap("tglLastWeek");
+    OpenBulls();
+    EXPECT_EQ(sandbox.CountReceived(PreviousBulls), 1);
+    LeaveBoard();
+    EXPECT_TRUE(app.Item("tglLastWeek").property("checked").toBool()) << "The week stays chosen.";
+}
+
+TEST_F(Rankings, FourPagesOfTheTopHundredAndTheOwnPlaceBelow)
+{
+    app.Tap("tglLastWeek");
+    OpenBulls();
+    EXPECT_EQ(app.Count("PanelRankingBoard/row"), 25);
+    EXPECT_EQ(app.Count("PanelRankingBoard/medal"), 3);
+    EXPECT_TRUE(app.IsEnabled("PanelRankingBoard/buttonPage=4"));
+    EXPECT_TRUE(app.IsShown("PanelRankingBoard/ownRow"));
+    EXPECT_TRUE(app.Texts("PanelRankingBoard/ownRow").contains(u"Alex"_s));
+
+    app.Tap("PanelRankingBoard/buttonPage=2");
+    EXPECT_EQ(FirstPlace(), u"26"_s);
+    EXPECT_EQ(app.Count("PanelRankingBoard/medal"), 0);
+    app.Tap("PanelRankingBoard/buttonPage=1");
+    EXPECT_EQ(sandbox.CountReceived(PreviousBulls), 2) << "Page 1 comes from the pages kept.";
+}
+
+TEST_F(Rankings, AHeldPageLosesToALaterTapAndAFailedOneKeepsThePageShown)
+{
+    OpenBulls();
+    sandbox.Hold(CurrentBulls, 1);
+    app.SetWaitsForRequests(false);
+    app.Tap("PanelRankingBoard/buttonPage=2");
+    app.WaitUntil([&] { return sandbox.CountReceived(CurrentBulls) == 2; });
+    app.Tap("PanelRankingBoard/buttonPage=3");
+    app.WaitUntil([&] { return FirstPlace() == u"51"_s; });
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(FirstPlace(), u"51"_s);
+    EXPECT_TRUE(IsMarked(3));
+
+    sandbox.Fail(CurrentBulls, u"RDBError"_s);
+    app.Tap("PanelRankingBoard/buttonPage=4");
+    app.DismissMessage();
+    EXPECT_TRUE(IsMarked(3));
+    app.Tap("PanelRankingBoard/buttonPage=4");
+    EXPECT_EQ(FirstPlace(), u"76"_s);
+}
+
+TEST_F(Rankings, APullAsksTheServerAgain)
+{
+    OpenBulls();
+    app.Drag("PanelRankingBoard/scroller", {0, 300});
+    EXPECT_EQ(sandbox.CountReceived(CurrentBulls), 2);
+    EXPECT_EQ(app.Count("PanelRankingBoard/row"), 25);
+}
+
+TEST_F(Rankings, TheFiltersComeBackWhenTheRankingIsOpenedAgain)
+{
+    OpenBulls();
+    app.Tap("countrySelectButton");
+    app.ScrollTo("PanelFlagSelectList/scroller", "row=Japan");
+    app.Tap("PanelFlagSelectList/row=Japan");
+    app.WaitFor("PanelRankingBoard/row");
+    EXPECT_EQ(LastFilter(CurrentBulls)["countryCode"], "JP");
+    app.Tap("boardSelectButton");
+    app.Tap("board155");
+    app.WaitFor("PanelRankingBoard/row");
+    EXPECT_EQ(app.Texts("boardSelectButton").first(), u"155 PLAYER"_s);
+    EXPECT_EQ(LastFilter(CurrentBulls)["boardType"], "SoftTip155");
+
+    LeaveBoard();
+    app.Tap("buttonBack");
+    app.WaitFor("PanelDashBoard");
+    app.Tap("buttonRanking");
+    OpenBulls();
+    EXPECT_TRUE(app.Texts("countrySelectButton").contains(u"Japan"_s));
+    EXPECT_EQ(app.Texts("boardSelectButton").first(), u"155 PLAYER"_s);
+    EXPECT_EQ(LastFilter(CurrentBulls)["countryCode"], "JP");
+    EXPECT_EQ(LastFilter(CurrentBulls)["boardType"], "SoftTip155");
+}
+
+} // namespace
+} // namespace kemu::test
