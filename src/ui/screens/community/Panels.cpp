@@ -6,6 +6,8 @@
 #include "ui/screens/community/ranking/PanelRankingBoard.h"
 #include "ui/screens/community/ranking/PanelRankingBoardSelect.h"
 #include "ui/screens/community/ranking/PanelRankingList.h"
+#include "ui/screens/community/search/PanelPlayerSearch.h"
+#include "ui/screens/community/search/PanelRankSelect.h"
 
 namespace kemu::ui {
 
@@ -18,6 +20,8 @@ void ListCommunityPanels(PanelTable& table)
     table.Add<PanelRankingList>(u"Ranking"_s);
     table.Add<PanelRankingBoard>(u"Ranking"_s);
     table.Add<PanelRankingBoardSelect>(u"Ranking"_s);
+    table.Add<PanelPlayerSearch>(u"PlayerSearch"_s);
+    table.Add<PanelRankSelect>(u"PlayerSearch"_s);
 }
 
 } // namespace kemu::ui

@@ -21,11 +21,15 @@ class PlayerPages : public kemu::ui::ViewModel
     Q_PROPERTY(kemu::ui::RowModelBase* rows READ Rows CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::FriendPage* pageBar READ PageBar CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
+    /// How far the list is pulled down to start it again, where it may be.
+    Q_PROPERTY(int pullingDistance READ PullingDistance CONSTANT FINAL)
     /// A page is on its way.
     KEMU_PROPERTY(bool, busy, Busy)
 
 public:
     static constexpr int OnePageNum = 20;
+
+    static int PullingDistance() { return 100; }
 
     /// Asks for the page that begins after `cursor`, none for the first.
     using Fetch = std::function<Task<requests::PlayerPage>(std::optional<QString> cursor, std::stop_token)>;

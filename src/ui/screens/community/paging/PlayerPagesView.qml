@@ -14,12 +14,18 @@ ScrollColumn {
     required property Component row
     property string emptyIcon: "group"
     property string emptyText
+    // A pull down past the top raises `pulled`, once for each page.
+    property bool pullsToReload: false
     readonly property int state: pages.load.state
 
     signal retry
+    signal pulled
 
     horizontalPadding: 0
     spacing: 0
+    onContentYChanged: if (pullsToReload && dragging && !pages.busy && contentY < -pages.pullingDistance) {
+        pulled();
+    }
 
     Repeater {
         model: root.pages.rows

@@ -1,0 +1,102 @@
+#include "ui/screens/community/search/PanelPlayerSearch.h"
+
+#include "application/ApplicationMemoryCache.h"
+#include "application/Errors.h"
+#include "domain/social/PlayerRelationShip.h"
+#include "requests/Fetch.h"
+#include "requests/social/RelationshipRequests.h"
+#include "ui/components/PanelUtility.h"
+#include "ui/components/players/PlayerProfiles.h"
+#include "ui/navigation/transitions/TransitionNames.h"
+
+namespace kemu::ui {
+
+namespace Cache = application::ApplicationMemoryCache;
+
+PanelPlayerSearch::PanelPlayerSearch()
+{
+    _pages->FetchPage = [this](std::optional<QString> cursor, std::stop_token token) {
+        return FetchPage(std::move(cursor), std::move(token));
+    };
+}
+
+void PanelPlayerSearch::OnCreated()
+{
+    const auto restart = Callback(this, &PanelPlayerSearch::Back2FirstPage);
+    _filters.push_back(
+        _countryButton->OnSelectCountry.Subscribe([this, restart](const domain::Country& country) {
+            _searchCountry = country;
+            restart();
+        }));
+    _filters.push_back(_countryButton->OnSelectAllCountries.Subscribe([this, restart] {
+        _searchCountry = std::nullopt;
+        restart();
+    }));
+    // The rank sheet goes back right after the choice, and the opening that follows searches.
+    _filters.push_back(
+        _rankButton->OnSelectRank.Subscribe([this](domain::Rank rank) { _searchRank = rank; }));
+    _filters.push_back(_rankButton->OnSelectAll.Subscribe([this] { _searchRank = std::nullopt; }));
+}
+
+void PanelPlayerSearch::OnOpen(const PanelParam& /*param*/)
+{
+    SetSearchKeyword({});
+    Back2FirstPage();
+}
+
+void PanelPlayerSearch::OnClose()
+{
+    _pages->Cancel();
+}
+
+void PanelPlayerSearch::Search(const QString& keyword)
+{
+    if (keyword == SearchKeyword()) {
+        return;
+    }
+    SetSearchKeyword(keyword);
+    Back2FirstPage();
+}
+
+void PanelPlayerSearch::Back2FirstPage()
+{
+    _pages->Clear();
+    Forget(_pages->LoadAsync(1));
+}
+
+Task<requests::PlayerPage> PanelPlayerSearch::FetchPage(std::optional<QString> cursor,
+                                                        std::stop_token token) const
+{
+    return requests::FetchAsync(
+        std::make_shared<requests::SearchPlayerLoadNextPage>(
+            SearchKeyword(), _searchCountry ? std::optional(_searchCountry->ShortenedTo2Name) : std::nullopt,
+            _countriesRepository, _searchRank ? std::optional(domain::NameOf(*_searchRank)) : std::nullopt,
+            PlayerPages::OnePageNum, Cache::LoginUser()->UserId, std::move(cursor)),
+        std::move(token));
+}
+
+void PanelPlayerSearch::OpenPlayer(const PlayerValue& player)
+{
+    if (player.Player) {
+        Forget(OpenPlayerAsync(player.Player));
+    }
+}
+
+Task<> PanelPlayerSearch::OpenPlayerAsync(domain::PlayerPtr player)
+{
+    const PanelUtility::LoadingScope loading;
+    const auto relations = co_await requests::FetchAsync(
+        std::make_shared<requests::CheckFriendship>(Cache::CurrentPlayer()->ID, player->ID));
+    if (relations.empty()) {
+        throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
+    }
+    co_await PlayerProfiles::Open(
+        {.Player = player, .RelationShip = domain::CreateRelationShip(relations.front())});
+}
+
+void PanelPlayerSearch::Back()
+{
+    Forget(Panels().BackAsync(QString(Transitions::SlideOut), true));
+}
+
+} // namespace kemu::ui
