@@ -61,5 +61,32 @@ TEST_F(Coins, AFailedVerificationIsCreditedOnceAtTheNextPurchase)
     EXPECT_NE(app.Texts("purchase[2]").value(1), u"30"_s);
 }
 
+TEST_F(Coins, TooFewCoinsLeadToTheCoinShopAndBackToThePurchase)
+{
+    sandbox.Control(u"changeAccount"_s, {{"email", RivalAccount.Email.toStdString()}, {"coin_balance", 0}});
+    Service<IStore>::Provide(localStore);
+    ArriveHome(RivalAccount);
+    Forget(usecases::BroltServiceInitializer::StartAsync());
+    app.Settle();
+    app.Tap("toItemShopButton");
+    EXPECT_EQ(Balance(), u"0"_s);
+    app.Tap("toSoundEffectCustomizeButton");
+    app.Tap("buttonBuy=100G");
+    app.Tap("positiveButton");
+    EXPECT_EQ(sandbox.CountReceived(u"PurchaseStoreItem"_s), 0) << "Too few coins ask the server nothing.";
+    app.Tap("positiveButton");
+    EXPECT_EQ(app.FrontPanel(), u"PanelKemuCoinShop"_s);
+
+    app.Tap("product=110 KemuCoin");
+    EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
+    EXPECT_EQ(app.Text("PanelSoundItemShop/kemuCoinText"), u"110"_s) << "The header follows.";
+    app.SwipeDown();
+    app.Tap("buttonBuy=100G");
+    app.Tap("positiveButton");
+    EXPECT_EQ(sandbox.CountReceived(u"PurchaseStoreItem"_s), 1);
+    EXPECT_EQ(app.Text("PanelSoundItemShop/kemuCoinText"), u"10"_s);
+    EXPECT_EQ(app.Count("buttonBuy=100G"), 0);
+}
+
 } // namespace
 } // namespace kemu::test

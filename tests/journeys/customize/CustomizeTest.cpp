@@ -118,5 +118,63 @@ TEST_F(Customize, TheHistoryOpensOverTheShopMenu)
     EXPECT_EQ(app.FrontPanel(), u"PanelItemShopMenu"_s);
 }
 
+TEST_F(Customize, AnItemOfEachKindIsSetMarkedPicturedAndChosenAtTheNextOpening)
+{
+    ArriveHome();
+    app.Tap("toCustomizeButton");
+    for (const auto& [button, setter] : {std::pair{"toBackgroundCustomizeButton", u"SetGameBackground"_s},
+                                         std::pair{"toAwardCustomizeButton", u"SetAwardMovieItem"_s},
+                                         std::pair{"toSoundEffectCustomizeButton", u"SetSpecialHitSound"_s},
+                                         std::pair{"toHitEffectCustomizeButton", u"SetHitEffectItem"_s}}) {
+        app.Tap(button);
+        const QImage tab = app.Item("toggle[0]/thumbnail").property("image").value<QImage>();
+        int chosen = -1;
+        for (int i = 0; i < app.Count("item") && chosen < 0; ++i) {
+            const ItemPath set(u"item[%1]/buttonSet"_s.arg(i));
+            if (app.IsShown(set) && app.IsEnabled(set)) {
+                chosen = i;
+            }
+        }
+        ASSERT_GE(chosen, 0) << button;
+        app.Tap(u"item[%1]/buttonSet"_s.arg(chosen));
+        EXPECT_EQ(sandbox.CountReceived(setter), 1) << button;
+        EXPECT_EQ(app.Count("selected"), 1) << button;
+        EXPECT_TRUE(app.IsShown(u"item[%1]/selected"_s.arg(chosen))) << button;
+        EXPECT_NE(app.Item("toggle[0]/thumbnail").property("image").value<QImage>(), tab)
+            << "The tab shows the item now in use. " << button;
+
+        app.SwipeDown();
+        app.Tap(button);
+        EXPECT_TRUE(app.IsShown(u"item[%1]/selected"_s.arg(chosen))) << button;
+        app.SwipeDown();
+    }
+}
+
+TEST_F(Customize, AFailedLoadOffersARetryAndItsSlotsListNothing)
+{
+    ArriveHome();
+    app.Tap("toCustomizeButton");
+    sandbox.Fail(u"GetAwardMovieItemsInStore"_s, u"RDBError"_s);
+    app.Tap("toAwardCustomizeButton");
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("failedState"));
+    app.Tap("toggle=HAT");
+    EXPECT_EQ(app.Count("item"), 0) << "No list was loaded for it.";
+    EXPECT_TRUE(app.IsShown("failedState"));
+
+    app.Tap("buttonRetry");
+    EXPECT_EQ(app.Count("item"), 3);
+    EXPECT_EQ(app.Count("selected"), 1);
+}
+
+TEST_F(Customize, HelpOpensItsPage)
+{
+    ArriveHome();
+    app.Tap("toCustomizeButton");
+    app.Tap("helpButton");
+    ASSERT_EQ(OpenedPages().size(), 1);
+    EXPECT_TRUE(OpenedPages().front().path().endsWith(u"background-customize"_s));
+}
+
 } // namespace
 } // namespace kemu::test

@@ -46,9 +46,10 @@ TEST_F(CoinHistory, AFailedFirstPageOffersARetry)
 {
     ArriveHome();
     app.Tap("toItemShopButton");
-    sandbox.Fail(History, u"RDBError"_s);
+    sandbox.Fail(History, u"UserNotFound"_s);
     app.Tap("toPurchaseHistoryButton");
-    app.DismissMessage();
+    EXPECT_NE(app.DismissMessage(), u"Something went wrong. Please try again later."_s)
+        << "The server's own error, not a made-up one.";
     EXPECT_TRUE(app.IsShown("failedState"));
     app.Tap("buttonRetry");
     EXPECT_TRUE(app.IsShown("purchase"));
