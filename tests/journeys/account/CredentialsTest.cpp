@@ -125,6 +125,9 @@ TEST_F(Credentials, APasswordChangeWhoseAnswerIsLostEndsAsTheServerHoldsIt)
     EXPECT_EQ(Change(sandbox.MailedCode(DemoAccount.Email)), LabelText(Label::ChangePassword));
     EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
     SignInAgainOnRestart();
+    for (const QString& secret : sandbox.Secrets() + QStringList{NewPassword, DemoAccount.Password}) {
+        EXPECT_FALSE(ConsoleText().contains(secret));
+    }
 }
 
 TEST_F(Credentials, ANewPasswordIsStoredOnlyForTheSessionsOwnAddress)
