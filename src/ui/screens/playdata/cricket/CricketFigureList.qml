@@ -64,7 +64,9 @@ Card {
                 objectName: "help"
                 iconName: "help_outline"
                 text: row.name
-                visible: row.help >= 0
+                // Rows without a help keep the place of its mark, so that the figures line up.
+                opacity: row.help >= 0 ? 1 : 0
+                enabled: row.help >= 0
                 onClicked: root.helpClicked(row.help, mapToItem(root.helpSpace, width / 2, 0))
             }
         }

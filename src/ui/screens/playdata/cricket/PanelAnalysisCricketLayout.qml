@@ -54,6 +54,7 @@ ScreenLayout {
 
                 Card {
                     RowLayout {
+                        Layout.fillWidth: true
                         spacing: Theme.space12
 
                         Picture {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Kit
 import Kemu.Screens.PlayData
 
@@ -21,23 +20,18 @@ PracticeAnalysisFrame {
         }
     ]
 
-    Card {
-        RowLayout {
-            spacing: Theme.space8
-
-            Stat {
-                objectName: "tripleRateText"
-                value: root.crCountUp.tripleRate
-                label: Strings.label.TripleHitRate
-            }
-
-            Stat {
-                objectName: "mpr100RateText"
-                value: root.crCountUp.mpr100Rate
-                label: Strings.label.ui_Mpr100
-            }
+    moreFigures: [
+        Stat {
+            objectName: "tripleRateText"
+            value: root.crCountUp.tripleRate
+            label: Strings.label.TripleHitRate
+        },
+        Stat {
+            objectName: "mpr100RateText"
+            value: root.crCountUp.mpr100Rate
+            label: Strings.label.ui_Mpr100
         }
-    }
+    ]
 
     PracticeCellList {
         objectName: "markAvgList"

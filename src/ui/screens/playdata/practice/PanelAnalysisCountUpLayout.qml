@@ -41,23 +41,18 @@ PracticeAnalysisFrame {
         }
     }
 
-    Card {
-        RowLayout {
-            spacing: Theme.space8
-
-            Stat {
-                objectName: "txtBull"
-                value: root.countUp.targetRate
-                label: root.countUp.target
-            }
-
-            Stat {
-                objectName: "txtHatTrick"
-                value: root.countUp.awardRate
-                label: root.countUp.award
-            }
+    moreFigures: [
+        Stat {
+            objectName: "txtBull"
+            value: root.countUp.targetRate
+            label: root.countUp.target
+        },
+        Stat {
+            objectName: "txtHatTrick"
+            value: root.countUp.awardRate
+            label: root.countUp.award
         }
-    }
+    ]
 
     Card {
         objectName: "playResultScoreList"

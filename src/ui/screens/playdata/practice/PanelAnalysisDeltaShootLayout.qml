@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Kit
 import Kemu.Screens.PlayData
 
@@ -21,23 +20,18 @@ PracticeAnalysisFrame {
         }
     ]
 
-    Card {
-        RowLayout {
-            spacing: Theme.space8
-
-            Stat {
-                objectName: "txtThreeInABed"
-                value: root.deltaShoot.threeInABed
-                label: Strings.label.ThreeInABed
-            }
-
-            Stat {
-                objectName: "txtNoBust"
-                value: root.deltaShoot.noBust
-                label: Strings.label.ui_NoBust
-            }
+    moreFigures: [
+        Stat {
+            objectName: "txtThreeInABed"
+            value: root.deltaShoot.threeInABed
+            label: Strings.label.ThreeInABed
+        },
+        Stat {
+            objectName: "txtNoBust"
+            value: root.deltaShoot.noBust
+            label: Strings.label.ui_NoBust
         }
-    }
+    ]
 
     PracticeCellList {
         objectName: "keepRateList"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Kit
 import Kemu.Screens.PlayData
 
@@ -21,23 +20,18 @@ PracticeAnalysisFrame {
         }
     ]
 
-    Card {
-        RowLayout {
-            spacing: Theme.space8
-
-            Stat {
-                objectName: "txtThreeInABed"
-                value: root.halfIt.threeInABed
-                label: Strings.label.ThreeInABed
-            }
-
-            Stat {
-                objectName: "txtNoHalf"
-                value: root.halfIt.noHalf
-                label: Strings.label.ui_NoHalf
-            }
+    moreFigures: [
+        Stat {
+            objectName: "txtThreeInABed"
+            value: root.halfIt.threeInABed
+            label: Strings.label.ThreeInABed
+        },
+        Stat {
+            objectName: "txtNoHalf"
+            value: root.halfIt.noHalf
+            label: Strings.label.ui_NoHalf
         }
-    }
+    ]
 
     PracticeCellList {
         objectName: "keepRateList"

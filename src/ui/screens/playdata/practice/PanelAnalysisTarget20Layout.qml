@@ -10,7 +10,7 @@ TargetAnalysisFrame {
     firstRateLabel: Strings.label.TwentyRate
     secondRateLabel: Strings.label.TripleHitRate
 
-    rates: [
+    moreFigures: [
         Stat {
             objectName: "txtRateInterSingle"
             value: root.target20.rateInterSingle

@@ -14,6 +14,8 @@ ScreenLayout {
     required property PracticeAnalysisPanel panel
     default property alias content: analysis.data
     property alias figures: figureRow.data
+    // A second row of figures under the first.
+    property alias moreFigures: moreFigureRow.data
     property alias options: optionColumn.data
 
     title: root.panel.title
@@ -40,11 +42,24 @@ ScreenLayout {
                     rotation: root.panel.isUp ? 0 : 180
                 }
 
-                RowLayout {
-                    id: figureRow
-
+                ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.space8
+                    spacing: Theme.space12
+
+                    RowLayout {
+                        id: figureRow
+
+                        Layout.fillWidth: true
+                        spacing: Theme.space8
+                    }
+
+                    RowLayout {
+                        id: moreFigureRow
+
+                        Layout.fillWidth: true
+                        spacing: Theme.space8
+                        visible: children.length > 0
+                    }
                 }
             }
         }
@@ -77,6 +92,8 @@ ScreenLayout {
                 Layout.preferredWidth: Math.min(parent.width, 320)
                 Layout.preferredHeight: Layout.preferredWidth
                 boards: root.panel.boards
+                // Drawn through a layer, the board is clipped by the scroll view on every renderer.
+                layer.enabled: true
             }
 
             ColumnLayout {

@@ -4,6 +4,7 @@
 #include "ui/kit/theme/Theme.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace kemu::ui::PracticeShades {
@@ -13,7 +14,17 @@ namespace {
 constexpr int FewestShades = 3;
 constexpr int NoDataChannel = 34;
 constexpr int OpaqueEnough = 127;
-constexpr double BrightLightness = 0.55;
+/// Of the contrast ratio between two colours.
+constexpr double Flare = 0.05;
+
+/// The relative luminance of an sRGB colour.
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
 
 } // namespace
 
@@ -30,8 +41,13 @@ QColor Transparent()
 QColor InkOn(const QColor& background)
 {
     // A clear background shows the dark page beneath it.
-    const bool bright = background.alpha() > OpaqueEnough && background.lightnessF() > BrightLightness;
-    return bright ? Theme::Page : Theme::TextPrimary;
+    if (background.alpha() <= OpaqueEnough) {
+        return Theme::TextPrimary;
+    }
+    const double shade = Luminance(background);
+    const double onLight = (Luminance(Theme::TextPrimary) + Flare) / (shade + Flare);
+    const double onDark = (shade + Flare) / (Luminance(Theme::Page) + Flare);
+    return onDark > onLight ? Theme::Page : Theme::TextPrimary;
 }
 
 domain::SegmentRates ByRate(domain::SegmentRates rates)

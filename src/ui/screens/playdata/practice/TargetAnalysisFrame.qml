@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Kemu.Kit
 import Kemu.Screens.PlayData
 
@@ -10,7 +9,6 @@ PracticeAnalysisFrame {
     readonly property TargetAnalysisPanel target: root.panel as TargetAnalysisPanel
     property string firstRateLabel
     property string secondRateLabel
-    property alias rates: extraRates.data
 
     figures: [
         Stat {
@@ -24,16 +22,6 @@ PracticeAnalysisFrame {
             label: root.secondRateLabel
         }
     ]
-
-    Card {
-        visible: extraRates.children.length > 0
-
-        RowLayout {
-            id: extraRates
-
-            spacing: Theme.space8
-        }
-    }
 
     PracticeCellList {
         objectName: "modeList"

@@ -31,8 +31,10 @@ void TargetAnalysisPanel::BindFigures(bool isUp, double firstRate, double second
         const double hits = figures.ConsecutiveHitsAvg.at(i);
         modes.push_back({.Target = QString::number(ModeHits.at(i)),
                          .Value = rounds == 0 ? u"0R"_s : FormatFixed(rounds, 1) + u'R',
-                         .Detail = hits == 0 ? u"0"_s : FormatFixed(hits, 1) + u' ' + times});
+                         .Detail = hits == 0 ? u"0"_s : FormatFixed(hits, 1) + u' ' + times,
+                         .Background = PracticeShades::Transparent()});
     }
+    InkCells(modes);
     _modes.Update(std::move(modes));
 
     domain::SegmentRates listed;
