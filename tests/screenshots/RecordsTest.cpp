@@ -22,6 +22,16 @@ protected:
         app.Advance(1s);
     }
 
+    int PlayerIdOf(const QString& kemuId) const
+    {
+        for (const Json& record : sandbox.Control(u"players"_s)) {
+            if (record.at("kemu_id").get<std::string>() == kemuId.toStdString()) {
+                return record.at("id").get<int>();
+            }
+        }
+        return 0;
+    }
+
     void OpenProfile(int playerId, domain::PlayerRelationShip relationShip)
     {
         ui::PlayerProfileParam param;
@@ -112,6 +122,111 @@ TEST_F(Records, MatchHistoryStates)
     app.Tap("buttonMatchHistory");
     app.Settle();
     Shoot(u"offline"_s);
+}
+
+TEST_F(Records, MatchHistoryDetail)
+{
+    app.Tap("buttonMatchHistory");
+    app.Tap("tabMedley");
+    app.Settle();
+    app.Tap("day[0]/buttonDay");
+    app.Tap("day[0]/match[0]");
+    app.WaitFor("PanelMatchHistoryDetail");
+    app.Settle();
+    Shoot(u"medley"_s);
+
+    app.SwipeDown();
+    app.Tap("tabZeroOne");
+    app.Settle();
+    app.Tap("day[0]/buttonDay");
+    app.Tap("day[0]/match[0]");
+    app.WaitFor("PanelMatchHistoryDetail");
+    app.Settle();
+    Shoot();
+}
+
+TEST_F(Records, FriendMatchHistory)
+{
+    OpenProfile(PlayerIdOf(u"minjun_k"_s), domain::PlayerRelationShip::Friend);
+    app.Tap("matchHistoryButton");
+    app.WaitFor("FriendMatchHistory");
+    app.Settle();
+    Shoot();
+
+    app.Tap("btnZeroOne");
+    app.WaitFor("PanelFriendMatchHistoryList");
+    app.Settle();
+    Shoot();
+    app.Tap("day[0]/buttonDay");
+    Shoot(u"open"_s);
+}
+
+TEST_F(Records, FriendMatchHistoryStates)
+{
+    OpenProfile(PlayerWhoNeverPlayed, domain::PlayerRelationShip::Friend);
+    app.Tap("matchHistoryButton");
+    app.WaitFor("FriendMatchHistory");
+    app.Tap("btnZeroOne");
+    app.WaitFor("PanelFriendMatchHistoryList");
+    app.Settle();
+    Shoot(u"empty"_s);
+    app.SwipeDown();
+
+    sandbox.Hold(u"MatchesHistoryPortal"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("btnCricket");
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+    app.Tap("PanelFriendMatchHistoryList/buttonBack");
+    sandbox.Release(u"MatchesHistoryPortal"_s);
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
+    sandbox.Fail(u"MatchesHistoryPortal"_s, u"RDBError"_s);
+    app.Tap("btnMedley");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
+TEST_F(Records, Comparison)
+{
+    OpenProfile(PlayerIdOf(u"kenji_501"_s), domain::PlayerRelationShip::Friend);
+    app.Tap("compareButton");
+    app.WaitFor("PanelComparison");
+    app.Settle();
+    app.Advance(6s);
+    Shoot();
+
+    sandbox.Hold(u"Comparison"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("tglGameType[2]");
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+    sandbox.Release(u"Comparison"_s);
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    app.SwipeDown();
+
+    sandbox.Fail(u"Comparison"_s, u"RDBError"_s);
+    app.Tap("compareButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
+TEST_F(Records, PlayerProfileEdit)
+{
+    Forget(ui::PlayerProfiles::Open({.Player = application::ApplicationMemoryCache::CurrentPlayer(),
+                                     .RelationShip = domain::PlayerRelationShip::MySelf}));
+    app.Settle();
+    app.Tap("editButton");
+    app.WaitFor("PanelPlayerProfileEdit");
+    app.Settle();
+    Shoot();
+
+    app.Tap("facebookButton");
+    Shoot(u"unlink"_s);
 }
 
 } // namespace

@@ -86,6 +86,23 @@ TEST_F(MatchHistory, EachPullAtTheEndAddsABatchAndAPullAtTheTopKeepsOneRowADay)
     EXPECT_EQ(DayTexts(), second) << "Reopening keeps the days, each once.";
 }
 
+TEST_F(MatchHistory, APullThatFailsOrFindsNoNetworkKeepsTheNextBatchsStart)
+{
+    OpenHistory();
+    sandbox.Fail(QString::fromLatin1(Portal), u"RDBError"_s);
+    PullAtEnd();
+    app.DismissMessage();
+    EXPECT_EQ(DayTexts().size(), 10);
+
+    const auto network = FakeNetwork::Install();
+    network->Reachable = false;
+    PullAtEnd();
+    network->Reachable = true;
+    PullAtEnd();
+    EXPECT_EQ(DayTexts().size(), 20);
+    EXPECT_TRUE(IsNewestFirstOnceEach(DayTexts()));
+}
+
 TEST_F(MatchHistory, ATabShowsItsOwnGameAndRunsOneChainAtATime)
 {
     OpenHistory();

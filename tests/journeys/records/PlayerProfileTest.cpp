@@ -76,6 +76,20 @@ TEST_F(PlayerProfile, MessagingAPlayerWhoBlocksOrIsBlockedSendsNothing)
     EXPECT_EQ(sandbox.CountReceived(u"CreateChatRoom"_s), 0);
 }
 
+TEST_F(PlayerProfile, ADoubleTapOnMessageEntersOneRoom)
+{
+    OpenProfile(u"mika_t20"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("messageButton");
+    app.Tap("messageButton");
+    app.SetWaitsForRequests(true);
+    app.WaitFor("PanelChatMessage");
+    app.Settle();
+    EXPECT_EQ(sandbox.CountReceived(u"GetPrivateChatRoom"_s), 1);
+    EXPECT_LE(sandbox.CountReceived(u"CreateChatRoom"_s), 1);
+    EXPECT_FALSE(app.IsShown("PanelPlayerProfile"));
+}
+
 TEST_F(PlayerProfile, ABlockIsConfirmedReportedAndUndoneAtOnce)
 {
     const int kenji = PlayerId(u"kenji_501"_s);

@@ -5,6 +5,8 @@
 #include "requests/player/ProfileRequests.h"
 #include "support/platform/FakeImagePicker.h"
 #include "support/platform/Waiting.h"
+#include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/params/PlayerProfileEditParam.h"
 #include "ui/components/params/PlayerProfileParam.h"
 
 namespace kemu::test {
@@ -169,6 +171,25 @@ TEST_F(ProfileEditor, ANewProfilePictureIsTheOnlyOneUploaded)
     app.WaitUntilGone("PanelPlayerProfileEdit");
     EXPECT_EQ(sandbox.Received(u"FileUpload"_s).size(), 1u);
     EXPECT_EQ(sandbox.CountReceived(u"UpdatePlayer"_s), 0) << "The player was not changed.";
+}
+
+TEST_F(ProfileEditor, OnlyOnesOwnProfileIsEditedAndOnlyOnceItHasLoaded)
+{
+    sandbox.Hold(u"GetPlayerProfile"_s);
+    app.SetWaitsForRequests(false);
+    OpenOwnProfile();
+    EXPECT_FALSE(app.IsShown("editButton"));
+    sandbox.Release(u"GetPlayerProfile"_s);
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_TRUE(app.IsShown("editButton"));
+
+    const auto other = Await(requests::FetchAsync(
+        std::make_shared<requests::GetProfile>(domain::MakePlayer({.ID = PlayerId(u"kenji_501"_s)}))));
+    EXPECT_THROW(app.OpenAsGlobal(ui::PlayerProfileEditParam::PanelName, u"SlideUp"_s,
+                                  ui::PlayerProfileEditParam{.Profile = other}),
+                 ui::InvalidPanelParameter);
 }
 
 } // namespace

@@ -195,6 +195,7 @@ void PanelMatchHistoryDetail::ShowOption(const domain::LegInfo& leg)
     SetMasterIn(option && option->InCondition == domain::ZeroOneInCondition::MasterIn);
     SetDoubleOut(option && option->OutCondition == domain::ZeroOneOutCondition::DoubleOut);
     SetMasterOut(option && option->OutCondition == domain::ZeroOneOutCondition::MasterOut);
+    SetHasOption(Separate() || DoubleIn() || MasterIn() || DoubleOut() || MasterOut());
 }
 
 void PanelMatchHistoryDetail::SetGameResultData(const domain::LegInfo& leg, const domain::UnitInfo& left,

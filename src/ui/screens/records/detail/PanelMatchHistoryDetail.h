@@ -77,6 +77,8 @@ class PanelMatchHistoryDetail : public kemu::ui::Panel
     KEMU_PROPERTY(QString, statsTitle, StatsTitle)
     KEMU_PROPERTY(QStringList, leftStats, LeftStats)
     KEMU_PROPERTY(QStringList, rightStats, RightStats)
+    // Any of the five badges.
+    KEMU_PROPERTY(bool, hasOption, HasOption)
     KEMU_PROPERTY(bool, separate, Separate)
     KEMU_PROPERTY(bool, doubleIn, DoubleIn)
     KEMU_PROPERTY(bool, masterIn, MasterIn)

@@ -57,6 +57,7 @@ ScreenLayout {
         Flow {
             objectName: "option"
             Layout.fillWidth: true
+            visible: root.panel.hasOption
             spacing: Theme.space8
 
             OptionBadge {
@@ -304,7 +305,9 @@ ScreenLayout {
         singleLine: true
     }
 
-    component AwardList: Column {
+    component AwardList: ColumnLayout {
+        id: awardList
+
         property QtObject lines
 
         Layout.fillWidth: true
@@ -313,35 +316,36 @@ ScreenLayout {
         spacing: Theme.space4
 
         Repeater {
-            model: parent.lines
+            model: awardList.lines
 
             RowLayout {
+                id: line
+
                 required property string playerName
                 required property string awardName
                 required property string count
 
                 objectName: "awardTextItem"
-                width: parent.width
                 spacing: Theme.space8
 
                 BodyText {
                     objectName: "txt_PlayerName"
-                    visible: text.length > 0
-                    text: parent.playerName
+                    visible: line.playerName.length > 0
+                    text: line.playerName
                     weight: Font.DemiBold
                 }
 
                 CaptionText {
                     objectName: "txt_AwardName"
-                    visible: text.length > 0
-                    text: parent.awardName
+                    visible: line.awardName.length > 0
+                    text: line.awardName
                 }
 
                 CaptionText {
                     objectName: "txt_Count"
                     Layout.fillWidth: false
-                    visible: text.length > 0
-                    text: parent.count
+                    visible: line.count.length > 0
+                    text: line.count
                     color: Theme.textPrimary
                 }
             }
