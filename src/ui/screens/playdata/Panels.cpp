@@ -1,5 +1,9 @@
 #include "ui/navigation/PanelTable.h"
 #include "ui/screens/playdata/PanelPlayData.h"
+#include "ui/screens/playdata/analysis01/Panel01AnalysisSetting.h"
+#include "ui/screens/playdata/analysis01/PanelAnalysis01.h"
+#include "ui/screens/playdata/analysis01/PanelAnalysis01FinishRate.h"
+#include "ui/screens/playdata/analysis01/PanelAnalysis01HitRate.h"
 #include "ui/screens/playdata/calendar/PanelCalendar.h"
 #include "ui/screens/playdata/charts/Latest30Panels.h"
 #include "ui/screens/playdata/cricket/PanelAnalysisCricket.h"
@@ -39,6 +43,10 @@ void ListPlayDataPanels(PanelTable& table)
     table.Add<PanelAnalysisRotation>(practice);
     table.Add<PanelAnalysisTarget20>(practice);
     table.Add<PanelAnalysisTargetBull>(practice);
+    table.AddGlobal<PanelAnalysis01>(u"Analysis01"_s);
+    table.Add<Panel01AnalysisSetting>(u"Analysis01Detail"_s);
+    table.Add<PanelAnalysis01HitRate>(u"Analysis01Detail"_s);
+    table.Add<PanelAnalysis01FinishRate>(u"Analysis01Detail"_s);
 }
 
 } // namespace kemu::ui

@@ -1,0 +1,168 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Screens.PlayData
+
+ScreenLayout {
+    id: root
+
+    required property PanelAnalysis01FinishRate panel
+
+    // A total: a figure over its label.
+    component Total: ColumnLayout {
+        id: total
+
+        property string label
+        property string value
+        property string figureName
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: Theme.space2
+
+        FigureText {
+            objectName: total.figureName
+            Layout.alignment: Qt.AlignHCenter
+            text: total.value
+        }
+
+        CaptionText {
+            horizontalAlignment: Text.AlignHCenter
+            text: total.label
+        }
+    }
+
+    component Cell: BodyText {
+        property bool isHeader
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        size: isHeader ? Theme.sizeSmall : Theme.sizeBody
+        color: isHeader ? Theme.textSecondary : Theme.textPrimary
+        horizontalAlignment: Text.AlignRight
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.sizeFittedMinimum
+    }
+
+    // A line of the table: the segment, its chances, successes and success rate.
+    component Line: RowLayout {
+        id: line
+
+        property var cells: []
+        property bool isHeader: false
+        property color mark: "transparent"
+
+        Layout.fillWidth: true
+        Layout.minimumHeight: isHeader ? Theme.space24 : Theme.touchTarget
+        spacing: Theme.space8
+
+        Rectangle {
+            implicitWidth: Theme.space12
+            implicitHeight: Theme.space12
+            radius: Theme.space2
+            color: line.mark
+            border.color: line.isHeader ? "transparent" : Theme.line
+            border.width: Theme.lineWidth
+        }
+
+        Cell {
+            isHeader: line.isHeader
+            weight: line.isHeader ? Font.Normal : Font.DemiBold
+            horizontalAlignment: Text.AlignLeft
+            text: line.cells[0]
+        }
+
+        Cell {
+            isHeader: line.isHeader
+            text: line.cells[1]
+        }
+
+        Cell {
+            isHeader: line.isHeader
+            text: line.cells[2]
+        }
+
+        Cell {
+            isHeader: line.isHeader
+            text: line.cells[3]
+        }
+    }
+
+    title: Strings.label.DOutOptionFinishRate
+    onBack: root.panel.Back()
+
+    Connections {
+        target: root.panel
+
+        function onScrolledToTop() {
+            scroll.scrollToTop();
+        }
+    }
+
+    ScrollColumn {
+        id: scroll
+
+        anchors.fill: parent
+
+        Card {
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.space12
+
+                Total {
+                    figureName: "textCheckOutTryCount"
+                    label: Strings.label.Chance
+                    value: root.panel.checkOutTryCount
+                }
+
+                Total {
+                    figureName: "textCheckOutSuccessCount"
+                    label: Strings.label.Success
+                    value: root.panel.checkOutSuccessCount
+                }
+
+                Total {
+                    figureName: "textCheckOutSuccessRate"
+                    label: Strings.label.SuccessRate
+                    value: root.panel.checkOutSuccessRate
+                }
+            }
+        }
+
+        BoardsView {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(parent.width, 320)
+            Layout.preferredHeight: Layout.preferredWidth
+            boards: root.panel.boards
+        }
+
+        Card {
+            spacing: 0
+
+            Line {
+                isHeader: true
+                cells: [Strings.label.Target, Strings.label.Chance, Strings.label.Success, Strings.label.SuccessRate]
+            }
+
+            Repeater {
+                model: root.panel.rows
+
+                Line {
+                    required property string targetSegmentName
+                    required property string chanceCount
+                    required property string successCount
+                    required property string successRate
+                    required property color color
+
+                    objectName: "row"
+                    mark: color
+                    cells: [targetSegmentName, chanceCount, successCount, successRate]
+                }
+            }
+        }
+    }
+}
