@@ -62,6 +62,8 @@ ScreenLayout {
                         objectName: "groupTitle"
                         visible: entry.startsGroup
                         Layout.topMargin: Theme.space8
+                        Layout.leftMargin: Theme.margin
+                        Layout.rightMargin: Theme.margin
                         text: entry.groupTitle
                     }
 

@@ -16,7 +16,7 @@ SheetLayout {
 
     GridLayout {
         Layout.fillWidth: true
-        columns: 3
+        columns: 2
         columnSpacing: Theme.space8
         rowSpacing: Theme.space8
 
@@ -29,7 +29,7 @@ SheetLayout {
                 objectName: "rankButton"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.columnSpan: index === 0 ? 3 : 1
+                Layout.columnSpan: index === 0 ? 2 : 1
                 model: root.panel.RankButton(index)
             }
         }
