@@ -31,7 +31,16 @@ TEST_F(PlayData, HubAndStatistics)
     Shoot();
     app.Tap("buttonBack");
     app.Tap("btnCalendar");
-    app.Settle();
+    app.WaitUntil([&] {
+        for (int month = 0; month < app.Count("monthGrid"); ++month) {
+            for (const QVariant& day : app.Item(u"monthGrid[%1]"_s.arg(month)).property("days").toList()) {
+                if (day.toMap().value(u"check"_s).toBool()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    });
     Shoot();
     app.SwipeDown();
     app.Tap("buttonBack");

@@ -30,8 +30,30 @@ protected:
         app.WaitUntil([&] { return MarkedDays(u"check"_s) + MarkedDays(u"cross"_s) > 0; });
     }
 
-    /// The cells of today's month that show a mark.
-    int MarkedDays(const QString& mark) { return app.Count(u"calendar=%1/%2"_s.arg(MonthTitle(0), mark)); }
+    QQuickItem& Month(int monthsAgo)
+    {
+        return app.Item(u"calendar=%1/monthGrid"_s.arg(MonthTitle(monthsAgo)));
+    }
+
+    /// This month's days, each as the grid draws it.
+    QVariantList Days() { return Month(0).property("days").toList(); }
+
+    /// The days of this month that show a mark.
+    int MarkedDays(const QString& mark)
+    {
+        const QVariantList days = Days();
+        return static_cast<int>(std::ranges::count_if(
+            days, [&](const QVariant& day) { return day.toMap().value(mark).toBool(); }));
+    }
+
+    void TapDay(int day)
+    {
+        const int first = DateTime(DateTime::Today().Year(), DateTime::Today().Month(), 1).DayOfWeek();
+        QQuickItem& grid = Month(0);
+        QPointF cell;
+        QMetaObject::invokeMethod(&grid, "CellTop", Q_RETURN_ARG(QPointF, cell), Q_ARG(int, first + day - 1));
+        app.TapAt(grid.mapToScene(cell + QPointF(0, 20)));
+    }
 };
 
 TEST_F(Calendar, OpensOnThisMonthAndMarksAlexsDays)
@@ -40,9 +62,14 @@ TEST_F(Calendar, OpensOnThisMonthAndMarksAlexsDays)
     OpenCalendar("button01");
     EXPECT_EQ(app.Texts("calendar[0]").at(0), MonthTitle(0)) << "This month is at the top.";
     WaitForMarks();
-    EXPECT_TRUE(app.IsShown(u"calendar=%1/todayCircle"_s.arg(MonthTitle(0))));
+    const QVariantMap today =
+        Days()
+            .at(DateTime(DateTime::Today().Year(), DateTime::Today().Month(), 1).DayOfWeek() +
+                DateTime::Today().Day() - 1)
+            .toMap();
+    EXPECT_TRUE(today.value(u"today"_s).toBool());
 
-    app.Tap(u"calendar=%1/dayItem=%2"_s.arg(MonthTitle(0)).arg(DateTime::Today().Day()));
+    TapDay(DateTime::Today().Day());
     EXPECT_TRUE(app.IsShown("resultDetails"));
     EXPECT_EQ(app.Text("txtDetailDay"), QString::number(DateTime::Today().Day()));
     app.TapAt({200, 700});
@@ -64,14 +91,14 @@ TEST_F(Calendar, OverallDaysShowTheirRating)
 {
     ArriveHome();
     OpenCalendar("buttonOverAll");
-    const QString today_ =
-        u"calendar=%1/dayItem=%2/txtValue"_s.arg(MonthTitle(0)).arg(DateTime::Today().Day());
-    app.WaitUntil([&] { return app.IsShown(today_); });
+    const auto rated = [&] {
+        return std::ranges::count_if(
+            Days(), [](const QVariant& day) { return !day.toMap().value(u"value"_s).toString().isEmpty(); });
+    };
+    app.WaitUntil([&] { return rated() > 0; });
     EXPECT_EQ(MarkedDays(u"check"_s) + MarkedDays(u"cross"_s), 0);
-    const QStringList today =
-        app.Texts(u"calendar=%1/dayItem=%2"_s.arg(MonthTitle(0)).arg(DateTime::Today().Day()));
-    ASSERT_EQ(today.size(), 2) << today.join(u'|').toStdString();
-    EXPECT_TRUE(today.at(1).contains(u'.'));
+    TapDay(DateTime::Today().Day());
+    EXPECT_FALSE(app.IsShown("resultDetails")) << "An overall day has no detail.";
 }
 
 TEST_F(Calendar, AFailedMonthSaysSoUntilItLoads)
@@ -80,6 +107,8 @@ TEST_F(Calendar, AFailedMonthSaysSoUntilItLoads)
     sandbox.Fail(u"GetZeroOneActivityList"_s, u"RDBError"_s, 0);
     OpenCalendar("button01");
     app.WaitUntil([&] { return app.IsShown(u"calendar=%1/monthNotLoaded"_s.arg(MonthTitle(0))); });
+    TapDay(1);
+    EXPECT_FALSE(app.IsShown("resultDetails")) << "A month that did not load has no detail.";
     EXPECT_EQ(MarkedDays(u"check"_s) + MarkedDays(u"cross"_s), 0);
 
     sandbox.ClearFaults();

@@ -77,6 +77,19 @@ public:
         }
     }
 
+    /// Puts rows before the one at `position`; the others keep their delegates.
+    void Insert(int position, std::vector<Row> rows)
+    {
+        if (rows.empty()) {
+            return;
+        }
+        const auto at = _rows.begin() + std::clamp(position, 0, rowCount());
+        const int first = static_cast<int>(at - _rows.begin());
+        beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+        _rows.insert(at, std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        endInsertRows();
+    }
+
     void Append(Row row)
     {
         beginInsertRows({}, rowCount(), rowCount());

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
@@ -63,48 +61,54 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            Grid {
+            MonthGrid {
                 id: grid
 
-                readonly property int shownWeeks: root.weekCount > 5 ? 6 : 5
-
+                objectName: "monthGrid"
                 anchors.fill: parent
-                columns: 7
                 opacity: root.failed ? 0.4 : 1
+                days: root.days
+                weeks: root.weekCount > 5 ? 6 : 5
+                font: Theme.typeface.Font(Theme.sizeCaption, Font.Normal)
+                smallFont: Theme.typeface.Font(Theme.sizeSmall, Font.DemiBold)
+                textColor: Theme.textPrimary
+                todayColor: Theme.action
+                crossColor: Theme.textSecondary
+                Accessible.role: Accessible.Table
+                Accessible.name: root.title
 
-                Repeater {
-                    model: root.days
-
-                    DayItem {
-                        required property int index
-                        required property var modelData
-
-                        objectName: "dayItem"
-                        width: grid.width / 7
-                        height: grid.height / grid.shownWeeks
-                        visible: index < grid.shownWeeks * 7
-                        day: modelData
-                        onClicked: root.controller.ClickDay(root.index, index, mapToItem(root.reference, width / 2, 0))
+                MouseArea {
+                    anchors.fill: parent
+                    enabled: !root.failed
+                    onClicked: mouse => {
+                        const cell = grid.CellAt(Qt.point(mouse.x, mouse.y));
+                        if (cell >= 0 && root.days[cell].day > 0)
+                            root.controller.ClickDay(root.index, cell, grid.mapToItem(root.reference, grid.CellTop(cell)));
                     }
                 }
             }
 
-            Rectangle {
-                objectName: "monthNotLoaded"
+            // Made only for a month that failed, which is rare.
+            Loader {
                 anchors.centerIn: parent
                 width: parent.width
-                height: notice.implicitHeight + 2 * Theme.space12
-                radius: Theme.radiusCard
-                color: Theme.modal
-                visible: root.failed
+                active: root.failed
 
-                CaptionText {
-                    id: notice
+                sourceComponent: Rectangle {
+                    objectName: "monthNotLoaded"
+                    width: parent.width
+                    implicitHeight: notice.implicitHeight + 2 * Theme.space12
+                    radius: Theme.radiusCard
+                    color: Theme.modal
 
-                    anchors.centerIn: parent
-                    width: parent.width - 2 * Theme.space16
-                    horizontalAlignment: Text.AlignHCenter
-                    text: Strings.message.ui_MonthNotLoaded
+                    CaptionText {
+                        id: notice
+
+                        anchors.centerIn: parent
+                        width: parent.width - 2 * Theme.space16
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Strings.message.ui_MonthNotLoaded
+                    }
                 }
             }
         }

@@ -14,6 +14,9 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <ranges>
+
 namespace kemu::ui {
 namespace {
 
@@ -52,6 +55,11 @@ application::RequestPtr<domain::DailyActivity> TodayRequest(domain::CalendarType
     return std::make_shared<requests::GetTodaysOverallRating>();
 }
 
+QString TitleOf(const domain::MonthlyActivity& month)
+{
+    return DateTimeExtensions::ToSelectedLocaleYearMonthString(month.FirstDay());
+}
+
 } // namespace
 
 void CalendarScrollerController::Start()
@@ -77,12 +85,24 @@ void CalendarScrollerController::InsertToFirst(CalendarListItemData row)
 
 void CalendarScrollerController::Reload(int index)
 {
+    // Months added before those on show leave their cells as they are.
+    const auto shown = static_cast<std::size_t>(_rows->rowCount());
+    const std::size_t added = _data.size() - std::min(shown, _data.size());
+    const bool onlyAddedBefore =
+        shown > 0 && added > 0 &&
+        std::ranges::equal(_rows->Rows(), _data | std::views::drop(added), {}, &CalendarRow::Title,
+                           [](const CalendarListItemData& data) { return TitleOf(data.MonthlyActivity); });
+    const std::size_t count = onlyAddedBefore ? added : _data.size();
     std::vector<CalendarRow> rows;
-    rows.reserve(_data.size());
-    for (const CalendarListItemData& data : _data) {
-        rows.push_back(ToRow(data));
+    rows.reserve(count);
+    for (std::size_t row = 0; row < count; ++row) {
+        rows.push_back(ToRow(_data[row]));
     }
-    _rows->Reset(std::move(rows));
+    if (onlyAddedBefore) {
+        _rows->Insert(0, std::move(rows));
+    } else {
+        _rows->Reset(std::move(rows));
+    }
     const QLocale culture = LocalizationSettings::SelectedLocale().Culture();
     QStringList weekDays;
     for (const int day : {7, 1, 2, 3, 4, 5, 6}) {
@@ -145,7 +165,7 @@ void CalendarScrollerController::ClickDay(int row, int cell, QPointF position)
 CalendarRow CalendarScrollerController::ToRow(const CalendarListItemData& data) const
 {
     const domain::MonthlyActivity& month = data.MonthlyActivity;
-    CalendarRow row{.Title = DateTimeExtensions::ToSelectedLocaleYearMonthString(month.FirstDay()),
+    CalendarRow row{.Title = TitleOf(month),
                     .ItemHeight = month.WeekCount() < 6 ? CalendarListItemData::ItemHeight
                                                         : CalendarListItemData::TallItemHeight,
                     .WeekCount = month.WeekCount(),

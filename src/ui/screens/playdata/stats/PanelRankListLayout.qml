@@ -119,15 +119,15 @@ ScreenLayout {
         Repeater {
             model: [line.rating, line.zeroOne, line.cricket]
 
-            BodyText {
+            FigureText {
                 required property int index
                 required property string modelData
 
                 objectName: ["txtRating", "txtZeroOneAverage", "txtCricketAverage"][index]
                 Layout.fillWidth: true
-                Layout.preferredWidth: index === 0 ? 2 : 3
+                Layout.preferredWidth: [2, 4, 3][index]
                 horizontalAlignment: Text.AlignRight
-                singleLine: true
+                weight: Font.Normal
                 size: line.heading ? Theme.sizeCaption : Theme.sizeBody
                 color: line.heading ? Theme.textSecondary : Theme.textPrimary
                 text: modelData
