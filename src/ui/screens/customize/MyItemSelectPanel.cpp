@@ -102,10 +102,11 @@ Task<> MyItemSelectPanel::LoadSettingsByCategoryAsync(domain::PlayerCustomSettin
     for (std::size_t index = 0; index < _family.Keys.size(); ++index) {
         _items[At(_family.Keys, index)] = std::move(lists->at(index));
     }
-    if (_toggles->SelectedKey() == key) {
-        co_await InstantiateItems(key, std::move(settings), _items.value(key));
-        SimulateClickSelectedItem(key);
-    }
+    // The tab on show may have changed meanwhile.
+    const CustomItemKey shown = _toggles->SelectedKey().value_or(key);
+    DestroyItems();
+    co_await InstantiateItems(shown, std::move(settings), _items.value(shown));
+    SimulateClickSelectedItem(shown);
 }
 
 void MyItemSelectPanel::OnSelectCategory(const CustomItemKey& selectedKey,

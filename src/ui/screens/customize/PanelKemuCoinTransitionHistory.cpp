@@ -39,7 +39,6 @@ Task<> PanelKemuCoinTransitionHistory::LoadFirstPage(std::stop_token token)
     // An opening starts empty: nothing of an earlier one shows or pages meanwhile.
     _purchasedHistory.reset();
     _scroller->Clear();
-    _scroller->Reload();
     _load->Reset();
     const int userId = application::ApplicationMemoryCache::LoginUser()->UserId;
     auto request = std::make_shared<requests::GetKemuCoinTransitionHistory>(
