@@ -35,11 +35,13 @@ QString StartFolder()
     return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
 }
 
-QObject* FindInheriting(const QObject& parent, const char* className)
+/// The first of them that is shown, when `shownOnly` is set.
+QObject* FindInheriting(const QObject& parent, const char* className, bool shownOnly = false)
 {
     const QList<QObject*> children = parent.findChildren<QObject*>();
-    const auto found =
-        std::ranges::find_if(children, [className](QObject* child) { return child->inherits(className); });
+    const auto found = std::ranges::find_if(children, [className, shownOnly](QObject* child) {
+        return child->inherits(className) && (!shownOnly || child->property("visible").toBool());
+    });
     return found != children.end() ? *found : nullptr;
 }
 
@@ -50,7 +52,8 @@ QObject* FindInheriting(const QObject& parent, const char* className)
 /// colour. The parts are found by class, which is private to Qt; one that is not found stays as it is.
 void FitToPhone(const QWindow& window)
 {
-    const QObject* dialog = FindInheriting(window, "QQuickFileDialogImpl");
+    // That of an earlier opening may not yet be gone.
+    const QObject* dialog = FindInheriting(window, "QQuickFileDialogImpl", true);
     if (!dialog) {
         return;
     }

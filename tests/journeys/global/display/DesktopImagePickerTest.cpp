@@ -64,29 +64,34 @@ TEST(DesktopImagePicker, SpeaksTheSelectedLanguageAndFitsAPhone)
     AppDriver app;
     LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(u"fr"_s));
 
-    const auto picked = ui::PicturePicker::Show(u"Output"_s, 400);
-    app.WaitFor("fileDialogDelegate1");
-    app.Settle();
-    if (const QString folder = qEnvironmentVariable("KEMU_SCREENSHOT_DIR"); !folder.isEmpty()) {
-        EXPECT_TRUE(app.Screenshot().save(QDir(folder).filePath(u"picture-picker-fr.png"_s)));
-    }
+    // Twice, as each opening makes a dialog of its own.
+    for (int opening = 0; opening < 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const auto picked = ui::PicturePicker::Show(u"Output"_s, 400);
+        app.WaitFor("fileDialogDelegate1");
+        app.Settle();
+        if (const QString folder = qEnvironmentVariable("KEMU_SCREENSHOT_DIR"); !folder.isEmpty()) {
+            EXPECT_TRUE(app.Screenshot().save(QDir(folder).filePath(u"picture-picker-fr.png"_s)));
+        }
 
-    const QStringList shown = TextsOf(*app.Window().contentItem());
-    for (const QString& text : {u"Ouvrir"_s, u"Annuler"_s, u"PNG, JPEG"_s, u"me.png"_s}) {
-        EXPECT_TRUE(shown.contains(text)) << text.toStdString();
-    }
-    for (const QString& text : {u"Open"_s, u"Cancel"_s, u"Filter"_s}) {
-        EXPECT_FALSE(shown.contains(text)) << text.toStdString();
-    }
-    std::vector<std::pair<QString, QRectF>> texts;
-    CollectTexts(app.Item("fileDialogDelegate1"), texts);
-    ASSERT_EQ(texts.size(), 3) << "The name, the size and the date.";
-    EXPECT_FALSE(texts[1].second.intersects(texts[2].second))
-        << texts[1].first.toStdString() << " " << texts[2].first.toStdString();
-    EXPECT_LE(texts[2].second.right(), app.Window().width());
+        const QStringList shown = TextsOf(*app.Window().contentItem());
+        for (const QString& text : {u"Ouvrir"_s, u"Annuler"_s, u"PNG, JPEG"_s, u"me.png"_s}) {
+            EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+        }
+        for (const QString& text : {u"Open"_s, u"Cancel"_s, u"Filter"_s}) {
+            EXPECT_FALSE(shown.contains(text)) << text.toStdString();
+        }
+        std::vector<std::pair<QString, QRectF>> texts;
+        CollectTexts(app.Item("fileDialogDelegate1"), texts);
+        ASSERT_EQ(texts.size(), 3) << "The name, the size and the date.";
+        EXPECT_FALSE(texts[1].second.intersects(texts[2].second))
+            << texts[1].first.toStdString() << " " << texts[2].first.toStdString();
+        EXPECT_LE(texts[2].second.right(), app.Window().width());
 
-    app.PressKey(Qt::Key_Escape);
-    EXPECT_FALSE(Await(picked));
+        app.PressKey(Qt::Key_Escape);
+        EXPECT_FALSE(Await(picked));
+        app.Settle();
+    }
 }
 
 } // namespace
