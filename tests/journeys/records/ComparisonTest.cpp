@@ -71,6 +71,18 @@ TEST_F(Comparison, AFailedLoadOffersARetryAndTheBarsShareTheRowsMaximum)
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
     EXPECT_LE(left + right, 1.0 + 1e-9) << "PPRs below 90 share a maximum of their sum.";
+
+    int empty = 0;
+    for (int i = 0; i < app.Count("cricketRow"); ++i) {
+        const QQuickItem& row = app.Item(u"cricketRow[%1]"_s.arg(i));
+        if (row.property("leftValue").toString() == u"0.0%"_s &&
+            row.property("rightValue").toString() == u"0.0%"_s) {
+            ++empty;
+            EXPECT_EQ(row.property("leftRatio").toDouble(), 0) << "A maximum of 0 divides nothing.";
+            EXPECT_EQ(row.property("rightRatio").toDouble(), 0);
+        }
+    }
+    EXPECT_GT(empty, 0) << "Kenji and Alex both lack a rate.";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "RecordsJourney.h"
 #include "application/ApplicationMemoryCache.h"
+#include "support/platform/Environment.h"
 #include "support/platform/Waiting.h"
 #include "ui/components/params/PlayerProfileParam.h"
 #include "ui/navigation/PanelManager.h"
@@ -74,6 +75,16 @@ TEST_F(PlayerProfile, MessagingAPlayerWhoBlocksOrIsBlockedSendsNothing)
     }
     EXPECT_EQ(sandbox.CountReceived(u"GetPrivateChatRoom"_s), 0);
     EXPECT_EQ(sandbox.CountReceived(u"CreateChatRoom"_s), 0);
+}
+
+TEST_F(PlayerProfile, TheReportPageIsOpenedInThePlayersLanguageFromTheBlockMenu)
+{
+    OpenProfile(u"poppy_p"_s);
+    OpenBlockMenuAndTap("playerReportButton");
+    EXPECT_FALSE(app.IsShown("blockMenu"));
+    ASSERT_EQ(OpenedPages().size(), 1);
+    EXPECT_TRUE(OpenedPages().front().path().contains(u"/en/"_s))
+        << OpenedPages().front().toString().toStdString();
 }
 
 TEST_F(PlayerProfile, ADoubleTapOnMessageEntersOneRoom)
