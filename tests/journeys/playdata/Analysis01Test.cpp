@@ -88,7 +88,12 @@ TEST_F(Analysis01, ShowsThe301FiguresThenKeepsTheViewersDoubleOutSeparateBullCho
 {
     ArriveHome();
     const auto alex = ApplicationMemoryCache::CurrentPlayer();
-    Open(alex);
+    app.Tap("playDataButton");
+    app.WaitFor("PanelPlayData");
+    app.Tap("button01");
+    app.WaitFor("Panel01Game");
+    app.Tap("btnAnalysis");
+    app.WaitFor("PanelAnalysis01");
     const auto open = Expected(*alex, {});
     EXPECT_EQ(app.Text("textStatsLabel"), u"PPR"_s);
     EXPECT_EQ(app.Text("textStatsValue"), FormatFixed(open.PPR80stats, 2));
@@ -122,6 +127,9 @@ TEST_F(Analysis01, ShowsThe301FiguresThenKeepsTheViewersDoubleOutSeparateBullCho
     EXPECT_EQ(app.Count("PanelAnalysis01FinishRate/row"),
               static_cast<int>(doubleOut.CheckOutTryCountSegments.size()));
     EXPECT_TRUE(app.IsShown("PanelAnalysis01FinishRate/board155"));
+    const auto successful = std::ranges::count_if(doubleOut.CheckOutTryCountSegments,
+                                                  [](const auto& entry) { return entry.SuccessRate != 0; });
+    EXPECT_EQ(Coloured("PanelAnalysis01FinishRate/board155"), std::min<std::ptrdiff_t>(successful, 20));
     app.Tap("PanelAnalysis01FinishRate/buttonBack");
 
     app.Tap("buttonHitRate");
@@ -139,7 +147,8 @@ TEST_F(Analysis01, ShowsThe301FiguresThenKeepsTheViewersDoubleOutSeparateBullCho
     app.Tap("PanelAnalysis01HitRate/buttonBack");
 
     app.SwipeDown();
-    Open(alex);
+    app.Tap("btnAnalysis");
+    app.WaitFor("PanelAnalysis01");
     EXPECT_EQ(app.Text("textGameName"), u"501 Game Play Trend"_s) << "The choice is kept.";
 }
 
