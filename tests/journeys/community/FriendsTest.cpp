@@ -132,6 +132,23 @@ TEST_F(Friends, AConfirmationUnfollowsThePlayerOfTheTappedRow)
     EXPECT_EQ(TargetOf(u"Unfollow"_s), tapped);
 }
 
+TEST_F(Friends, AChangeOnAProfileReloadsTheListFromPageOne)
+{
+    app.Tap(PageButton(2));
+    const QString unfriended = app.Texts("row[0]").first();
+    app.Tap("row[0]");
+    app.WaitFor("PanelPlayerProfile/heartIconButton");
+    app.Tap("PanelPlayerProfile/heartIconButton");
+    app.Tap("positiveButton");
+    app.Tap("PanelPlayerProfile/buttonBack");
+    app.WaitUntilGone("PanelPlayerProfile/heartIconButton");
+
+    EXPECT_TRUE(IsMarked(1));
+    EXPECT_TRUE(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"].is_null());
+    app.Tap(PageButton(2));
+    EXPECT_FALSE(app.Texts("PanelFriend/scroller").contains(unfriended));
+}
+
 TEST_F(Friends, LeavingDuringALoadEndsItInSilence)
 {
     HoldPages(u"FriendList"_s);
