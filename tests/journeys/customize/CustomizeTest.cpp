@@ -1,4 +1,5 @@
-#include "platform/BuildSettings.h"
+#include "platform/ProcessState.h"
+#include "platform/desktop/LocalStore.h"
 #include "support/app/Journey.h"
 #include "usecases/coins/BroltServiceInitializer.h"
 
@@ -59,7 +60,7 @@ TEST_F(Customize, ASetItemIsMarkedAndChosenAtTheNextOpening)
 
 TEST_F(Customize, TheShopBuysAFreeItemAtOnceAndAPricedOneAfterAConfirmation)
 {
-    BuildSettings::Current().UseLocalStore = true;
+    Service<IStore>::Provide(std::make_shared<LocalStore>());
     ArriveHome();
     Forget(usecases::BroltServiceInitializer::StartAsync());
     app.Settle();
