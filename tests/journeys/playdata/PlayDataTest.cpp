@@ -167,6 +167,68 @@ TEST_F(PlayData, TheHundredScaleFollowsTheSettings)
     EXPECT_EQ(app.Count("rankRow"), 20) << "The rank table opens on 80 whatever the scale.";
 }
 
+TEST_F(PlayData, Alex132IsOnTheHundredScaleByDefault)
+{
+    ArriveHome(DemoAccount, DemoAccount.MainPlayer132);
+    ToHub();
+    EXPECT_THAT(app.Texts("rank"), testing::Contains(u"PPD"_s));
+    app.Tap("button01");
+    EXPECT_EQ(app.Text("txtStatsChange"), u"PPD"_s);
+    EXPECT_EQ(app.Text("txtValue"), FormatFixed(Current()->ZeroOneStats->PPD, 2));
+    app.Tap("btnLatest30");
+    EXPECT_EQ(app.Text("txtPprTitle"), u"PPD average"_s);
+    EXPECT_EQ(app.Count("latest30StatsValue"), 30);
+}
+
+TEST_F(PlayData, TodaysBarsStandOnTheBorderlineAndShowTheirValue)
+{
+    ArriveHome();
+    sandbox.AnswerData(u"GetZeroOneActivity"_s, Json::parse(R"({"get_zero_one_activity": {
+        "playedGamesStatsList": [{"ppr80": 40, "ppd100": 13}, {"ppr80": 55, "ppd100": 18}, {"ppr80": 60, "ppd100": 20}],
+        "statsOfPreviousDay": {"ppr80": 50, "ppd100": 17}}})"));
+    ToHub();
+    app.Tap("button01");
+    EXPECT_EQ(app.Text("txtAverage"), u"50.00"_s);
+    ASSERT_EQ(app.Count("chartBar"), 3);
+    EXPECT_EQ(app.Text("chartBar[0]"), u"3"_s);
+    EXPECT_EQ(app.Text("chartBar[2]"), u"1"_s);
+    const auto barHeight = [&](int bar) {
+        return app.Item(u"chartBar[%1]"_s.arg(bar)).property("barHeight").toReal();
+    };
+    EXPECT_EQ(barHeight(0), 65) << "40 is the farthest below.";
+    EXPECT_NEAR(barHeight(1), 32.5, 0.01);
+    EXPECT_EQ(barHeight(2), 65);
+
+    app.Tap("chartBar[1]");
+    EXPECT_EQ(app.Text("statsPop"), u"55.00"_s);
+    EXPECT_LT(app.Item("statsPop").mapToScene({}).y(), app.Item("baseline").mapToScene({}).y())
+        << "Above an up bar.";
+    app.Tap("chartBar[0]");
+    EXPECT_EQ(app.Text("statsPop"), u"40.00"_s);
+    EXPECT_GT(app.Item("statsPop").mapToScene({}).y(), app.Item("baseline").mapToScene({}).y());
+}
+
+TEST_F(PlayData, ChartsShowNothingOfAFormerPlayer)
+{
+    ArriveHome();
+    ToHub();
+    app.Tap("button01");
+    app.Tap("btnLatest30");
+    EXPECT_EQ(app.Count("latest30StatsValue"), 30);
+    app.Tap("buttonBack");
+
+    ArriveHome(DemoAccount, Rookie);
+    sandbox.Fail(u"GetZeroOneLatest30GamesStats"_s, u"RDBError"_s);
+    ToHub();
+    app.Tap("button01");
+    app.Tap("btnLatest30");
+    EXPECT_FALSE(app.DismissMessage().isEmpty());
+    EXPECT_EQ(app.Count("latest30StatsValue"), 0);
+    EXPECT_TRUE(app.IsShown("failedState"));
+    EXPECT_FALSE(app.IsShown("lineChart"));
+    EXPECT_EQ(app.Text("txtStatsAverage"), QString()) << "No average of the former player.";
+}
+
 TEST_F(PlayData, RookieSeesZerosAndNoGames)
 {
     ArriveHome(DemoAccount, Rookie);
@@ -203,6 +265,22 @@ TEST_F(PlayData, AFailedLoadSaysSoAndKeepsWhatIsOnShow)
     app.Tap("btnAwards");
     EXPECT_FALSE(app.DismissMessage().isEmpty());
     EXPECT_FALSE(app.IsShown("PanelLoadingModal"));
+    app.Tap("buttonBack");
+
+    struct Screen
+    {
+        const char* Button;
+        const char* Operation;
+    };
+    for (const auto& [button, operation] : {Screen{"buttonStandardCR", "GetCricketActivity"},
+                                            Screen{"buttonOverAll", "GetOverAllLatest30GamesStats"}}) {
+        sandbox.Fail(QString::fromLatin1(operation), u"RDBError"_s);
+        app.Tap(button);
+        EXPECT_FALSE(app.DismissMessage().isEmpty()) << operation;
+        EXPECT_FALSE(app.IsShown("PanelLoadingModal")) << operation;
+        EXPECT_TRUE(app.IsShown("failedState")) << operation;
+        app.Tap("buttonBack");
+    }
 }
 
 } // namespace
