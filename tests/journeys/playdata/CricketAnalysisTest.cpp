@@ -72,6 +72,24 @@ TEST_F(CricketAnalysis, ShowsTheFiguresWithTheirHelpTheTabsAndThePlayTypes)
     EXPECT_TRUE(app.Item("tglArea3").property("checked").toBool()) << "The tab stays chosen.";
 }
 
+TEST_F(CricketAnalysis, OpensFromTheStatisticsAndItsHelpScreenReturnsToIt)
+{
+    ArriveHome();
+    app.Tap("playDataButton");
+    app.Tap("buttonStandardCR");
+    app.Tap("btnAnalysis");
+    EXPECT_EQ(app.FrontPanel(), u"PanelAnalysisCricket"_s);
+    app.Tap("tglArea2");
+    app.Tap("buttonHelpScreen");
+    EXPECT_EQ(app.FrontPanel(), u"PanelAnalysisCricketHelp"_s);
+    app.Tap("buttonBack");
+    EXPECT_EQ(app.FrontPanel(), u"PanelAnalysisCricket"_s);
+    EXPECT_TRUE(app.Item("tglArea2").property("checked").toBool());
+    app.Tap("buttonBack");
+    EXPECT_EQ(app.FrontPanel(), u"PanelCricket"_s);
+    EXPECT_EQ(sandbox.CountReceived(Analysis), 1);
+}
+
 TEST_F(CricketAnalysis, TheViewersScaleAppliesToAnotherPlayer)
 {
     ArriveHome();

@@ -30,6 +30,27 @@ QStringList BestRow(domain::SegmentRates rates)
             FloatExtensions::ToPercentageFormat(RoundHalfAway(best->Rate, 1))};
 }
 
+TEST_F(PracticeAnalyses, TheHubOpensEachWithItsSummaryAndIsFoundAgainBehindIt)
+{
+    ArriveHome();
+    app.Tap("playDataButton");
+    app.WaitFor("PanelPlayData");
+    const QStringList panels{u"PanelAnalysisCountUp"_s,  u"PanelAnalysisCRCountUp"_s,
+                             u"PanelAnalysisHalfIt"_s,   u"PanelAnalysisDeltaShoot"_s,
+                             u"PanelAnalysisRotation"_s, u"PanelAnalysisTargetBull"_s,
+                             u"PanelAnalysisTarget20"_s};
+    for (int row = 0; row < panels.size(); ++row) {
+        const QString practice = u"practice[%1]"_s.arg(row);
+        app.ScrollTo("scrollRect", practice);
+        app.Tap(practice);
+        EXPECT_EQ(app.FrontPanel(), panels[row]);
+        EXPECT_TRUE(app.IsShown("analysis")) << panels[row];
+        EXPECT_THAT(app.Texts("summary"), testing::Not(Contains(u"0.00"_s))) << panels[row];
+        app.Tap("buttonBack");
+        EXPECT_EQ(app.FrontPanel(), u"PanelPlayData"_s);
+    }
+}
+
 TEST_F(PracticeAnalyses, CountUpLoadsEachBullOptionOnceAndKeepsTheViewersChoice)
 {
     ArriveHome();

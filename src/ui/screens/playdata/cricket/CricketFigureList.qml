@@ -14,6 +14,8 @@ Card {
     property string title
     property string rowName: "figure"
     property alias header: headerSlot.data
+    // Whether any figure has a help, whose mark then takes a column of its own.
+    property bool hasHelp: false
 
     signal helpClicked(int help, point at)
 
@@ -65,6 +67,7 @@ Card {
                 iconName: "help_outline"
                 text: row.name
                 // Rows without a help keep the place of its mark, so that the figures line up.
+                visible: root.hasHelp
                 opacity: row.help >= 0 ? 1 : 0
                 enabled: row.help >= 0
                 onClicked: root.helpClicked(row.help, mapToItem(root.helpSpace, width / 2, 0))

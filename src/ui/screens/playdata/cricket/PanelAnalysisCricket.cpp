@@ -187,8 +187,9 @@ void PanelAnalysisCricket::Bind(const CricketAnalysis& analysis, domain::StatsTy
     std::vector<CricketFigure> marks;
     for (std::size_t i = 0; i < markRates.size(); ++i) {
         const int count = 8 - static_cast<int>(i);
-        marks.push_back({count == 0 ? LabelText(Label::NoMark)
-                                    : LocalizedString::Format(Table::Label, Label::MarkCount, count),
+        marks.push_back({count == 0   ? LabelText(Label::NoMark)
+                         : count == 1 ? LabelText(Label::OneMark)
+                                      : LocalizedString::Format(Table::Label, Label::MarkCount, count),
                          ToPercentageFormat(markRates.at(i))});
     }
     _marks.Update(std::move(marks));

@@ -73,7 +73,7 @@ ScreenLayout {
                                 text: Strings.label.CrTypeTitle
                             }
 
-                            HeadingText {
+                            TitleText {
                                 objectName: "txtPlayType"
                                 text: root.panel.playType
                             }
@@ -132,6 +132,7 @@ ScreenLayout {
                     objectName: "figures"
                     model: root.panel.figures
                     helpSpace: safeArea
+                    hasHelp: true
                     onHelpClicked: (help, at) => root.panel.ShowHelp(help, at)
                 }
 

@@ -38,7 +38,8 @@ void PracticeAnalysisPanel::SetCells(std::vector<PracticeCell> cells)
 void InkCells(std::vector<PracticeCell>& cells)
 {
     for (auto& cell : cells) {
-        cell.Ink = cell.Highlighted ? cell.HighlightColor : PracticeShades::InkOn(cell.Background);
+        cell.Ink = cell.Highlighted ? PracticeShades::HighlightOn(cell.HighlightColor, cell.Background)
+                                    : PracticeShades::InkOn(cell.Background);
     }
 }
 

@@ -60,6 +60,7 @@ Card {
             required property color background
             required property color ink
             required property bool shown
+            required property bool highlighted
 
             objectName: root.rowName
             Layout.fillWidth: true
@@ -79,6 +80,7 @@ Card {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 2
                     singleLine: true
+                    weight: row.highlighted ? Font.Bold : Font.Normal
                     text: row.target
                     color: row.ink
                 }
@@ -89,7 +91,7 @@ Card {
                     Layout.preferredWidth: 1
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
-                    weight: Font.DemiBold
+                    weight: row.highlighted ? Font.Bold : Font.DemiBold
                     text: row.value
                     color: row.ink
                 }

@@ -16,6 +16,8 @@ constexpr int NoDataChannel = 34;
 constexpr int OpaqueEnough = 127;
 /// Of the contrast ratio between two colours.
 constexpr double Flare = 0.05;
+/// What large or bold text needs to be read.
+constexpr double ReadableContrast = 3;
 
 /// The relative luminance of an sRGB colour.
 double Luminance(const QColor& color)
@@ -24,6 +26,13 @@ double Luminance(const QColor& color)
         return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QColor& first, const QColor& second)
+{
+    const double a = Luminance(first) + Flare;
+    const double b = Luminance(second) + Flare;
+    return std::max(a, b) / std::min(a, b);
 }
 
 } // namespace
@@ -44,10 +53,15 @@ QColor InkOn(const QColor& background)
     if (background.alpha() <= OpaqueEnough) {
         return Theme::TextPrimary;
     }
-    const double shade = Luminance(background);
-    const double onLight = (Luminance(Theme::TextPrimary) + Flare) / (shade + Flare);
-    const double onDark = (shade + Flare) / (Luminance(Theme::Page) + Flare);
-    return onDark > onLight ? Theme::Page : Theme::TextPrimary;
+    return Contrast(background, Theme::Page) > Contrast(background, Theme::TextPrimary) ? Theme::Page
+                                                                                        : Theme::TextPrimary;
+}
+
+QColor HighlightOn(const QColor& highlight, const QColor& background)
+{
+    // A clear background shows the dark page beneath it.
+    const QColor beneath = background.alpha() <= OpaqueEnough ? Theme::Page : background;
+    return Contrast(highlight, beneath) >= ReadableContrast ? highlight : InkOn(background);
 }
 
 domain::SegmentRates ByRate(domain::SegmentRates rates)

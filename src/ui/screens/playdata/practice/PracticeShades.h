@@ -17,6 +17,10 @@ QColor Transparent();
 /// The text colour that reads on the background: dark on a bright shade, light on a dark or clear one.
 QColor InkOn(const QColor& background);
 
+/// The highlight where it reads on the background, else the ordinary text colour; highlighted rows are bold
+/// as well, so that they stand out either way.
+QColor HighlightOn(const QColor& highlight, const QColor& background);
+
 /// Highest rate first; equal rates keep their order.
 domain::SegmentRates ByRate(domain::SegmentRates rates);
 
