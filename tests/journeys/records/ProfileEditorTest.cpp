@@ -110,6 +110,13 @@ TEST_F(ProfileEditor, EverythingEditedIsSavedUnderOneIndicatorAndReadBack)
     Pick("favoriteGame", {u"Count Up"_s});
     const QString game = Shows("favoriteGame");
     EXPECT_NE(game, u"----"_s);
+    app.Tap("favoriteTarget");
+    app.WaitFor("PanelWheelPicker");
+    Turn("PanelWheelPicker/scroller", 3);
+    const QString target = app.Text("PanelWheelPicker/scroller/pickedItem");
+    TapBackdrop();
+    app.WaitUntilGone("PanelWheelPicker");
+    EXPECT_EQ(Shows("favoriteTarget"), target);
 
     const auto linked = LinkUpToTheLimit();
     EXPECT_EQ(limitMessage, u"You can link up to 5 social media accounts."_s);
@@ -141,6 +148,7 @@ TEST_F(ProfileEditor, EverythingEditedIsSavedUnderOneIndicatorAndReadBack)
     EXPECT_EQ(app.Text("introductionComment"), u"Doubles on Thursdays."_s);
     EXPECT_TRUE(app.Text("onlineTime").endsWith(u"----"_s));
     EXPECT_TRUE(app.Text("favoriteGame").endsWith(game));
+    EXPECT_TRUE(app.Text("favoriteTarget").endsWith(target));
     EXPECT_TRUE(app.Text("playLocation").endsWith(u"The Oche"_s));
     EXPECT_EQ(app.Text("head/txtName"), u"Alexander"_s);
 }
@@ -161,16 +169,28 @@ TEST_F(ProfileEditor, AFailedSaveKeepsTheEditorOpenWithItsEdits)
     EXPECT_TRUE(app.Text("favoriteMaker").endsWith(u"Kestrel Darts"_s));
 }
 
-TEST_F(ProfileEditor, ANewProfilePictureIsTheOnlyOneUploaded)
+TEST_F(ProfileEditor, OnlyANewlyCroppedPictureIsUploaded)
 {
     OpenEditor();
-    FakeImagePicker::Install()->WillChoose(FakeImagePicker::Quarters({600, 800}));
+    const auto picker = FakeImagePicker::Install();
+    picker->WillChoose(FakeImagePicker::Quarters({600, 800}));
     app.Tap("thumbnailEditButton");
     app.Tap("buttonCrop");
     app.Tap("saveButton");
     app.WaitUntilGone("PanelPlayerProfileEdit");
     EXPECT_EQ(sandbox.Received(u"FileUpload"_s).size(), 1u);
     EXPECT_EQ(sandbox.CountReceived(u"UpdatePlayer"_s), 0) << "The player was not changed.";
+
+    app.Tap("editButton");
+    app.WaitFor("PanelPlayerProfileEdit");
+    picker->WillChoose(FakeImagePicker::Quarters({600, 600}));
+    app.Tap("buttonEditIcon");
+    app.Tap("buttonCrop");
+    app.Tap("saveButton");
+    app.WaitUntilGone("PanelPlayerProfileEdit");
+    EXPECT_EQ(sandbox.Received(u"FileUpload"_s).size(), 2u)
+        << "The new icon, and not the profile picture again.";
+    EXPECT_EQ(sandbox.CountReceived(u"UpdatePlayer"_s), 1);
 }
 
 TEST_F(ProfileEditor, OnlyOnesOwnProfileIsEditedAndOnlyOnceItHasLoaded)
