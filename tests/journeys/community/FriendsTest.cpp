@@ -199,6 +199,18 @@ TEST_F(Blocks, SearchesNarrowTheListAndAnEmptyOneKeepsOneBar)
     EXPECT_EQ(app.Count("row"), 3);
 }
 
+TEST_F(Blocks, AnUnblockOnTheProfileReloadsTheList)
+{
+    app.Tap("row=Cody");
+    app.WaitFor("PanelPlayerProfile/blockMenuButton");
+    app.Tap("blockMenuButton");
+    app.Tap("playerBlockButton");
+    app.DismissMessage();
+    app.WaitUntilGone("PanelPlayerProfile/blockMenuButton");
+    EXPECT_EQ(app.Count("row"), 2);
+    EXPECT_FALSE(app.IsShown("row=Cody"));
+}
+
 TEST_F(Blocks, AFailedFirstLoadOffersARetry)
 {
     app.Tap("PanelBlockList/buttonBack");
