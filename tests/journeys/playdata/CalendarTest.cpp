@@ -1,6 +1,7 @@
 #include "application/ApplicationMemoryCache.h"
 #include "support/app/Journey.h"
 #include "ui/components/display/DateTimeExtensions.h"
+#include "ui/kit/theme/Palette.h"
 
 namespace kemu::test {
 namespace {
@@ -87,6 +88,19 @@ TEST_F(Calendar, OpensOnThisMonthAndMarksAlexsDays)
     EXPECT_EQ(app.FrontPanel(), u"Panel01Game"_s);
 }
 
+TEST_F(Calendar, CricketDaysAreMarkedInTheirOwnColour)
+{
+    ArriveHome();
+    OpenCalendar("buttonStandardCR");
+    WaitForMarks();
+    for (const QVariant& day : Days()) {
+        if (day.toMap().value(u"check"_s).toBool()) {
+            EXPECT_EQ(day.toMap().value(u"checkColor"_s).value<QColor>(),
+                      ui::Palette::Color(ui::Palette::Entry::CRColor));
+        }
+    }
+}
+
 TEST_F(Calendar, OverallDaysShowTheirRating)
 {
     ArriveHome();
@@ -97,6 +111,14 @@ TEST_F(Calendar, OverallDaysShowTheirRating)
     };
     app.WaitUntil([&] { return rated() > 0; });
     EXPECT_EQ(MarkedDays(u"check"_s) + MarkedDays(u"cross"_s), 0);
+    const QList<QColor> tints{ui::Palette::Color(ui::Palette::Entry::CalenderOverAllColor),
+                              ui::Palette::Color(ui::Palette::Entry::BaseColor_Red02),
+                              ui::Palette::Color(ui::Palette::Entry::TextColorGray)};
+    for (const QVariant& day : Days()) {
+        if (!day.toMap().value(u"value"_s).toString().isEmpty()) {
+            EXPECT_TRUE(tints.contains(day.toMap().value(u"valueColor"_s).value<QColor>()));
+        }
+    }
     TapDay(DateTime::Today().Day());
     EXPECT_FALSE(app.IsShown("resultDetails")) << "An overall day has no detail.";
 }

@@ -1,7 +1,6 @@
 #include "application/ApplicationMemoryCache.h"
 #include "domain/rank/RankTable.h"
 #include "platform/Numbers.h"
-#include "storage/preferences/PPDefaultStatsRepository.h"
 #include "support/app/Journey.h"
 
 namespace kemu::test {
@@ -124,6 +123,10 @@ TEST_F(PlayData, TheStatisticsShowAlexOnTheStoredScale)
 
     app.Tap("buttonStandardCR");
     EXPECT_EQ(app.Text("txtValue"), FormatFixed(alex->CRStats->Mpr80, 2));
+    app.Tap("btnLatest30");
+    EXPECT_EQ(app.Count("latest30StatsValue"), 30);
+    EXPECT_EQ(app.Text("txtPprTitle"), u"Average MPR"_s);
+    app.SwipeDown();
     app.Tap("buttonBack");
 
     app.Tap("buttonOverAll");
@@ -148,7 +151,12 @@ TEST_F(PlayData, TheStatisticsShowAlexOnTheStoredScale)
 TEST_F(PlayData, TheHundredScaleFollowsTheSettings)
 {
     ArriveHome();
-    storage::PPDefaultStatsRepository().Save(DemoAccount.MainPlayer155, domain::StatsType::Use100);
+    app.Tap("buttonSlideMenu");
+    app.Tap("buttonSetting");
+    app.Tap("buttonStats");
+    app.Tap("tglDefaultStats100");
+    app.Tap("buttonBack");
+    app.Tap("buttonCloseRight");
     ToHub();
     const domain::PlayerPtr alex = Current();
     EXPECT_THAT(app.Texts("rank"), testing::Contains(u"PPD"_s));
