@@ -7,6 +7,7 @@
 #include "requests/playdata/TargetAnalysisRequests.h"
 #include "support/app/Journey.h"
 #include "ui/components/display/SegmentExtensions.h"
+#include "ui/navigation/PanelManager.h"
 
 #include <algorithm>
 
@@ -79,6 +80,32 @@ TEST_F(PracticeAnalyses, CountUpLoadsEachBullOptionOnceAndKeepsTheViewersChoice)
     EXPECT_TRUE(app.Item("tglSeparateBull").property("checked").toBool());
     EXPECT_THAT(SettingsStore::Instance().GetString(u"CountUpData"_s).toStdString(),
                 HasSubstr(R"("currentBullOption":1)"));
+}
+
+TEST_F(PracticeAnalyses, AQuickChangeUnderAHeldAnswerShowsOnlyTheOptionOnShow)
+{
+    ArriveHome();
+    const auto separate = Fetch<requests::GetCountUpAnalysisResult>(30, true);
+    // The fat bull's answer comes last, after the separate bull's.
+    sandbox.Hold(CountUpAnalysis, 1);
+    app.SetWaitsForRequests(false);
+    app.Open(u"PanelAnalysisCountUp"_s);
+    // The loading indicator keeps taps away: the change comes as a call, as a second tap would.
+    const auto panel = ui::Panels().CurrentPanel();
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "ChooseSeparateBull", Q_ARG(bool, true)));
+    app.WaitUntil([&] { return sandbox.CountReceived(CountUpAnalysis) == 1 + 2; });
+    app.WaitUntil([&] { return app.Count("hitRate") > 0; });
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(separate.HitRateDic));
+    sandbox.Release(CountUpAnalysis);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
+    EXPECT_EQ(app.Texts("hitRate[0]"), BestRow(separate.HitRateDic));
+    EXPECT_THAT(app.Texts("txtBull"), Contains(u"T20"_s));
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel.get(), "ChooseSeparateBull", Q_ARG(bool, false)));
+    app.Settle();
+    EXPECT_THAT(app.Texts("txtBull"), Contains(u"Bull"_s)) << "The fat bull's answer was held.";
+    EXPECT_EQ(sandbox.CountReceived(CountUpAnalysis), 3);
 }
 
 TEST_F(PracticeAnalyses, RotationHoldsEachModeAndDirectionUntilItIsLeft)
