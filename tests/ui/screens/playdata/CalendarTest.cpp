@@ -1,6 +1,7 @@
 #include "support/ui/QmlWindow.h"
 #include "ui/screens/playdata/calendar/CalendarScrollerController.h"
 #include "ui/screens/playdata/calendar/DayItem.h"
+#include "ui/screens/playdata/calendar/PanelCalendar.h"
 
 namespace kemu::test {
 namespace {
@@ -50,6 +51,15 @@ TEST(DayItem, AnOverallDayIsTintedByItsRatingAgainstThePreviousDay)
     EXPECT_EQ(rating(45.5F, {45.5F}).ValueColor, Identical);
     EXPECT_EQ(rating(44, {}).Value, QString());
     EXPECT_FALSE(rating(44, {45.5F}).Check);
+}
+
+TEST(PanelCalendar, ADayDetailLiesBesideItsDayOnTheSideWithRoom)
+{
+    // 10 May 2026 is a Sunday.
+    for (const auto [day, x] : std::vector<std::pair<int, qreal>>{{10, 305}, {13, 305}, {14, 95}, {16, 95}}) {
+        EXPECT_EQ(ui::PanelCalendar::DetailPosition(DateTime(2026, 5, day), {200, 40}), QPointF(x, 40))
+            << day;
+    }
 }
 
 TEST(CalendarScrollerController, AListWithoutTheCurrentMonthScrollsToItsSecondRow)

@@ -20,6 +20,13 @@ CalendarListItemData EmptyMonth(const DateTime& date)
 
 } // namespace
 
+QPointF PanelCalendar::DetailPosition(const DateTime& day, QPointF cell)
+{
+    // Sunday to Wednesday to the right, Thursday to Saturday to the left.
+    const bool lateInWeek = day.DayOfWeek() >= 4;
+    return {cell.x() + (lateInWeek ? -DetailOffset : DetailOffset), cell.y()};
+}
+
 void PanelCalendar::Back() const
 {
     Forget(Panels().CloseAsync(Name(), SlideDownAnimationName));
@@ -84,9 +91,7 @@ void PanelCalendar::DayClick(const domain::DailyActivity& day, QPointF position)
     if (_calendarType == domain::CalendarType::Overall) {
         return;
     }
-    // Sunday to Wednesday to the right, Thursday to Saturday to the left.
-    const bool lateInWeek = day.Date.DayOfWeek() >= 4;
-    SetDetailPosition({position.x() + (lateInWeek ? -DetailOffset : DetailOffset), position.y()});
+    SetDetailPosition(DetailPosition(day.Date, position));
     SetDetailDay(QString::number(day.Date.Day()));
     SetDetailBorderline(FormatFixed(DayItem::Borderline(day, _scale), 2));
     SetDetailUpCount(QString::number(DayItem::UpCount(day, _scale)));

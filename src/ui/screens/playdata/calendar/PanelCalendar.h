@@ -31,6 +31,9 @@ public:
     /// How far the detail lies beside its day: to the right early in the week, to the left late in it.
     static constexpr qreal DetailOffset = 105;
 
+    /// Where the detail of a day goes, from the top centre of its cell.
+    static QPointF DetailPosition(const DateTime& day, QPointF cell);
+
     Q_INVOKABLE void Back() const;
     /// A press anywhere closes the detail.
     Q_INVOKABLE void HideDetail() { SetDetailShown(false); }
