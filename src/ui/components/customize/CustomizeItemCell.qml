@@ -9,7 +9,7 @@ ColumnLayout {
     id: root
 
     required property CustomizeItem cell
-    readonly property UploadableCustomizeItem upload: cell as UploadableCustomizeItem
+    readonly property UploadableCutomizeItem upload: cell as UploadableCutomizeItem
     readonly property bool empty: upload !== null && !upload.chosen
 
     spacing: Theme.space4

@@ -24,11 +24,7 @@ ScreenLayout {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
-            previewsPictures: root.panel.previewsPictures
-            previewImage: root.panel.previewImage
-            gameFrame: root.panel.gameFrame
-            previewVideo: root.panel.previewVideo
-            webView: root.panel.webView
+            preview: root.panel.preview
         }
 
         CustomizeCategoryToggles {

@@ -1,7 +1,6 @@
 #include "ui/screens/customize/ItemShopPanel.h"
 
 #include "application/ApplicationMemoryCache.h"
-#include "foundation/StringExtensions.h"
 #include "platform/Exception.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
@@ -87,7 +86,7 @@ Task<Items> FetchShopItems(CustomItemKey key, CustomCategory category, std::stop
 
 ItemShopPanel::ItemShopPanel(ShopFamily family) : _family(family)
 {
-    SwitchGameFrame(CustomItemKey::GameBackground01);
+    _preview->ShowGameFrameOf(CustomItemKey::GameBackground01);
 }
 
 void ItemShopPanel::OnCreated()
@@ -112,7 +111,7 @@ void ItemShopPanel::Open(CustomCategory category, domain::PlayerCustomSettingsPt
     _settings = settings;
     _key = key;
     DestroyItems();
-    ResetPreview();
+    _preview->Reset();
     _load->Reset();
     SetCategoryTitle(_family.HasTabs ? QString(key.Name) : QString());
     if (_family.HasTabs) {
@@ -133,8 +132,8 @@ Task<> ItemShopPanel::LoadShopItemsAsync(CustomItemKey key)
 {
     _key = key;
     DestroyItems();
-    ResetPreview();
-    SwitchGameFrame(key);
+    _preview->Reset();
+    _preview->ShowGameFrameOf(key);
     const PanelUtility::LoadingScope loading;
     std::optional<Items> items;
     try {
@@ -152,12 +151,12 @@ Task<> ItemShopPanel::LoadShopItemsAsync(CustomItemKey key)
     }
     for (const CustomizeItemPtr& item : *items) {
         auto cell = MakeViewModel<CustomizeShopItem>();
-        cell->Previews = _previews;
+        cell->Previews = _preview->Loads();
         cell->Bind(_settings, item);
         if (!_family.PreviewsPictures) {
-            cell->OnVideoPreview = Callback(this, &ItemShopPanel::OnVideoPreview);
+            cell->OnVideoPreview = Callback(_preview.get(), &CustomizePreview::ShowVideo);
         }
-        cell->OnImagePreview = Callback(this, &ItemShopPanel::OnImagePreview);
+        cell->OnImagePreview = Callback(_preview.get(), &CustomizePreview::ShowPicture);
         cell->OnFocus = Callback(this, &ItemShopPanel::OnFocusItem);
         _items.push_back(std::move(cell));
     }
@@ -190,29 +189,6 @@ void ItemShopPanel::DestroyItems()
     }
 }
 
-void ItemShopPanel::SwitchGameFrame(const CustomItemKey& key)
-{
-    if (key == CustomItemKey::GameBackground01) {
-        SetGameFrame(u"01"_s);
-    } else if (key == CustomItemKey::GameBackgroundCr) {
-        SetGameFrame(u"cricket"_s);
-    } else if (key == CustomItemKey::GameBackgroundPractice) {
-        SetGameFrame(u"practice"_s);
-    }
-}
-
-void ItemShopPanel::ResetPreview()
-{
-    _previews->Cancel();
-    _previewVideo->Stop();
-    _previewVideo->VideoReset();
-    _previewVideo->SetThumbnail({});
-    _webView->CloseWebView();
-    _webView->VideoReset();
-    _webView->SetThumbnail({});
-    SetPreviewImage({});
-}
-
 void ItemShopPanel::OnFocusItem(const CustomizeItemPtr& focused)
 {
     for (const auto& cell : _items) {
@@ -221,29 +197,6 @@ void ItemShopPanel::OnFocusItem(const CustomizeItemPtr& focused)
         } else {
             cell->ToNoFocus();
         }
-    }
-}
-
-void ItemShopPanel::OnImagePreview(const QImage& preview)
-{
-    if (_family.PreviewsPictures) {
-        SetPreviewImage(preview);
-        return;
-    }
-    _previewVideo->SetThumbnail(preview);
-    _webView->SetThumbnail(preview);
-}
-
-void ItemShopPanel::OnVideoPreview(const QString& url)
-{
-    _previewVideo->Stop();
-    _previewVideo->VideoReset();
-    _webView->CloseWebView();
-    _webView->VideoReset();
-    if (StringExtensions::IsYoutubeContentsURL(url)) {
-        _webView->SetVideo(url);
-    } else {
-        _previewVideo->SetVideo(url);
     }
 }
 

@@ -4,11 +4,10 @@
 #include "platform/Task.h"
 #include "ui/components/customize/CustomizeCategoryToggleGroup.h"
 #include "ui/components/customize/CustomizeShopItem.h"
-#include "ui/components/video/VideoPreview.h"
-#include "ui/components/video/WebView.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/customize/CustomizeParam.h"
+#include "ui/screens/customize/CustomizePreview.h"
 
 namespace kemu::ui {
 
@@ -32,22 +31,15 @@ class ItemShopPanel : public kemu::ui::Panel
     Q_PROPERTY(bool hasTabs READ HasTabs CONSTANT FINAL)
     Q_PROPERTY(QVariantList cells READ Cells NOTIFY cellsChanged FINAL)
     Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
-    Q_PROPERTY(kemu::ui::VideoPreview* previewVideo READ PreviewVideo CONSTANT FINAL)
-    Q_PROPERTY(kemu::ui::WebView* webView READ PreviewWebView CONSTANT FINAL)
-    Q_PROPERTY(bool previewsPictures READ PreviewsPictures CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::CustomizePreview* preview READ Preview CONSTANT FINAL)
     KEMU_PROPERTY(QString, categoryTitle, CategoryTitle)
-    KEMU_PROPERTY(QImage, previewImage, PreviewImage)
-    /// The name of the game frame over a background's preview: "01", "cricket" or "practice".
-    KEMU_PROPERTY(QString, gameFrame, GameFrame)
 
 public:
     CustomizeItemCategoryToggleGroup* Toggles() const { return _toggles.get(); }
     bool HasTabs() const { return _family.HasTabs; }
     QVariantList Cells() const;
     LoadStatus* Load() const { return _load.get(); }
-    VideoPreview* PreviewVideo() const { return _previewVideo.get(); }
-    WebView* PreviewWebView() const { return _webView.get(); }
-    bool PreviewsPictures() const { return _family.PreviewsPictures; }
+    CustomizePreview* Preview() const { return _preview.get(); }
 
     /// Rebuilds the cells for the slot. A slot that is none of the shop's lists nothing.
     Task<> LoadShopItemsAsync(domain::CustomItemKey key);
@@ -70,20 +62,14 @@ private:
     void OnSelectToggle(const domain::CustomItemKey& selectedKey);
     void SimulateClickSelectedItem(const domain::CustomItemKey& key);
     void DestroyItems();
-    void SwitchGameFrame(const domain::CustomItemKey& key);
-    void ResetPreview();
 
     void OnFocusItem(const domain::CustomizeItemPtr& focused);
-    void OnImagePreview(const QImage& preview);
-    void OnVideoPreview(const QString& url);
 
     ShopFamily _family;
+    std::shared_ptr<CustomizePreview> _preview = MakeViewModel<CustomizePreview>(_family.PreviewsPictures);
     std::shared_ptr<CustomizeItemCategoryToggleGroup> _toggles =
         MakeViewModel<CustomizeItemCategoryToggleGroup>(CustomizeItemCategoryToggleGroup::Family::Shop);
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
-    std::shared_ptr<VideoPreview> _previewVideo = MakeViewModel<VideoPreview>();
-    std::shared_ptr<WebView> _webView = MakeViewModel<WebView>();
-    std::shared_ptr<LatestLoad> _previews = std::make_shared<LatestLoad>();
     Subscription _selectSubscription;
 
     domain::PlayerCustomSettingsPtr _settings;

@@ -1,12 +1,11 @@
 #include "ui/screens/customize/MyItemSelectPanel.h"
 
 #include "domain/customize/BackgroundItems.h"
-#include "foundation/StringExtensions.h"
 #include "platform/Exception.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
-#include "ui/components/customize/UploadableCustomizeItem.h"
+#include "ui/components/customize/UploadableCutomizeItem.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 #include "usecases/customize/APIMyCustomizeItemRepository.h"
 #include "usecases/customize/CustomizeUseCase.h"
@@ -27,7 +26,7 @@ bool IsOwnBackground(const CustomizeItemPtr& item)
 
 MyItemSelectPanel::MyItemSelectPanel(MyItemFamily family) : _family(std::move(family))
 {
-    SwitchGameFrame(CustomItemKey::GameBackground01);
+    _preview->ShowGameFrameOf(CustomItemKey::GameBackground01);
 }
 
 void MyItemSelectPanel::OnCreated()
@@ -58,7 +57,7 @@ Task<> MyItemSelectPanel::OpenAsync(CustomCategory category, domain::PlayerCusto
                                     CustomItemKey key)
 {
     DestroyItems();
-    ResetPreview();
+    _preview->Reset();
     _load->Reset();
     co_await _toggles->Initialize(settings, category, key);
     co_await LoadSettingsByCategoryAsync(std::move(settings), key);
@@ -76,7 +75,7 @@ Task<> MyItemSelectPanel::LoadSettingsByCategoryAsync(domain::PlayerCustomSettin
 {
     DestroyItems();
     _items.clear();
-    SwitchGameFrame(key);
+    _preview->ShowGameFrameOf(key);
     const PanelUtility::LoadingScope loading;
     const auto session = storage::PpUserSessionRepository::Create();
     std::vector<Task<std::vector<CustomizeItemPtr>>> loads;
@@ -113,8 +112,8 @@ void MyItemSelectPanel::OnSelectCategory(const CustomItemKey& selectedKey,
                                          const std::optional<CustomItemKey>& /*previousKey*/)
 {
     DestroyItems();
-    ResetPreview();
-    SwitchGameFrame(selectedKey);
+    _preview->Reset();
+    _preview->ShowGameFrameOf(selectedKey);
     // After a failed load there is nothing to list.
     Forget(InstantiateItems(selectedKey, _settings, _items.value(selectedKey)));
     SimulateClickSelectedItem(selectedKey);
@@ -129,18 +128,18 @@ Task<> MyItemSelectPanel::InstantiateItems(CustomItemKey key, domain::PlayerCust
     for (const CustomizeItemPtr& item : items) {
         std::shared_ptr<CustomizeItem> cell;
         if (_family.PreviewsPictures && IsOwnBackground(item)) {
-            auto own = MakeViewModel<UploadableCustomizeItem>();
+            auto own = MakeViewModel<UploadableCutomizeItem>();
             own->OnUpdateItem = Callback(this, &MyItemSelectPanel::OnUpdateItem);
             cell = std::move(own);
         } else {
             cell = MakeViewModel<CustomizeItem>();
         }
-        cell->Previews = _previews;
+        cell->Previews = _preview->Loads();
         binds.push_back(cell->Bind(settings, item));
         if (!_family.PreviewsPictures) {
-            cell->OnVideoPreview = Callback(this, &MyItemSelectPanel::OnVideoPreview);
+            cell->OnVideoPreview = Callback(_preview.get(), &CustomizePreview::ShowVideo);
         }
-        cell->OnImagePreview = Callback(this, &MyItemSelectPanel::OnImagePreview);
+        cell->OnImagePreview = Callback(_preview.get(), &CustomizePreview::ShowPicture);
         cell->OnFocus = Callback(this, &MyItemSelectPanel::OnFocusItem);
         cell->OnSet = Callback(this, &MyItemSelectPanel::OnSetToMyItem);
         _itemComponents.push_back(std::move(cell));
@@ -167,53 +166,6 @@ void MyItemSelectPanel::DestroyItems()
     for (const auto& cell : cells) {
         cell->Dispose();
     }
-}
-
-void MyItemSelectPanel::SwitchGameFrame(const CustomItemKey& key)
-{
-    if (key == CustomItemKey::GameBackground01) {
-        SetGameFrame(u"01"_s);
-    } else if (key == CustomItemKey::GameBackgroundCr) {
-        SetGameFrame(u"cricket"_s);
-    } else if (key == CustomItemKey::GameBackgroundPractice) {
-        SetGameFrame(u"practice"_s);
-    }
-}
-
-void MyItemSelectPanel::ResetPreview()
-{
-    _previews->Cancel();
-    _previewVideo->Stop();
-    _previewVideo->VideoReset();
-    _previewVideo->SetThumbnail({});
-    _webView->CloseWebView();
-    _webView->VideoReset();
-    _webView->SetThumbnail({});
-    SetPreviewImage({});
-}
-
-void MyItemSelectPanel::OnVideoPreview(const QString& url)
-{
-    _previewVideo->Stop();
-    _previewVideo->VideoReset();
-    _webView->CloseWebView();
-    _webView->VideoReset();
-    if (StringExtensions::IsYoutubeContentsURL(url)) {
-        _webView->SetVideo(url);
-    } else {
-        _previewVideo->SetVideo(url);
-    }
-}
-
-void MyItemSelectPanel::OnImagePreview(const QImage& preview)
-{
-    if (_family.PreviewsPictures) {
-        SetPreviewImage(preview);
-        return;
-    }
-    // The still goes wherever the video is, so the one preview place shows it.
-    _previewVideo->SetThumbnail(preview);
-    _webView->SetThumbnail(preview);
 }
 
 void MyItemSelectPanel::OnFocusItem(const CustomizeItemPtr& focused)
@@ -250,7 +202,7 @@ void MyItemSelectPanel::OnUpdateItem(const CustomizeItemPtr& item)
 void MyItemSelectPanel::Close()
 {
     DestroyItems();
-    ResetPreview();
+    _preview->Reset();
     Forget(Panels().BackAsync(Transitions::SlideDown, false));
 }
 

@@ -4,11 +4,10 @@
 #include "platform/Task.h"
 #include "ui/components/customize/CustomizeCategoryToggleGroup.h"
 #include "ui/components/customize/CustomizeItem.h"
-#include "ui/components/video/VideoPreview.h"
-#include "ui/components/video/WebView.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/customize/CustomizeParam.h"
+#include "ui/screens/customize/CustomizePreview.h"
 
 #include <QHash>
 
@@ -35,21 +34,14 @@ class MyItemSelectPanel : public kemu::ui::Panel
     Q_PROPERTY(kemu::ui::CustomizeItemCategoryToggleGroup* toggles READ Toggles CONSTANT FINAL)
     Q_PROPERTY(QVariantList cells READ Cells NOTIFY cellsChanged FINAL)
     Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
-    Q_PROPERTY(kemu::ui::VideoPreview* previewVideo READ PreviewVideo CONSTANT FINAL)
-    Q_PROPERTY(kemu::ui::WebView* webView READ PreviewWebView CONSTANT FINAL)
-    Q_PROPERTY(bool previewsPictures READ PreviewsPictures CONSTANT FINAL)
-    KEMU_PROPERTY(QImage, previewImage, PreviewImage)
-    /// The name of the game frame over a background's preview: "01", "cricket" or "practice".
-    KEMU_PROPERTY(QString, gameFrame, GameFrame)
+    Q_PROPERTY(kemu::ui::CustomizePreview* preview READ Preview CONSTANT FINAL)
 
 public:
     const MyItemFamily& Family() const { return _family; }
     CustomizeItemCategoryToggleGroup* Toggles() const { return _toggles.get(); }
     QVariantList Cells() const;
     LoadStatus* Load() const { return _load.get(); }
-    VideoPreview* PreviewVideo() const { return _previewVideo.get(); }
-    WebView* PreviewWebView() const { return _webView.get(); }
-    bool PreviewsPictures() const { return _family.PreviewsPictures; }
+    CustomizePreview* Preview() const { return _preview.get(); }
 
     /// Loads every slot again and shows `key`.
     Task<> LoadSettingsByCategoryAsync(domain::PlayerCustomSettingsPtr settings, domain::CustomItemKey key);
@@ -77,24 +69,17 @@ private:
                             std::vector<domain::CustomizeItemPtr> items);
     void SimulateClickSelectedItem(const domain::CustomItemKey& key);
     void DestroyItems();
-    void SwitchGameFrame(const domain::CustomItemKey& key);
-    /// Forgets the previous slot's preview and any preview still loading.
-    void ResetPreview();
 
-    void OnVideoPreview(const QString& url);
-    void OnImagePreview(const QImage& preview);
     void OnFocusItem(const domain::CustomizeItemPtr& focused);
     void OnSetToMyItem(const domain::CustomizeItemPtr& setItem,
                        const domain::PlayerCustomSettingsPtr& newSettings);
     void OnUpdateItem(const domain::CustomizeItemPtr& item);
 
     MyItemFamily _family;
+    std::shared_ptr<CustomizePreview> _preview = MakeViewModel<CustomizePreview>(_family.PreviewsPictures);
     std::shared_ptr<CustomizeItemCategoryToggleGroup> _toggles =
         MakeViewModel<CustomizeItemCategoryToggleGroup>(CustomizeItemCategoryToggleGroup::Family::MyItems);
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
-    std::shared_ptr<VideoPreview> _previewVideo = MakeViewModel<VideoPreview>();
-    std::shared_ptr<WebView> _webView = MakeViewModel<WebView>();
-    std::shared_ptr<LatestLoad> _previews = std::make_shared<LatestLoad>();
     Subscription _selectSubscription;
 
     domain::PlayerCustomSettingsPtr _settings;

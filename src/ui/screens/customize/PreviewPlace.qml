@@ -1,23 +1,20 @@
 import QtQuick
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Screens.Customize
 
 // The one place where a screen previews an item: a background under its game frame, or whichever player holds
 // the video, with the video's still.
 Item {
     id: root
 
-    required property bool previewsPictures
-    required property var previewImage
-    required property string gameFrame
-    required property VideoPreview previewVideo
-    required property WebView webView
+    required property CustomizePreview preview
 
     implicitHeight: Math.round(width * 9 / 16)
 
     Rectangle {
         anchors.fill: parent
-        visible: root.previewsPictures
+        visible: root.preview.previewsPictures
         color: Theme.card
         radius: Theme.radiusCard
         clip: true
@@ -25,7 +22,7 @@ Item {
         Picture {
             objectName: "previewImage"
             anchors.fill: parent
-            image: root.previewImage
+            image: root.preview.previewImage
             radius: Theme.radiusCard
             crop: true
         }
@@ -34,21 +31,21 @@ Item {
             objectName: "gameFramePreview"
             radius: Theme.radiusCard
             anchors.fill: parent
-            source: Theme.PictureUrl("frames/" + root.gameFrame)
+            source: Theme.PictureUrl("frames/" + root.preview.gameFrame)
         }
     }
 
     VideoPreviewView {
         objectName: "previewVideo"
         anchors.fill: parent
-        visible: !root.previewsPictures && root.previewVideo.hasVideo
-        model: root.previewVideo
+        visible: !root.preview.previewsPictures && root.preview.previewVideo.hasVideo
+        model: root.preview.previewVideo
     }
 
     WebPreviewView {
         objectName: "webView"
         anchors.fill: parent
-        visible: !root.previewsPictures && !root.previewVideo.hasVideo
-        model: root.webView
+        visible: !root.preview.previewsPictures && !root.preview.previewVideo.hasVideo
+        model: root.preview.webView
     }
 }

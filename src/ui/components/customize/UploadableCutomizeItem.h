@@ -6,7 +6,7 @@ namespace kemu::ui {
 
 /// The cell of the player's own background: an empty face that picks a photo until one is chosen, then the
 /// photo's face, which is set like any owned item. A picked photo is cropped, uploaded and shown.
-class UploadableCustomizeItem : public kemu::ui::CustomizeItem
+class UploadableCutomizeItem : public kemu::ui::CustomizeItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,4 +1,4 @@
-#include "ui/components/customize/UploadableCustomizeItem.h"
+#include "ui/components/customize/UploadableCutomizeItem.h"
 
 #include "application/Errors.h"
 #include "domain/customize/BackgroundItems.h"
@@ -18,7 +18,7 @@ constexpr int MaximumPictureSize = 1024;
 
 } // namespace
 
-Task<> UploadableCustomizeItem::Bind(domain::PlayerCustomSettingsPtr settings, domain::CustomizeItemPtr item)
+Task<> UploadableCutomizeItem::Bind(domain::PlayerCustomSettingsPtr settings, domain::CustomizeItemPtr item)
 {
     _item = item;
     Follow(settings);
@@ -38,13 +38,13 @@ Task<> UploadableCustomizeItem::Bind(domain::PlayerCustomSettingsPtr settings, d
     SetTappable(true);
 }
 
-void UploadableCustomizeItem::ChangeFocus(bool hasFocus)
+void UploadableCutomizeItem::ChangeFocus(bool hasFocus)
 {
     CustomizeItem::ChangeFocus(hasFocus);
     SetChangeButtonShown(hasFocus && Chosen());
 }
 
-Task<> UploadableCustomizeItem::TapAction()
+Task<> UploadableCutomizeItem::TapAction()
 {
     const LatestLoad::Ticket ticket = Previews->Begin();
     const domain::CustomizeItemPtr item = _item;
@@ -64,7 +64,7 @@ Task<> UploadableCustomizeItem::TapAction()
     }
 }
 
-Task<> UploadableCustomizeItem::SelectImageAsync()
+Task<> UploadableCutomizeItem::SelectImageAsync()
 {
     if (const std::optional<QImage> picture =
             co_await PicturePicker::Show(u"CustomizeImage"_s, MaximumPictureSize)) {
@@ -72,7 +72,7 @@ Task<> UploadableCustomizeItem::SelectImageAsync()
     }
 }
 
-Task<> UploadableCustomizeItem::OnClickSelectImage(QImage picture)
+Task<> UploadableCutomizeItem::OnClickSelectImage(QImage picture)
 {
     const PanelUtility::LoadingScope loading;
     try {
