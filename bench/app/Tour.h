@@ -128,6 +128,8 @@ inline std::vector<Walk> RoundTrips()
          {"buttonStandardCR", "PanelCricket"},
          {"btnAnalysis", "PanelAnalysisCricket"},
          {"tglArea2"},
+         // The tab stays chosen for the next visit, where a tap on the tab on show would open its help.
+         {"tglArea1"},
          {"buttonHelpScreen", "PanelAnalysisCricketHelp"},
          back,
          back,
