@@ -66,6 +66,15 @@ TEST_F(Community, ChatRoomsAndMessages)
     Shoot(u"menu"_s);
 }
 
+TEST_F(Community, BlocksOfANewcomer)
+{
+    Arrive(PlayerWhoNeverPlayed);
+    app.Tap("buttonSlideMenu");
+    app.Tap("buttonBlockList");
+    app.WaitFor("PanelBlockList/emptyState");
+    Shoot(u"empty"_s);
+}
+
 TEST_F(Community, ChatsOfANewcomer)
 {
     Arrive(PlayerWhoNeverPlayed);
