@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace kemu {
 namespace {
@@ -153,10 +155,11 @@ double MeasureCalendar()
         rows.push_back(PlayedMonth(random, year + (month - 1) / 12, (month - 1) % 12 + 1));
     }
     list->ReplaceData(std::move(rows));
+    // The year that a pull adds, made before its frame: in the app it arrives by a request, not in the frame.
+    std::vector<ui::CalendarListItemData> yearBefore;
     list->OnNextPageLoaded = [&] {
-        --year;
-        for (int month = 12; month >= 1; --month) {
-            list->InsertToFirst(PlayedMonth(random, year, month));
+        for (ui::CalendarListItemData& month : std::exchange(yearBefore, {})) {
+            list->InsertToFirst(std::move(month));
         }
         list->Reload(12);
     };
@@ -179,6 +182,10 @@ double MeasureCalendar()
             if (frame >= 0) {
                 frames.push_back(time);
             }
+        }
+        --year;
+        for (int month = 12; month >= 1; --month) {
+            yearBefore.push_back(PlayedMonth(random, year, month));
         }
         frames.push_back(Frame(window, [&] {
             list->Dragged(ui::CalendarScrollerController::PullToLoadNextThreshold);
