@@ -3,7 +3,6 @@
 #include "application/ApplicationMemoryCache.h"
 #include "platform/Exception.h"
 #include "storage/PpUserSessionRepository.h"
-#include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 #include "usecases/customize/APICustomizeShopItemRepository.h"
@@ -213,29 +212,5 @@ PanelHitEffectItemShop::PanelHitEffectItemShop() : ItemShopPanel({.PanelName = P
 PanelBackgroundItemShop::PanelBackgroundItemShop()
     : ItemShopPanel({.PanelName = PanelName, .HasTabs = false, .PreviewsPictures = true})
 {}
-
-void PanelAwardItemShop::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelSoundItemShop::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelHitEffectItemShop::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelBackgroundItemShop::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
 
 } // namespace kemu::ui

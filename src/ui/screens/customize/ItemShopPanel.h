@@ -2,6 +2,7 @@
 
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
+#include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/customize/CustomizeCategoryToggleGroup.h"
 #include "ui/components/customize/CustomizeShopItem.h"
 #include "ui/navigation/Panel.h"
@@ -57,6 +58,13 @@ protected:
     /// The subclass checks that the parameter is its own.
     void Open(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
               domain::CustomItemKey key);
+    /// Opens with the subclass's own parameter; any other throws `InvalidPanelParameter`.
+    template <typename OwnParam>
+    void OpenWith(const PanelParam& param)
+    {
+        const auto& own = RequireParam<OwnParam>(param);
+        Open(own.Category, own.CustomSettings, own.Key);
+    }
 
 private:
     void OnSelectToggle(const domain::CustomItemKey& selectedKey);
@@ -92,7 +100,7 @@ public:
     PanelAwardItemShop();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// Sound effects on sale.
@@ -108,7 +116,7 @@ public:
     PanelSoundItemShop();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// Hit effects on sale.
@@ -124,7 +132,7 @@ public:
     PanelHitEffectItemShop();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// Game backgrounds on sale.
@@ -140,7 +148,7 @@ public:
     PanelBackgroundItemShop();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 } // namespace kemu::ui

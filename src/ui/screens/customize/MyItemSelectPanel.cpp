@@ -3,7 +3,6 @@
 #include "domain/customize/BackgroundItems.h"
 #include "platform/Exception.h"
 #include "storage/PpUserSessionRepository.h"
-#include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/components/customize/UploadableCutomizeItem.h"
 #include "ui/navigation/transitions/TransitionNames.h"
@@ -244,29 +243,5 @@ PanelMyBackgroundItemSelect::PanelMyBackgroundItemSelect()
           .PreviewsPictures = true,
       })
 {}
-
-void PanelMyAwardItemSelect::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelMySoundItemSelect::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelMyHitEffectItemSelect::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
-
-void PanelMyBackgroundItemSelect::OnOpen(const PanelParam& param)
-{
-    const auto& own = RequireParam<Param>(param);
-    Open(own.Category, own.CustomSettings, own.Key);
-}
 
 } // namespace kemu::ui

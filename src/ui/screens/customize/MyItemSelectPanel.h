@@ -2,6 +2,7 @@
 
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
+#include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/customize/CustomizeCategoryToggleGroup.h"
 #include "ui/components/customize/CustomizeItem.h"
 #include "ui/navigation/Panel.h"
@@ -59,6 +60,13 @@ protected:
     /// The subclass checks that the parameter is its own.
     void Open(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
               domain::CustomItemKey key);
+    /// Opens with the subclass's own parameter; any other throws `InvalidPanelParameter`.
+    template <typename OwnParam>
+    void OpenWith(const PanelParam& param)
+    {
+        const auto& own = RequireParam<OwnParam>(param);
+        Open(own.Category, own.CustomSettings, own.Key);
+    }
 
 private:
     Task<> OpenAsync(domain::CustomCategory category, domain::PlayerCustomSettingsPtr settings,
@@ -105,7 +113,7 @@ public:
     PanelMyAwardItemSelect();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// The player's sound effects.
@@ -121,7 +129,7 @@ public:
     PanelMySoundItemSelect();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// The player's hit effects.
@@ -137,7 +145,7 @@ public:
     PanelMyHitEffectItemSelect();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 /// The player's game backgrounds, one of them the player's own photo.
@@ -153,7 +161,7 @@ public:
     PanelMyBackgroundItemSelect();
 
 protected:
-    void OnOpen(const PanelParam& param) override;
+    void OnOpen(const PanelParam& param) override { OpenWith<Param>(param); }
 };
 
 } // namespace kemu::ui
