@@ -5,7 +5,7 @@
 namespace kemu {
 
 /// One camera that looks at a picture file, for machines without a real one. It delivers a new frame
-/// whenever the file changes, of the picture's own size unless it is much smaller than the size asked for.
+/// whenever the file changes, of the picture's own size unless it is smaller than the scan takes.
 class PictureCameraSystem final : public ICameraSystem
 {
 public:

@@ -1,13 +1,17 @@
 #include "platform/Plugin.h"
 #include "platform/camera/PictureCameraSystem.h"
 #include "platform/camera/QRCodeReader.h"
+#include "platform/camera/ReadQRCode.h"
 #include "support/platform/FakeCameras.h"
 #include "support/platform/Testing.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <functional>
+#include <iostream>
+#include <random>
 
 namespace kemu::test {
 namespace {
@@ -75,6 +79,56 @@ QImage InAScene(const QImage& code, QSize scene, int codeSide, int border)
     return photo;
 }
 
+/// The code seen from below and to one side: its top edge narrower than its bottom, its left one shorter.
+QImage Tilted(const QImage& code, double tilt)
+{
+    const double w = code.width();
+    const double h = code.height();
+    QImage photo = Canvas(code.size() * (1 + tilt));
+    const QPointF o(w * tilt / 2, h * tilt / 2);
+    QTransform transform;
+    const bool ok = QTransform::quadToQuad(
+        QPolygonF(QRectF(code.rect())),
+        QPolygonF({o + QPointF(w * tilt / 2, h * tilt / 3), o + QPointF(w, 0),
+                   o + QPointF(w * (1 + tilt / 3), h), o + QPointF(-w * tilt / 3, h * (1 - tilt / 4))}),
+        transform);
+    if (ok) {
+        QPainter painter(&photo);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(transform);
+        painter.drawImage(0, 0, code);
+    }
+    return photo;
+}
+
+/// Dark modules at `dark` and light ones at `light`, on a scale of 0 to 255.
+QImage Faded(const QImage& code, int dark, int light)
+{
+    QImage picture = code.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            line[x] = static_cast<uchar>(dark + (light - dark) * line[x] / 255);
+        }
+    }
+    return picture;
+}
+
+/// Every pixel off by up to `amount` either way, the same each run.
+QImage Noisy(const QImage& code, int amount)
+{
+    QImage picture = code.convertToFormat(QImage::Format_Grayscale8);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(picture.width() * 7919 + amount));
+    for (int y = 0; y < picture.height(); ++y) {
+        uchar* line = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x) {
+            const int offset = static_cast<int>(random() % static_cast<unsigned>(2 * amount + 1)) - amount;
+            line[x] = static_cast<uchar>(std::clamp(line[x] + offset, 0, 255));
+        }
+    }
+    return picture;
+}
+
 TEST(PictureCamera, ReadsEveryCodeThatTheDecoderReadsInThePicture)
 {
     const QTemporaryDir folder;
@@ -111,6 +165,112 @@ TEST(PictureCamera, ReadsEveryCodeThatTheDecoderReadsInThePicture)
         const QImage frame = feed->Frame();
         EXPECT_EQ(reader.Read(frame), text) << frame.width() << "x" << frame.height();
     }
+}
+
+struct Photo
+{
+    std::string Name;
+    QString Text;
+    QImage Picture;
+};
+
+/// Codes of three sizes of text, each as photographs of many sizes, tiny ones most of all, sharp or soft,
+/// turned, tilted, faded, noisy and small within a larger scene.
+std::vector<Photo> Corpus(const QTemporaryDir& folder)
+{
+    const std::vector<QString> texts{
+        u"Guest:mika_t20"_s,
+        u"https://kemu.example/ProEntry?shop=4412&machine=KM-0931-77"_s,
+        u"https://kemu.example/guest?board=KM-0931-77&shop=4412&token=Q2FsbCBtZSB3aGVuIHlvdSBnZXQgdGhpcw"_s,
+    };
+    std::vector<Photo> photos;
+    for (const QString& text : texts) {
+        const QString source = folder.filePath(u"code.png"_s);
+        WriteQRCode(source, text, 12);
+        const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
+        const auto add = [&](std::string name, const QImage& picture) {
+            photos.push_back({std::to_string(text.size()) + " letters, " + std::move(name), text, picture});
+        };
+        const auto side = [&](int pixels, Qt::TransformationMode mode = Qt::SmoothTransformation) {
+            return code.scaled(pixels, pixels, Qt::KeepAspectRatio, mode);
+        };
+        for (int pixels = 21; pixels < 100; pixels += 6) {
+            add("smooth " + std::to_string(pixels), side(pixels));
+            add("sharp " + std::to_string(pixels), side(pixels, Qt::FastTransformation));
+        }
+        for (const int pixels : {100, 101, 130, 200, 330, 700}) {
+            add("smooth " + std::to_string(pixels), side(pixels));
+            add("sharp " + std::to_string(pixels), side(pixels, Qt::FastTransformation));
+        }
+        for (const int pixels : {45, 60, 75, 90, 120, 200}) {
+            for (const int radius : {1, 2}) {
+                add("blurred " + std::to_string(radius) + " at " + std::to_string(pixels),
+                    Blurred(side(pixels), radius * pixels / 60 + 1));
+            }
+        }
+        for (const int pixels : {50, 64, 80, 98, 150}) {
+            for (const int degrees : {7, 20, 45}) {
+                add("turned " + std::to_string(degrees) + " at " + std::to_string(pixels),
+                    Rotated(side(pixels), degrees));
+            }
+            for (const double tilt : {0.15, 0.35}) {
+                add("tilted " + std::to_string(tilt) + " at " + std::to_string(pixels),
+                    Tilted(side(pixels), tilt));
+            }
+        }
+        for (const int pixels : {45, 70, 95, 150}) {
+            add("faded at " + std::to_string(pixels), Faded(side(pixels), 100, 160));
+            add("dim at " + std::to_string(pixels), Faded(side(pixels), 20, 90));
+            add("noisy at " + std::to_string(pixels), Noisy(side(pixels), 40));
+            add("blurred and noisy at " + std::to_string(pixels), Noisy(Blurred(side(pixels), 1), 25));
+        }
+        for (const auto& [scene, pixels] : std::vector<std::pair<QSize, int>>{{{96, 72}, 56},
+                                                                              {{98, 98}, 70},
+                                                                              {{140, 90}, 60},
+                                                                              {{320, 240}, 90},
+                                                                              {{640, 480}, 120},
+                                                                              {{1600, 1200}, 160},
+                                                                              {{60, 200}, 50}}) {
+            add("in a " + std::to_string(scene.width()) + "x" + std::to_string(scene.height()) + " scene",
+                InAScene(side(pixels), scene, pixels, 4));
+        }
+    }
+    return photos;
+}
+
+TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
+{
+    const QTemporaryDir folder;
+    const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
+    const QString path = folder.filePath(u"picture.png"_s);
+    PictureCameraSystem cameras(path);
+
+    int readDirectly = 0;
+    int readByCamera = 0;
+    const std::vector<Photo> photos = Corpus(folder);
+    for (const auto& [name, text, picture] : photos) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(picture.save(path));
+        const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const bool direct = reader.Read(saved) == text;
+
+        const auto feed = cameras.Open(cameras.Devices().at(0), {640, 480});
+        feed->Start();
+        const QImage frame = feed->Frame();
+        for (const auto& [side, grown] :
+             {std::pair(saved.width(), frame.width()), {saved.height(), frame.height()}}) {
+            EXPECT_EQ(grown, side < MinimumQRFrameSide ? 104 : side);
+        }
+        EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32).copy(saved.rect()), saved);
+        const bool camera = reader.Read(frame) == text;
+        readDirectly += direct ? 1 : 0;
+        readByCamera += camera ? 1 : 0;
+        if (direct) {
+            EXPECT_TRUE(camera);
+        }
+    }
+    std::cout << photos.size() << " pictures: the decoder reads " << readDirectly << ", the camera "
+              << readByCamera << "\n";
 }
 
 } // namespace

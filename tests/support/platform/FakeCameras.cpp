@@ -35,9 +35,10 @@ private:
 
 } // namespace
 
-void WriteQRCode(const QString& path, const QString& text)
+void WriteQRCode(const QString& path, const QString& text, int modulePixels)
 {
-    if (QProcess::execute(u"qrencode"_s, {u"-o"_s, path, text}) != 0) {
+    if (QProcess::execute(u"qrencode"_s, {u"-s"_s, QString::number(modulePixels), u"-o"_s, path, text}) !=
+        0) {
         throw std::runtime_error("qrencode failed.");
     }
 }

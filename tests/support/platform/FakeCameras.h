@@ -5,8 +5,8 @@
 
 namespace kemu::test {
 
-/// Writes a picture of the QR code for `text`.
-void WriteQRCode(const QString& path, const QString& text);
+/// Writes a picture of the QR code for `text`, each module a square of `modulePixels` on a side.
+void WriteQRCode(const QString& path, const QString& text, int modulePixels = 3);
 
 /// The machine's cameras, which all see `Scene`, and the permission to use them.
 class FakeCameras final : public ICameraSystem, public IPermissions

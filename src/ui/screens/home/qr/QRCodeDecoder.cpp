@@ -7,7 +7,6 @@ namespace kemu::ui {
 namespace {
 
 constexpr Duration SampleInterval = 5 * FrameClock::FrameInterval;
-constexpr int MinimumSide = 100;
 
 } // namespace
 
@@ -42,7 +41,8 @@ void QRCodeDecoder::ScheduleSample()
 Task<> QRCodeDecoder::Sample()
 {
     const QImage frame = _camera->IsPlaying() ? _camera->WebCam()->Preview() : QImage();
-    if (frame.width() < MinimumSide || frame.height() < MinimumSide || frame.cacheKey() == _lastFrameKey) {
+    if (frame.width() < MinimumQRFrameSide || frame.height() < MinimumQRFrameSide ||
+        frame.cacheKey() == _lastFrameKey) {
         ScheduleSample();
         co_return;
     }
