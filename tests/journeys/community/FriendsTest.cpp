@@ -1,6 +1,9 @@
 #include "support/app/Journey.h"
 #include "ui/components/players/PlayerValue.h"
 
+#include <functional>
+#include <ostream>
+
 namespace kemu::test {
 namespace {
 
@@ -111,6 +114,32 @@ TEST_F(Friends, AnUnfollowAndAFollowBackShowTheRowsAsTheyNowAre)
     EXPECT_EQ(app.Count("row=Jordan"), 1);
 }
 
+TEST_F(Friends, UnfollowingTheWholeLastPageShowsThePageBeforeWithTheTotalWorkedOutAgain)
+{
+    app.Tap(PageButton(3));
+    ASSERT_EQ(app.Count("row"), 5);
+    for (int left = 5; left > 0; --left) {
+        app.Tap("row[0]/buttonUnfollow");
+        app.Tap("positiveButton");
+    }
+
+    EXPECT_TRUE(IsMarked(2));
+    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_FALSE(app.IsShown("PanelFriend/emptyState"));
+    EXPECT_TRUE(CanTap(2));
+    EXPECT_FALSE(CanTap(3)) << "40 friends fill two pages.";
+    EXPECT_EQ(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"], "20");
+}
+
+TEST_F(Friends, ASearchWithoutMatchSaysSoWhereNoFriendsWouldMislead)
+{
+    app.Fill("inputFieldSearch", u"nobody at all"_s);
+    app.PressKey(Qt::Key_Return);
+    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Contains(u"No players found"_s));
+    EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Not(testing::Contains(u"No friends yet"_s)));
+}
+
 TEST_F(Friends, AConfirmationUnfollowsThePlayerOfTheTappedRow)
 {
     HoldPages(u"FriendList"_s);
@@ -161,6 +190,75 @@ TEST_F(Friends, LeavingDuringALoadEndsItInSilence)
     app.Settle();
     EXPECT_FALSE(app.IsShown("PanelMessageModal"));
 }
+
+/// The lists that a search narrows: how to reach one, the request of its pages and a text that one of its
+/// players matches.
+struct SearchedList
+{
+    const char* Name;
+    std::function<void(AppDriver&)> Open;
+    QString Operation;
+    QString Keyword;
+};
+
+void PrintTo(const SearchedList& list, std::ostream* out)
+{
+    *out << list.Name;
+}
+
+class SearchedLists : public Journey, public testing::WithParamInterface<SearchedList>
+{
+protected:
+    SearchedLists()
+    {
+        ArriveHome();
+        GetParam().Open(app);
+        app.WaitFor("row");
+    }
+
+    void Search(const QString& text)
+    {
+        app.Fill("inputFieldSearch", text);
+        app.PressKey(Qt::Key_Return);
+    }
+
+    int Requests() const { return sandbox.CountReceived(GetParam().Operation); }
+};
+
+TEST_P(SearchedLists, AFailedSearchKeepsTheRowsAndTheSameTextSearchesAgain)
+{
+    const QStringList before = app.Texts("scroller");
+    const int rows = app.Count("row");
+    sandbox.Fail(GetParam().Operation, u"RDBError"_s);
+    Search(GetParam().Keyword);
+    app.DismissMessage();
+    EXPECT_EQ(app.Count("row"), rows);
+    EXPECT_EQ(app.Texts("scroller"), before);
+    EXPECT_FALSE(app.IsShown("failedState"));
+
+    const int requested = Requests();
+    Search(GetParam().Keyword);
+    EXPECT_EQ(Requests(), requested + 1);
+    EXPECT_GT(app.Count("row"), 0);
+    EXPECT_LT(app.Count("row"), rows);
+
+    Search(GetParam().Keyword);
+    EXPECT_EQ(Requests(), requested + 2) << "Each ended edit searches, even for the text in force.";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Community, SearchedLists,
+    testing::Values(SearchedList{"Friends", [](AppDriver& app) { app.Tap("buttonFriendList"); },
+                                 u"FriendList"_s, u"jordan"_s},
+                    SearchedList{"Blocks",
+                                 [](AppDriver& app) {
+                                     app.Tap("buttonSlideMenu");
+                                     app.Tap("buttonBlockList");
+                                 },
+                                 u"BlockList"_s, u"cody"_s},
+                    SearchedList{"Players", [](AppDriver& app) { app.Tap("buttonSearchPlayers"); },
+                                 u"SearchPlayers"_s, u"jordan"_s}),
+    [](const testing::TestParamInfo<SearchedList>& info) { return std::string(info.param.Name); });
 
 class Blocks : public Journey
 {

@@ -33,11 +33,8 @@ void PanelBlockList::OnClose()
 
 void PanelBlockList::SearchKeyword(const QString& text)
 {
-    if (text == SearchString()) {
-        return;
-    }
     SetSearchString(text);
-    ClearAndLoad();
+    Forget(_pages->RestartAsync());
 }
 
 void PanelBlockList::Reload()

@@ -26,7 +26,7 @@ public:
 
     PlayerPages* Pages() const { return _pages.get(); }
 
-    /// Starts the list afresh with this search, unless it is the one in force.
+    /// Page 1 of this search, even the one in force. The page shown stays until it has arrived.
     Q_INVOKABLE void SearchKeyword(const QString& text);
     Q_INVOKABLE void OpenPlayer(const kemu::ui::PlayerValue& player);
     Q_INVOKABLE void Reload();

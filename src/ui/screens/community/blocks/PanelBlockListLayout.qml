@@ -33,8 +33,9 @@ ScreenLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             pages: root.panel.pages
-            emptyIcon: "block"
-            emptyText: Strings.label.ui_NoBlockedPlayers
+            emptyIcon: root.panel.searchString !== "" ? "person_search" : "block"
+            emptyText: root.panel.searchString !== "" ? Strings.label.ui_NoPlayersFound
+                                                      : Strings.label.ui_NoBlockedPlayers
             onRetry: root.panel.Reload()
 
             row: PlayerRow {

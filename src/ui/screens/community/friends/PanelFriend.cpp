@@ -56,11 +56,8 @@ void PanelFriend::SelectTab(int tab)
 
 void PanelFriend::SearchKeyword(const QString& text)
 {
-    if (text == SearchString()) {
-        return;
-    }
     SetSearchString(text);
-    ClearAndLoad();
+    Forget(_pages->RestartAsync());
 }
 
 void PanelFriend::Reload()

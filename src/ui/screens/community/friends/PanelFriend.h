@@ -42,7 +42,7 @@ public:
 
     /// Ends the loads of the tab left, in silence, and shows page 1 of the other.
     Q_INVOKABLE void SelectTab(int tab);
-    /// Starts the list afresh with this search, unless it is the one in force.
+    /// Page 1 of this search, even the one in force. The page shown stays until it has arrived.
     Q_INVOKABLE void SearchKeyword(const QString& text);
     Q_INVOKABLE void OpenPlayer(const kemu::ui::PlayerValue& player);
     /// Follows a follower back; asks before unfollowing anybody else.

@@ -61,7 +61,9 @@ ScreenLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
             pages: root.panel.pages
-            emptyText: root.tab === PanelFriend.FollowerTab ? Strings.label.ui_NoFollowers
+            emptyIcon: root.panel.searchString !== "" ? "person_search" : "group"
+            emptyText: root.panel.searchString !== "" ? Strings.label.ui_NoPlayersFound
+                     : root.tab === PanelFriend.FollowerTab ? Strings.label.ui_NoFollowers
                      : root.tab === PanelFriend.FollowingTab ? Strings.label.ui_NoFollowing
                      : Strings.label.ui_NoFriendsYet
             onRetry: root.panel.Reload()

@@ -1,5 +1,6 @@
 #include "ui/screens/community/paging/PlayerPages.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace kemu::ui {
@@ -40,13 +41,19 @@ void PlayerPages::ClickPage(int page)
 
 Task<> PlayerPages::LoadAsync(int page, FlippingType flipping)
 {
+    return LoadAsync(page, flipping, false);
+}
+
+Task<> PlayerPages::LoadAsync(int page, FlippingType flipping, bool restart)
+{
     const std::stop_token token = _cancel.get_token();
     SetBusy(true);
     std::optional<requests::PlayerPage> answer;
     try {
-        answer =
-            co_await _load->Track(FetchPage(CursorOf(page), token),
-                                  [](const requests::PlayerPage& loaded) { return loaded.Items.empty(); });
+        // An empty page past the first is no empty list: the page that takes its place tells.
+        answer = co_await _load->Track(
+            FetchPage(CursorOf(page), token),
+            [page](const requests::PlayerPage& loaded) { return loaded.Items.empty() && page == 1; });
     } catch (...) {
         if (token.stop_requested()) {
             co_return;
@@ -57,10 +64,20 @@ Task<> PlayerPages::LoadAsync(int page, FlippingType flipping)
     if (!answer || token.stop_requested()) {
         co_return;
     }
+    if (answer->Items.empty() && page > 1) {
+        // Players have gone since the total was worked out: it is worked out again, and the last page that
+        // still has players is shown.
+        const int lastPage = std::max(1, PageCount(answer->TotalCount));
+        if (lastPage < page) {
+            co_await LoadAsync(lastPage, FlippingType::Left, true);
+            co_return;
+        }
+        _load->Show(true);
+    }
     SetBusy(false);
     // The total is worked out once per list; later pages leave it.
-    if (_totalPage == 0 && answer->TotalCount > 0) {
-        _totalPage = (answer->TotalCount + OnePageNum - 1) / OnePageNum;
+    if (restart || (_totalPage == 0 && answer->TotalCount > 0)) {
+        _totalPage = PageCount(answer->TotalCount);
     }
     _currentPage = page;
     _flippingType = flipping;
@@ -72,6 +89,11 @@ Task<> PlayerPages::LoadAsync(int page, FlippingType flipping)
     _rows.Reset(std::move(rows));
     _pageBar->UpdatePage(_currentPage, _totalPage, _flippingType);
     emit filled();
+}
+
+int PlayerPages::PageCount(int totalCount)
+{
+    return std::max(0, (totalCount + OnePageNum - 1) / OnePageNum);
 }
 
 } // namespace kemu::ui

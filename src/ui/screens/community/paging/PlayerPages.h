@@ -12,7 +12,8 @@ namespace kemu::ui {
 
 /// A list of players shown one page at a time, with its page bar. A page takes its place only once it has
 /// arrived, and only the newest load draws: a failed one leaves the page shown and its number. A load that
-/// the screen itself cancels ends in silence.
+/// the screen itself cancels ends in silence. A page past the first that comes back empty, as after the
+/// players of the last page were removed, gives way to the last page that still has players.
 class PlayerPages : public kemu::ui::ViewModel
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ public:
 
     /// The cursor of a page: none for the first, else the number of players before it.
     static std::optional<QString> CursorOf(int page);
+    /// How many pages `totalCount` players fill.
+    static int PageCount(int totalCount);
 
     /// Forgets the list and ends every load under way: page 1, no total, no rows.
     void Clear();
@@ -54,6 +57,9 @@ public:
 
     /// Loads `page` of the list; a failure of the newest load reaches the caller.
     Task<> LoadAsync(int page, FlippingType flipping = FlippingType::None);
+    /// Page 1 of a list whose players have changed, as for a new search: the total is worked out anew once it
+    /// has arrived, and until then, or after a failure, the page shown stays.
+    Task<> RestartAsync() { return LoadAsync(1, FlippingType::None, true); }
     /// The page shown, again.
     Task<> ReloadAsync() { return LoadAsync(_currentPage, _flippingType); }
     /// Loads the tapped page, unless it is the one shown.
@@ -64,6 +70,8 @@ signals:
     void filled();
 
 private:
+    Task<> LoadAsync(int page, FlippingType flipping, bool restart);
+
     RowModel<PlayerListItemData> _rows;
     std::shared_ptr<FriendPage> _pageBar = MakeViewModel<FriendPage>();
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();

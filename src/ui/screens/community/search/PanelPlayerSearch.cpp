@@ -51,17 +51,13 @@ void PanelPlayerSearch::OnClose()
 
 void PanelPlayerSearch::Search(const QString& keyword)
 {
-    if (keyword == SearchKeyword()) {
-        return;
-    }
     SetSearchKeyword(keyword);
     Back2FirstPage();
 }
 
 void PanelPlayerSearch::Back2FirstPage()
 {
-    _pages->Clear();
-    Forget(_pages->LoadAsync(1));
+    Forget(_pages->RestartAsync());
 }
 
 Task<requests::PlayerPage> PanelPlayerSearch::FetchPage(std::optional<QString> cursor,

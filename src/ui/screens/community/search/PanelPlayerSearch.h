@@ -31,7 +31,7 @@ public:
     CountrySelectButtonModel* CountryButton() const { return _countryButton.get(); }
     RankSelectButtonModel* RankButton() const { return _rankButton.get(); }
 
-    /// The end of an edit of the keyword.
+    /// The end of an edit of the keyword: page 1 of it, even of the keyword in force.
     Q_INVOKABLE void Search(const QString& keyword);
     /// A pull: page 1 of the search in force again.
     Q_INVOKABLE void Back2FirstPage();
