@@ -3,8 +3,6 @@
 namespace kemu::test {
 namespace {
 
-using testing::Contains;
-
 class FriendStrip : public Journey
 {
 protected:
@@ -103,7 +101,16 @@ TEST_F(FriendStrip, EmptySlotsAreNoFriends)
         sandbox.Control(u"follow"_s, {{"from", id}, {"to", PlayerWhoNeverPlayed}});
     };
     ArriveHome(DemoAccount, PlayerWhoNeverPlayed);
-    EXPECT_THAT(app.Texts("friendList"), Contains(u"No friends yet"_s));
+    EXPECT_EQ(app.Count("emptySlot"), 5);
+    EXPECT_EQ(Counts(), (QStringList{u"0"_s, u"0"_s}));
+
+    // A failed reload keeps the slots and the counts.
+    sandbox.Fail(u"FriendList"_s, u"RDBError"_s);
+    app.Drag("playerDetailRank", {0, 200});
+    app.DismissMessage();
+    EXPECT_EQ(app.Count("emptySlot"), 5);
+    EXPECT_EQ(Counts(), (QStringList{u"0"_s, u"0"_s}));
+    EXPECT_FALSE(app.IsShown("friendList/failedState"));
 
     befriend(32);
     app.Drag("playerDetailRank", {0, 200});

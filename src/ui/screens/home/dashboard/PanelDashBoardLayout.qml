@@ -73,7 +73,6 @@ ScreenLayout {
             FriendStrip {
                 objectName: "friendList"
                 friendList: root.panel.friendList
-                onFindPlayers: root.panel.ToPlayerSearch()
             }
 
             BannerButton {

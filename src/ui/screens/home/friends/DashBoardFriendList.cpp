@@ -87,7 +87,8 @@ Task<> DashBoardFriendList::LoadFirstPage()
     const auto list = co_await _friendsLoad->Track(
         requests::FetchAsync(std::make_shared<requests::FetchFriends>(
             Cache::CurrentPlayer()->ID, LoadNextFriends, std::nullopt, ItemCountPerPage)),
-        [](const auto& friends) { return friends->AllItems().empty(); });
+        // Without friends the strip still shows its empty slots.
+        [](const auto& /*friends*/) { return false; });
     if (!list) {
         isLatest = false;
         co_return;

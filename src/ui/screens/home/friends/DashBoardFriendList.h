@@ -15,7 +15,8 @@ class DashBoardFriendList : public kemu::ui::ViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Its screen owns it.")
     Q_PROPERTY(kemu::ui::DashBoardFriendController* controller READ Controller CONSTANT FINAL)
-    // A reload of friends who are on show changes nothing here until it has succeeded.
+    // Ready once the slots are on show, with or without friends: a failed reload then keeps them and the
+    // counts, and the failed notice is only for a strip that never showed.
     Q_PROPERTY(kemu::ui::LoadStatus* friendsLoad READ FriendsLoad CONSTANT FINAL)
     // Among the friends loaded so far.
     KEMU_PROPERTY(int, activeCount, ActiveCount)

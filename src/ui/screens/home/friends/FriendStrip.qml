@@ -4,7 +4,8 @@ import Kemu.Components
 import Kemu.Kit
 import Kemu.Screens.Home
 
-// The row of friends. It runs to the edges of the screen; a notice takes its place when there is nobody to show.
+// The row of friends, with empty slots where there are fewer than five. It runs to the edges of the screen; a
+// notice takes its place only when its friends never came.
 Item {
     id: root
 
@@ -12,8 +13,6 @@ Item {
     readonly property DashBoardFriendController controller: friendList.controller
     readonly property int itemWidth: Theme.rowHeightLarge
     readonly property bool hasNotice: notice.visible
-
-    signal findPlayers
 
     Layout.fillWidth: true
     Layout.leftMargin: -Theme.margin
@@ -89,12 +88,8 @@ Item {
         load: root.friendList.friendsLoad
         compact: true
         showsLoading: false
-        emptyIcon: "person_add"
-        emptyText: Strings.label.ui_NoFriendsYet
-        emptyDetail: Strings.label.ui_FollowToBeFriends
         failedText: Strings.label.ui_FriendsNotLoaded
         onRetry: root.friendList.RefreshFriendList()
-        onEmptyClicked: root.findPlayers()
     }
 
     component LoadingCell: LoadingListItem {
