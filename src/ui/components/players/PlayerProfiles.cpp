@@ -1,8 +1,10 @@
 #include "ui/components/players/PlayerProfiles.h"
 
 #include "application/ApplicationMemoryCache.h"
+#include "application/Errors.h"
 #include "requests/Fetch.h"
 #include "requests/player/ProfileRequests.h"
+#include "requests/social/RelationshipRequests.h"
 #include "storage/CSVCountriesRepository.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/transitions/TransitionNames.h"
@@ -30,6 +32,17 @@ Task<> PlayerProfiles::Open(PlayerProfileParam param)
 {
     co_await Panels().OpenAsGlobalAsync(PlayerProfileParam::PanelName, Transitions::SlideUp,
                                         std::move(param));
+}
+
+Task<> PlayerProfiles::OpenWithRelationShip(domain::PlayerPtr player)
+{
+    const PanelUtility::LoadingScope loading;
+    const auto relations = co_await requests::FetchAsync(std::make_shared<requests::CheckFriendship>(
+        application::ApplicationMemoryCache::CurrentPlayer()->ID, player->ID));
+    if (relations.empty()) {
+        throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
+    }
+    co_await Open({.Player = player, .RelationShip = domain::CreateRelationShip(relations.front())});
 }
 
 void PlayerProfiles::OpenFriend(const PlayerValue& player)

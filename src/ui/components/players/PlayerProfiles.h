@@ -17,6 +17,8 @@ public:
     using QObject::QObject;
 
     static Task<> Open(PlayerProfileParam param);
+    /// Asks the server what `player` is to the current player, then opens the profile with that.
+    static Task<> OpenWithRelationShip(domain::PlayerPtr player);
 
     /// Does nothing without a player.
     Q_INVOKABLE static void OpenFriend(const kemu::ui::PlayerValue& player);

@@ -239,20 +239,8 @@ Task<> PanelChatMessage::SendAsync(QString text)
 void PanelChatMessage::OpenProfile()
 {
     if (_chatInfo && _chatInfo->Player) {
-        Forget(OpenProfileAsync(_chatInfo->Player));
+        Forget(PlayerProfiles::OpenWithRelationShip(_chatInfo->Player));
     }
-}
-
-Task<> PanelChatMessage::OpenProfileAsync(domain::PlayerPtr player)
-{
-    const PanelUtility::LoadingScope loading;
-    const auto relations = co_await requests::FetchAsync(
-        std::make_shared<requests::CheckFriendship>(Cache::CurrentPlayer()->ID, player->ID));
-    if (relations.empty()) {
-        throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
-    }
-    co_await PlayerProfiles::Open(
-        {.Player = player, .RelationShip = domain::CreateRelationShip(relations.front())});
 }
 
 void PanelChatMessage::ReportPlayer()

@@ -61,7 +61,6 @@ private:
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
-    Task<> OpenProfileAsync(domain::PlayerPtr player);
     void AddMessage(domain::ChatMessage message);
     /// Takes the channel's chat messages from the toasts, on the channel held and on every later one.
     void AttachChat();

@@ -1,12 +1,9 @@
 #include "ui/screens/community/search/PanelPlayerSearch.h"
 
 #include "application/ApplicationMemoryCache.h"
-#include "application/Errors.h"
-#include "domain/social/PlayerRelationShip.h"
 #include "requests/Fetch.h"
-#include "requests/social/RelationshipRequests.h"
-#include "ui/components/PanelUtility.h"
 #include "ui/components/players/PlayerProfiles.h"
+#include "ui/navigation/PanelManager.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 
 namespace kemu::ui {
@@ -74,20 +71,8 @@ Task<requests::PlayerPage> PanelPlayerSearch::FetchPage(std::optional<QString> c
 void PanelPlayerSearch::OpenPlayer(const PlayerValue& player)
 {
     if (player.Player) {
-        Forget(OpenPlayerAsync(player.Player));
+        Forget(PlayerProfiles::OpenWithRelationShip(player.Player));
     }
-}
-
-Task<> PanelPlayerSearch::OpenPlayerAsync(domain::PlayerPtr player)
-{
-    const PanelUtility::LoadingScope loading;
-    const auto relations = co_await requests::FetchAsync(
-        std::make_shared<requests::CheckFriendship>(Cache::CurrentPlayer()->ID, player->ID));
-    if (relations.empty()) {
-        throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
-    }
-    co_await PlayerProfiles::Open(
-        {.Player = player, .RelationShip = domain::CreateRelationShip(relations.front())});
 }
 
 void PanelPlayerSearch::Back()

@@ -46,7 +46,6 @@ protected:
 
 private:
     Task<requests::PlayerPage> FetchPage(std::optional<QString> cursor, std::stop_token token) const;
-    Task<> OpenPlayerAsync(domain::PlayerPtr player);
 
     std::shared_ptr<PlayerPages> _pages = MakeViewModel<PlayerPages>();
     std::shared_ptr<CountrySelectButtonModel> _countryButton = MakeViewModel<CountrySelectButtonModel>();
