@@ -48,6 +48,62 @@ TEST_F(Community, AFailedFriendList)
     Shoot(u"failed"_s);
 }
 
+TEST_F(Community, FriendsOfANewcomer)
+{
+    Arrive(PlayerWhoNeverPlayed);
+    app.Tap("buttonFriendList");
+    app.WaitFor("PanelFriend/emptyState");
+    Shoot(u"none"_s);
+}
+
+TEST_F(Community, FriendsBlocksAndPlayersWhileTheyLoad)
+{
+    struct List
+    {
+        QString Operation;
+        std::vector<const char*> Taps;
+        QString Panel;
+    };
+    Arrive();
+    for (const auto& [operation, taps, panel] : {
+             List{u"FriendList"_s, {"buttonFriendList"}, u"PanelFriend"_s},
+             List{u"SearchPlayers"_s, {"buttonSearchPlayers"}, u"PanelPlayerSearch"_s},
+             List{u"BlockList"_s, {"buttonSlideMenu", "buttonBlockList"}, u"PanelBlockList"_s},
+         }) {
+        sandbox.Hold(operation);
+        app.SetWaitsForRequests(false);
+        for (const char* tap : taps) {
+            app.Tap(tap);
+        }
+        app.WaitFor(panel + u"/loadingState"_s);
+        Shoot(u"loading"_s);
+        sandbox.Release();
+        app.SetWaitsForRequests(true);
+        app.Settle();
+        app.Tap(panel + u"/buttonBack"_s);
+        app.WaitFor("PanelDashBoard");
+    }
+}
+
+TEST_F(Community, BlocksAndPlayersThatFailed)
+{
+    Arrive();
+    sandbox.Fail(u"SearchPlayers"_s, u"RDBError"_s);
+    app.Tap("buttonSearchPlayers");
+    app.DismissMessage();
+    app.WaitFor("PanelPlayerSearch/failedState");
+    Shoot(u"failed"_s);
+    app.Tap("PanelPlayerSearch/buttonBack");
+    app.WaitFor("PanelDashBoard");
+
+    sandbox.Fail(u"BlockList"_s, u"RDBError"_s);
+    app.Tap("buttonSlideMenu");
+    app.Tap("buttonBlockList");
+    app.DismissMessage();
+    app.WaitFor("PanelBlockList/failedState");
+    Shoot(u"failed"_s);
+}
+
 TEST_F(Community, ChatRoomsAndMessages)
 {
     Arrive();

@@ -7,7 +7,6 @@ namespace kemu::test {
 namespace {
 
 namespace Cache = application::ApplicationMemoryCache;
-using testing::Contains;
 using testing::ElementsAre;
 
 class PlayerSwitcher : public Journey
@@ -41,7 +40,7 @@ TEST_F(PlayerSwitcher, ASlotSwitchesAndItsPlayerComesFirstFromThenOn)
     app.Tap("slot=Rookie");
     EXPECT_FALSE(app.IsShown("playerSetting"));
     EXPECT_EQ(HomePlayer(), u"Rookie"_s);
-    EXPECT_THAT(app.Texts("friendList"), Contains(u"No friends yet"_s));
+    EXPECT_EQ(app.Count("friendList/emptySlot"), 5) << "Rookie has no friends.";
     EXPECT_EQ(sandbox.CountReceived(u"UpdateCurrentPlayer"_s), 1);
     EXPECT_EQ(SettingsStore::Instance().GetInt(u"CurrentPlayerId"_s), PlayerWhoNeverPlayed);
 
@@ -99,7 +98,7 @@ TEST_F(PlayerSwitcher, AFailedRefreshLeavesNothingOfTheFormerPlayer)
     app.Tap("slot=Rookie");
     app.DismissMessage();
     EXPECT_EQ(HomePlayer(), u"Rookie"_s);
-    EXPECT_THAT(app.Texts("friendList"), Contains(u"No friends yet"_s));
+    EXPECT_EQ(app.Count("friendList/emptySlot"), 5) << "Rookie has no friends.";
 }
 
 TEST_F(PlayerSwitcher, TheEditorStaysClosedWithoutTheProfile)
@@ -132,7 +131,7 @@ TEST_F(PlayerSwitcher, TheSwitchScreenListsByTabAndEndsOnAFreshHomeScreen)
     app.Open(u"PanelSwitchPlayer"_s);
     app.Tap("player=Rookie");
     EXPECT_EQ(HomePlayer(), u"Rookie"_s);
-    EXPECT_THAT(app.Texts("friendList"), Contains(u"No friends yet"_s));
+    EXPECT_EQ(app.Count("friendList/emptySlot"), 5) << "Rookie has no friends.";
     EXPECT_FALSE(ui::Panels().HasPreviousPanel());
     EXPECT_EQ(session.LastPlayer155ID(), 0);
     EXPECT_EQ(SettingsStore::Instance().GetInt(u"RefreshDashBoardFriends"_s, -1), 0);
