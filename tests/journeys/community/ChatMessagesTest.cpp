@@ -44,6 +44,8 @@ protected:
     }
     QStringList Lines() { return app.Texts("PanelChatMessage/messages"); }
     int CountOf(const QString& text) { return static_cast<int>(Lines().count(text)); }
+    /// On screen: the list makes and reuses its lines in any order.
+    qreal Top(const QString& text) { return app.Item(u"PanelChatMessage/line="_s + text).mapToScene({}).y(); }
 
     void Send(const QString& text)
     {
@@ -132,8 +134,7 @@ TEST_F(ChatMessages, ThePartnersLinesArriveOnceAndInOrderDuringTheFirstLoadAndAf
     Chat(Jordan, u"Board 3."_s);
     app.WaitUntil([&] { return CountOf(u"Board 3."_s) == 1; });
     app.Settle();
-    const QStringList lines = Lines();
-    EXPECT_LT(lines.indexOf(u"Are you in?"_s), lines.indexOf(u"Board 3."_s));
+    EXPECT_LT(Top(u"Are you in?"_s), Top(u"Board 3."_s));
     EXPECT_EQ(app.Count("toast"), 0);
 }
 

@@ -54,13 +54,27 @@ struct ChatMessageOrSeparator
     bool IsSeparator() const { return Separator.has_value(); }
 };
 
-/// Two are equal when they are the same post. A separator equals nothing. Each line has the size that its
-/// list measured for it: the height of the whole line, the width of its text.
+/// How a line of a chat is drawn, as its list measured it: the height of the whole line, and for a message
+/// the width of its text and the size of the bubble around it.
+struct ChatLineMeasure
+{
+    /// The height of a line that has not been measured.
+    static constexpr float UnmeasuredHeight = 40;
+
+    float TextWidth = 0;
+    float BubbleWidth = 0;
+    float BubbleHeight = 0;
+    float Height = UnmeasuredHeight;
+};
+
+/// Two are equal when they are the same post. A separator equals nothing.
 class ChatMessageListItemData : public ScrollerListItemBase<ChatMessageOrSeparator>
 {
     Q_GADGET
     Q_PROPERTY(float itemHeight READ ItemHeight CONSTANT)
     Q_PROPERTY(float textWidth READ TextWidth CONSTANT)
+    Q_PROPERTY(float bubbleWidth READ BubbleWidth CONSTANT)
+    Q_PROPERTY(float bubbleHeight READ BubbleHeight CONSTANT)
     Q_PROPERTY(bool isSeparator READ IsSeparator CONSTANT)
     Q_PROPERTY(bool isMine READ IsMine CONSTANT)
     /// The message, or the date of a separator.
@@ -69,16 +83,17 @@ class ChatMessageListItemData : public ScrollerListItemBase<ChatMessageOrSeparat
     Q_PROPERTY(QString time READ Time CONSTANT)
 
 public:
-    /// The height of a line that has not been measured.
-    static constexpr float UnmeasuredHeight = 40;
+    static constexpr float UnmeasuredHeight = ChatLineMeasure::UnmeasuredHeight;
 
-    explicit ChatMessageListItemData(ChatMessageOrSeparator line = {}, QSizeF size = {0, UnmeasuredHeight})
+    explicit ChatMessageListItemData(ChatMessageOrSeparator line = {}, ChatLineMeasure measure = {})
         : ScrollerListItemBase(std::move(line))
-        , _size(size)
+        , _measure(measure)
     {}
 
-    float ItemHeight() const { return static_cast<float>(_size.height()); }
-    float TextWidth() const { return static_cast<float>(_size.width()); }
+    float ItemHeight() const { return _measure.Height; }
+    float TextWidth() const { return _measure.TextWidth; }
+    float BubbleWidth() const { return _measure.BubbleWidth; }
+    float BubbleHeight() const { return _measure.BubbleHeight; }
     const ChatMessageOrSeparator& ChatMsgOrSeparator() const { return Item(); }
 
     bool operator==(const ChatMessageListItemData& other) const;
@@ -89,7 +104,7 @@ private:
     QString Text() const;
     QString Time() const;
 
-    QSizeF _size;
+    ChatLineMeasure _measure;
 };
 
 std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed = 0);

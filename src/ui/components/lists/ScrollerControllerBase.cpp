@@ -12,6 +12,28 @@ float ScrollerControllerBase::ContentSize() const
     return _leadingLoadingHeight + DataHeight() + _trailingLoadingHeight;
 }
 
+float ScrollerControllerBase::RowStart(int dataIndex) const
+{
+    float start = 0;
+    for (int row = 0; row < std::min(dataIndex, GetNumberOfCells()); ++row) {
+        start += GetCellViewSize(row);
+    }
+    return start;
+}
+
+int ScrollerControllerBase::RowAt(float offset) const
+{
+    const int count = GetNumberOfCells();
+    float end = 0;
+    for (int row = 0; row < count; ++row) {
+        end += GetCellViewSize(row);
+        if (offset < end) {
+            return row;
+        }
+    }
+    return std::max(count - 1, 0);
+}
+
 void ScrollerControllerBase::ReDraw(float position)
 {
     Publish(false);

@@ -41,10 +41,15 @@ public:
 
     virtual RowModelBase* Rows() = 0;
     /// The rows of data; the loading row lies outside their numbering.
-    virtual int GetNumberOfCells() const = 0;
-    virtual float GetCellViewSize(int dataIndex) const = 0;
+    Q_INVOKABLE virtual int GetNumberOfCells() const = 0;
+    Q_INVOKABLE virtual float GetCellViewSize(int dataIndex) const = 0;
     /// The height of all rows, the loading row included.
-    virtual float ContentSize() const;
+    Q_INVOKABLE virtual float ContentSize() const;
+
+    /// Where the row starts below the first row; the loading row before it is not counted.
+    Q_INVOKABLE float RowStart(int dataIndex) const;
+    /// The row that covers `offset` below the first row's start; the first or the last beyond either end.
+    Q_INVOKABLE int RowAt(float offset) const;
 
     /// Shows the rows as they now are, at `position`: from 0, the start, to 1, the end.
     void ReDraw(float position);

@@ -2,27 +2,82 @@ import QtQuick
 import Kemu.Components
 
 // The view of a `ScrollerController`. The delegate takes its height from the role `itemHeight`.
+//
+// The list knows the heights only of the rows it has made, and guesses the others from them: with rows of very
+// different heights its own idea of where the content lies can be far off. Every position that it is sent to is
+// therefore taken from the controller's heights and reached through a row that the list has made.
 RecyclingList {
     id: root
 
     required property ScrollerControllerBase controller
     readonly property int jumpDuration: 500
+    // Where the view's top stands below the start of the content, as the controller counts it: moved only by the
+    // animated jump.
+    property real jumpOffset: 0
 
     function report() {
-        controller.Scrolled(scrolled, contentHeight, Qt.size(width, height));
+        controller.Scrolled(offset(), controller.ContentSize(), Qt.size(width, height));
     }
 
-    function place(offset: real) {
+    function rowStart(dataIndex: int): real {
+        return controller.leadingLoadingHeight + controller.RowStart(dataIndex);
+    }
+
+    // Where the view's top stands below the start of the content: negative while it is pulled past its start.
+    function offset(): real {
+        for (const dataIndex of [indexAt(width / 2, contentY), 0, count - 1]) {
+            const item = dataIndex >= 0 ? itemAtIndex(dataIndex) : null;
+            if (item) {
+                return rowStart(dataIndex) + contentY - item.y;
+            }
+        }
+        return contentY - originY;
+    }
+
+    function furthest(): real {
+        return Math.max(0, controller.ContentSize() - height);
+    }
+
+    function place(at: real) {
         jump.stop();
+        moveTo(at);
+    }
+
+    function moveTo(at: real) {
         forceLayout();
-        contentY = originY + Math.max(0, Math.min(offset, contentHeight - height));
+        const target = Math.max(0, Math.min(at, furthest()));
+        if (count === 0) {
+            contentY = originY + target;
+            return;
+        }
+        const dataIndex = controller.RowAt(target - controller.leadingLoadingHeight);
+        positionViewAtIndex(dataIndex, ListView.Beginning);
+        const item = itemAtIndex(dataIndex);
+        if (item) {
+            contentY = item.y + target - rowStart(dataIndex);
+        }
+    }
+
+    // A change of rows while the view stood outside them leaves it where they were last seen.
+    function keepRowsInView() {
+        if (count === 0 || dragging || flicking || jump.running) {
+            return;
+        }
+        for (const y of [contentY, contentY + height / 2, contentY + height - 1]) {
+            if (indexAt(width / 2, y) >= 0) {
+                return;
+            }
+        }
+        place(controller.CurrentScrollPosition());
     }
 
     model: controller.rows
     flickableDirection: Flickable.VerticalFlick
-    onScrolledChanged: report()
+    onContentYChanged: report()
     onWidthChanged: report()
     onHeightChanged: report()
+    onCountChanged: Qt.callLater(keepRowsInView)
+    onJumpOffsetChanged: moveTo(jumpOffset)
     onDragStarted: {
         jump.stop();
         controller.OnBeginDrag();
@@ -48,7 +103,7 @@ RecyclingList {
         id: jump
 
         target: root
-        property: "contentY"
+        property: "jumpOffset"
         duration: root.jumpDuration
         easing.type: Easing.InOutSine
     }
@@ -56,7 +111,7 @@ RecyclingList {
     Connections {
         function onRedrawn(position: real) {
             root.forceLayout();
-            root.place(position * (root.contentHeight - root.height));
+            root.place(position * root.furthest());
         }
 
         function onRedrawnInPlace(offset: real) {
@@ -64,15 +119,18 @@ RecyclingList {
         }
 
         function onJumpRequested(dataIndex: int, withAnimation: bool, atEnd: bool) {
-            const from = root.scrolled;
-            jump.stop();
-            root.positionViewAtIndex(dataIndex, atEnd ? ListView.End : ListView.Beginning);
-            if (withAnimation) {
-                jump.from = root.originY + from;
-                jump.to = root.contentY;
-                root.contentY = jump.from;
-                jump.start();
+            const start = root.rowStart(dataIndex);
+            const wanted = atEnd ? start + root.controller.GetCellViewSize(dataIndex) - root.height : start;
+            const to = Math.max(0, Math.min(wanted, root.furthest()));
+            if (!withAnimation) {
+                root.place(to);
+                return;
             }
+            const from = root.offset();
+            jump.stop();
+            jump.from = from;
+            jump.to = to;
+            jump.start();
         }
 
         target: root.controller
