@@ -2,12 +2,15 @@ import QtQuick
 import Kemu.Kit
 
 // One line of a chat: a date, or a message in its bubble with the time below, on the right for the player's own.
-// Its measures come from the list, which laid the text out once.
+// Its measures come from the list, which laid the text out once. The list reuses lines for other rows, so every
+// position is a binding on the row; no anchor is switched.
 Item {
     id: root
 
     required property real itemHeight
     required property real textWidth
+    required property real bubbleWidth
+    required property real bubbleHeight
     required property bool isSeparator
     required property bool isMine
     required property string text
@@ -31,24 +34,24 @@ Item {
         objectName: root.isMine ? "myMessage" : "theirMessage"
         visible: !root.isSeparator
         x: root.isMine ? root.width - width - Theme.margin : Theme.margin
-        width: root.textWidth + 2 * Theme.space12
-        height: root.itemHeight - Theme.space16 - Theme.space8 + 1
+        width: root.bubbleWidth
+        height: root.bubbleHeight
         radius: Theme.radiusCard
         color: root.isMine ? Theme.action : Theme.card
 
         BodyText {
-            x: Theme.space12
-            width: root.textWidth + 1
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.centerIn: parent
+            width: root.textWidth
             text: root.text
             color: root.isMine ? Theme.textOnAction : Theme.textPrimary
         }
     }
 
     CaptionText {
-        anchors.top: bubble.bottom
-        anchors.right: root.isMine ? bubble.right : undefined
-        anchors.left: root.isMine ? undefined : bubble.left
+        objectName: "messageTime"
+        // Under the bubble's outer edge, and inside the list however narrow the bubble is.
+        x: Math.max(0, Math.min(root.isMine ? bubble.x + bubble.width - width : bubble.x, root.width - width))
+        y: bubble.y + bubble.height
         width: implicitWidth
         visible: !root.isSeparator
         text: root.time

@@ -103,17 +103,17 @@ MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages
     Data rows;
     rows.reserve(lines.size());
     for (ChatMessageOrSeparator& line : lines) {
-        const QSizeF size = Measure(line);
-        rows.emplace_back(std::move(line), size);
+        const ChatLineMeasure measure = Measure(line);
+        rows.emplace_back(std::move(line), measure);
     }
     return rows;
 }
 
-QSizeF MessageScrollerController::Measure(const ChatMessageOrSeparator& line)
+ChatLineMeasure MessageScrollerController::Measure(const ChatMessageOrSeparator& line)
 {
     const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
     if (line.IsSeparator() || !line.Message) {
-        return {listWidth, DateSeparatorHeight};
+        return {.TextWidth = listWidth, .Height = DateSeparatorHeight};
     }
     const QString& text = line.Message->Content;
     auto size = _textSizes.constFind(text);
@@ -121,8 +121,12 @@ QSizeF MessageScrollerController::Measure(const ChatMessageOrSeparator& line)
         const qreal textWidth = std::max<qreal>(1, listWidth * BubbleShare - 2 * BubblePaddingX);
         size = _textSizes.insert(text, TextSize(text, textWidth));
     }
-    const qreal bubble = std::max<qreal>(MinItemHeight, size->height() + 2 * BubblePaddingY);
-    return {size->width(), bubble + DateTextHeight + LineGap};
+    const auto width = static_cast<float>(size->width());
+    const float bubble = std::max(MinItemHeight, static_cast<float>(size->height()) + 2 * BubblePaddingY);
+    return {.TextWidth = width + TextSlack,
+            .BubbleWidth = width + 2 * BubblePaddingX,
+            .BubbleHeight = bubble,
+            .Height = bubble + DateTextHeight + LineGap};
 }
 
 } // namespace kemu::ui

@@ -26,6 +26,8 @@ public:
     static constexpr float LineGap = 8;
     /// A bubble takes at most this share of the list's width.
     static constexpr float BubbleShare = 0.75F;
+    /// Given to a text beyond the width it was measured at, so that rounding never wraps it again.
+    static constexpr float TextSlack = 1;
 
     MessageScrollerController();
 
@@ -61,7 +63,7 @@ protected:
 private:
     Task<Data> LoadOlder();
     Data RowsOf(const Messages& messages);
-    QSizeF Measure(const ChatMessageOrSeparator& line);
+    ChatLineMeasure Measure(const ChatMessageOrSeparator& line);
 
     Messages _messages;
     float _listWidth = 0;
