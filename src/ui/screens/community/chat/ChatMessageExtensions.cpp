@@ -51,4 +51,27 @@ ChatMessageExtensions::SeparateByDate(const std::vector<domain::ChatMessage>& me
     return rows;
 }
 
+void ChatMessageExtensions::DropThoseOnPage(std::vector<domain::ChatMessage>& live,
+                                            const std::vector<domain::ChatMessage>& page,
+                                            const DateTime& listeningSince)
+{
+    const DateTime earliest = listeningSince.ToUtc().Add(-PushDelay);
+    std::vector<bool> taken(page.size(), false);
+    const auto isSame = [&](const domain::ChatMessage& arrived, const domain::ChatMessage& posted) {
+        const DateTime at = posted.PostedAt.ToUtc();
+        return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
+               posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content && at >= earliest &&
+               at <= arrived.PostedAt.ToUtc().Add(PushDelay);
+    };
+    std::erase_if(live, [&](const domain::ChatMessage& arrived) {
+        for (std::size_t index = 0; index < page.size(); ++index) {
+            if (!taken[index] && isSame(arrived, page[index])) {
+                taken[index] = true;
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 } // namespace kemu::ui

@@ -15,32 +15,15 @@
 #include "ui/components/Toaster.h"
 #include "ui/components/players/PlayerProfiles.h"
 #include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/community/chat/ChatMessageExtensions.h"
 #include "usecases/account/Links.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace kemu::ui {
 
 namespace Cache = application::ApplicationMemoryCache;
 namespace Holder = application::NotificationCenterHolder;
-
-namespace {
-
-/// A message that arrives live while the first page loads may be on that page too, posted a little before it
-/// arrived.
-constexpr auto ArrivalLeeway = std::chrono::seconds(30);
-
-bool IsOnPage(const domain::ChatMessage& live, const std::vector<domain::ChatMessage>& page,
-              const DateTime& asked)
-{
-    return std::ranges::any_of(page, [&](const domain::ChatMessage& loaded) {
-        return loaded.PostedBy && live.PostedBy && loaded.PostedBy->ID == live.PostedBy->ID &&
-               loaded.Content == live.Content && loaded.PostedAt.ToUtc() >= asked.ToUtc().Add(-ArrivalLeeway);
-    });
-}
-
-} // namespace
 
 void PanelChatMessage::OnCreated()
 {
@@ -101,8 +84,7 @@ Task<> PanelChatMessage::FirstLoadAsync()
     }
     _messages = *loaded;
     std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
-    const std::vector<domain::ChatMessage> page = shown;
-    std::erase_if(_additionalMessages, [&](const auto& live) { return IsOnPage(live, page, asked); });
+    ChatMessageExtensions::DropThoseOnPage(_additionalMessages, shown, asked);
     shown.insert(shown.end(), _additionalMessages.begin(), _additionalMessages.end());
     _load->Show(shown.empty());
     _controller->ReplaceMessages(std::move(shown));
