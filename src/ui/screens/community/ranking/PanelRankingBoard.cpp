@@ -68,6 +68,7 @@ void PanelRankingBoard::OnOpen(const PanelParam& param)
 {
     if (const auto* opened = param.As<Param>()) {
         SetTitleText(opened->TitleText);
+        SetTitleColor(opened->TitleColor);
         SetSubTitle(opened->TypeName);
         _rankingType = opened->RankingType;
         _rankingWeekType = opened->RankingWeekType;
@@ -117,43 +118,47 @@ void PanelRankingBoard::ReGetRanking(int pageId, bool isClear)
 
 Task<> PanelRankingBoard::LoadAsync(int pageId, bool isClear)
 {
+    const int load = ++_pageLoads;
+    SetBusy(true);
+    std::optional<domain::RankingDetailsData> page;
+    try {
+        page = co_await _load->Track(FetchPageAsync(load, pageId, isClear),
+                                     [](const auto& loaded) { return loaded.RankingList.empty(); });
+    } catch (...) {
+        _isUpdate = false;
+        SetBusy(false);
+        _wantedPage = PageId();
+        throw;
+    }
+    _isUpdate = false;
+    if (!page) {
+        co_return;
+    }
+    SetBusy(false);
+    UpdateRanking(*page, pageId);
+}
+
+Task<domain::RankingDetailsData> PanelRankingBoard::FetchPageAsync(int load, int pageId, bool isClear)
+{
     // The page is kept under the filter in force when its load starts, whatever comes meanwhile.
     const auto week = _rankingWeekType;
     const auto type = _rankingType;
     const QString country = CountryCode();
     const auto board = _boardType;
-    const auto ticket = _load->Begin();
-    SetBusy(true);
-    std::optional<domain::RankingDetailsData> page;
-    try {
-        if (isClear) {
-            co_await _rankingRepository->ClearItem(week, type, country, board);
-        }
-        if (co_await _rankingRepository->HasDataAsync(week, type, country, board, pageId)) {
-            page = co_await _rankingRepository->GetAsync(week, type, country, board, pageId);
-        } else {
-            if (week == domain::RankingWeekType::CurrentWeek && ticket.IsLatest()) {
-                ShowNoRanking();
-            }
-            page = co_await requests::FetchAsync(std::make_shared<requests::GetWeeklyRanking>(
-                week, type, pageId, _countriesRepository, _country, board));
-            co_await _rankingRepository->SaveAsync(week, type, country, board, pageId, *page);
-        }
-    } catch (...) {
-        _isUpdate = false;
-        if (ticket.IsLatest()) {
-            SetBusy(false);
-            _wantedPage = PageId();
-            _load->Fail();
-        }
-        throw;
+    const std::optional<domain::Country> countryFilter = _country;
+    if (isClear) {
+        co_await _rankingRepository->ClearItem(week, type, country, board);
     }
-    _isUpdate = false;
-    if (!ticket.IsLatest()) {
-        co_return;
+    if (co_await _rankingRepository->HasDataAsync(week, type, country, board, pageId)) {
+        co_return co_await _rankingRepository->GetAsync(week, type, country, board, pageId);
     }
-    SetBusy(false);
-    UpdateRanking(*page, pageId);
+    if (week == domain::RankingWeekType::CurrentWeek && load == _pageLoads) {
+        ShowNoRanking();
+    }
+    domain::RankingDetailsData page = co_await requests::FetchAsync(
+        std::make_shared<requests::GetWeeklyRanking>(week, type, pageId, _countriesRepository, countryFilter, board));
+    co_await _rankingRepository->SaveAsync(week, type, country, board, pageId, page);
+    co_return page;
 }
 
 void PanelRankingBoard::UpdateRanking(const domain::RankingDetailsData& page, int pageId)
@@ -169,7 +174,6 @@ void PanelRankingBoard::UpdateRanking(const domain::RankingDetailsData& page, in
     for (const domain::RankingData& entry : page.RankingList) {
         rows.push_back(RankingRow::Of(entry, false, pageId == 1));
     }
-    _load->Show(rows.empty());
     _rows.Reset(std::move(rows));
     SetMaxPageNum(page.TotalPage);
 }

@@ -27,6 +27,8 @@ class PanelRankingBoard : public kemu::ui::Panel
     /// How far the list is pulled down to ask the server again.
     Q_PROPERTY(int pullingDistance READ PullingDistanceValue CONSTANT FINAL)
     KEMU_PROPERTY(QString, titleText, TitleText)
+    /// The colour of the group's title in the ranking menu.
+    KEMU_PROPERTY(QColor, titleColor, TitleColor)
     KEMU_PROPERTY(QString, subTitle, SubTitle)
     KEMU_PROPERTY(bool, hasBoardFilter, HasBoardFilter)
     /// The board filter's label, the same in every language.
@@ -69,7 +71,10 @@ private:
     QString CountryCode() const;
     Task<> FreshOpenAsync(int opening);
     void ReGetRanking(int pageId, bool isClear);
+    /// Shows the page once it is there, unless a later load began meanwhile.
     Task<> LoadAsync(int pageId, bool isClear);
+    /// From the pages kept, or else from the server; `load` tells whether a later one began meanwhile.
+    Task<domain::RankingDetailsData> FetchPageAsync(int load, int pageId, bool isClear);
     void UpdateRanking(const domain::RankingDetailsData& page, int pageId);
     void ShowNoRanking();
     void OnSelectCountry(const domain::Country& country);
@@ -92,6 +97,8 @@ private:
     bool _isUpdate = false;
     bool _isFirst = true;
     int _opening = 0;
+    /// The number of the latest page load.
+    int _pageLoads = 0;
     Subscription _selectCountry;
     Subscription _selectAllCountries;
 };

@@ -25,6 +25,7 @@ ScreenLayout {
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
             text: root.panel.titleText
+            color: root.panel.titleColor
             weight: Font.DemiBold
         }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/LocalizedString.h"
 #include "storage/caches/InMemoryRankingRepository.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/navigation/PanelManager.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/screens/community/ranking/RankingParams.h"
@@ -23,6 +24,9 @@ struct Entry
 
 constexpr std::array GroupTitles{"ui_RankingGroupOnlineMatches", "ui_RankingGroupOnlineWins",
                                  "ui_RankingGroupHits", "ui_RankingGroupAwards", "ui_RankingGroupPractice"};
+
+/// The groups' titles, in the menu and above the board that an entry opens.
+constexpr QColor GroupTitleColor = Theme::TextPrimary;
 
 constexpr std::array Menu{
     Entry{0, "ui_RankingZeroOneMatches", RankingType::OnlineZeroOneGameCount},
@@ -66,6 +70,7 @@ void PanelRankingList::OnOpen(const PanelParam& /*param*/)
         entries.push_back({.Group = entry.Group,
                            .StartsGroup = entries.empty() || entries.back().Group != entry.Group,
                            .GroupTitle = LabelText(GroupTitles.at(static_cast<std::size_t>(entry.Group))),
+                           .GroupTitleColor = GroupTitleColor,
                            .Label = LabelText(entry.Label),
                            .Kind = static_cast<int>(entry.Kind)});
     }
@@ -87,6 +92,7 @@ void PanelRankingList::OpenRankingBoard(int kind)
     Forget(Panels().OpenAsync(
         RankingBoardParam::PanelName, Transitions::SlideUp,
         RankingBoardParam{.TitleText = LabelText(GroupTitles.at(static_cast<std::size_t>(entry->Group))),
+                          .TitleColor = GroupTitleColor,
                           .TypeName = LabelText(entry->Label),
                           .RankingType = entry->Kind,
                           .RankingWeekType = WeekType() == 1 ? domain::RankingWeekType::PreviousWeek

@@ -5,6 +5,8 @@
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/RowModel.h"
 
+#include <QColor>
+
 namespace kemu::ui {
 
 /// One entry of the ranking menu.
@@ -13,6 +15,7 @@ struct RankingEntry
     Q_GADGET
     Q_PROPERTY(int group MEMBER Group CONSTANT)
     Q_PROPERTY(QString groupTitle MEMBER GroupTitle CONSTANT)
+    Q_PROPERTY(QColor groupTitleColor MEMBER GroupTitleColor CONSTANT)
     Q_PROPERTY(QString label MEMBER Label CONSTANT)
     /// The `RankingType` that it opens.
     Q_PROPERTY(int kind MEMBER Kind CONSTANT)
@@ -23,6 +26,7 @@ public:
     int Group = 0;
     bool StartsGroup = false;
     QString GroupTitle;
+    QColor GroupTitleColor;
     QString Label;
     int Kind = 0;
 };

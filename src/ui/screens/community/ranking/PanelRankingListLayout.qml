@@ -51,6 +51,7 @@ ScreenLayout {
                     id: entry
 
                     required property string groupTitle
+                    required property color groupTitleColor
                     required property string label
                     required property int kind
                     required property bool startsGroup
@@ -65,6 +66,7 @@ ScreenLayout {
                         Layout.leftMargin: Theme.margin
                         Layout.rightMargin: Theme.margin
                         text: entry.groupTitle
+                        textColor: entry.groupTitleColor
                     }
 
                     ListRow {

@@ -3,6 +3,8 @@
 #include "domain/social/Ranking.h"
 #include "ui/navigation/PanelParam.h"
 
+#include <QColor>
+
 #include <functional>
 
 namespace kemu::ui {
@@ -12,8 +14,9 @@ struct RankingBoardParam : IPanelParam
 {
     static constexpr auto PanelName = "PanelRankingBoard"_L1;
 
-    /// The title of the entry's group.
+    /// The title of the entry's group, in its colour.
     QString TitleText;
+    QColor TitleColor;
     /// The entry's own label.
     QString TypeName;
     domain::RankingType RankingType = domain::RankingType::OnlineZeroOneGameCount;

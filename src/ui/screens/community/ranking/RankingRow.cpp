@@ -50,12 +50,17 @@ RankingRow RankingRow::Of(const domain::RankingData& entry, bool isSelf, bool is
 
 RankingRow RankingRow::NoRanking()
 {
-    const PlayerValue self{application::ApplicationMemoryCache::CurrentPlayer()};
-    return {.Player = self,
-            .PlaceText = NoPlace,
-            .ScoreText = NoPlace,
-            .RankName = self.RankName(),
-            .RankColor = self.RankColor()};
+    const domain::PlayerPtr self = application::ApplicationMemoryCache::CurrentPlayer();
+    RankingRow row{.Player = {self}, .PlaceText = NoPlace, .ScoreText = NoPlace};
+    if (self && self->OverallStats) {
+        // On the scale that the player reads everywhere else: the chosen one, or the board's usual one.
+        storage::PPDefaultStatsRepository stats;
+        const bool uses100 = self->GetDefaultStats(stats) == domain::StatsType::Use100;
+        const domain::Rank rank = uses100 ? self->OverallStats->Rank100 : self->OverallStats->Rank80;
+        row.RankName = domain::ShortName(rank);
+        row.RankColor = RankExtensions::RankColor(rank);
+    }
+    return row;
 }
 
 } // namespace kemu::ui
