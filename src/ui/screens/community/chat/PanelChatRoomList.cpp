@@ -80,22 +80,13 @@ Task<> PanelChatRoomList::RefreshChatRoomAsync()
 Task<std::vector<domain::ChatInfo>> PanelChatRoomList::Refresh()
 {
     // The pages shown stay until new ones have arrived, so that a failure leaves the list as it was.
-    const auto ticket = _load->Begin();
-    requests::ChatRoomListPtr rooms;
-    try {
-        rooms = co_await GetChatListAsync();
-    } catch (...) {
-        if (ticket.IsLatest()) {
-            _load->Fail();
-        }
-        throw;
-    }
-    if (!ticket.IsLatest()) {
+    const auto rooms =
+        co_await _load->Track(GetChatListAsync(), [](const auto& list) { return list->AllItems().empty(); });
+    if (!rooms) {
         co_return {};
     }
-    _chatRooms = rooms;
+    _chatRooms = *rooms;
     auto all = _chatRooms->AllItems();
-    _load->Show(all.empty());
     if (all.empty()) {
         _controller->ReplaceData({});
     }
