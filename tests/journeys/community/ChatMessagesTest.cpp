@@ -16,7 +16,7 @@ constexpr int Jordan = 32;
 class ChatMessages : public Journey
 {
 protected:
-    ChatMessages()
+    explicit ChatMessages(QSize size = app::Application::DefaultSize) : Journey(size)
     {
         // The start-up connects the live channel, as the app does.
         SignInAs(DemoAccount);
@@ -59,6 +59,20 @@ protected:
         app.Drag("PanelChatMessage/messages", {0, 300});
     }
 
+    /// Whether the list draws at least one line in its view.
+    bool DrawsLines()
+    {
+        const QQuickItem& list = app.Item("PanelChatMessage/messages");
+        const QRectF view = list.mapRectToScene(QRectF(0, 0, list.width(), list.height()));
+        for (int index = 0; index < app.Count("PanelChatMessage/line"); ++index) {
+            const QQuickItem& line = app.Item(u"PanelChatMessage/line[%1]"_s.arg(index));
+            if (line.mapRectToScene(QRectF(0, 0, line.width(), line.height())).intersects(view)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
 };
 
@@ -78,6 +92,86 @@ TEST_F(ChatMessages, TheNewestIsInViewAndAPullBringsTheElevenOlderWithTheirDays)
         << "The messages seen before the pull stay in view.";
     PullAtTop();
     EXPECT_EQ(sandbox.CountReceived(u"view_chat_messages"_s), 2) << "All 31 are there.";
+}
+
+/// 3,000 wide letters, and 600 family emoji of seven code points each.
+const QStringList LongMessages{QString(3000, u'W'), QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(600)};
+
+TEST_F(ChatMessages, LongMessagesAmongShortOnesLeaveLinesInViewAtEitherEnd)
+{
+    OpenJordan();
+    for (const QString& text : LongMessages + QStringList{u"Short again"_s}) {
+        Chat(Jordan, text);
+        app.WaitUntil([&] { return CountOf(text) == 1; });
+        app.Settle();
+        EXPECT_TRUE(DrawsLines()) << "after a message of " << text.size() << " units";
+    }
+    app.Tap("PanelChatMessage/buttonBack");
+    app.WaitUntilGone("PanelChatMessage/line");
+
+    // A room that starts with them, opened at its end and then dragged to its start.
+    for (const QString& text : LongMessages + QStringList{u"One"_s, u"Two"_s, u"Three"_s}) {
+        Chat(RivalAccount.MainPlayer155, text);
+    }
+    app.Settle();
+    app.Tap("PanelChatRoomList/buttonBack");
+    app.Tap("buttonMessage");
+    app.Tap("room=Mika");
+    app.WaitFor("PanelChatMessage/line");
+    app.Settle();
+    EXPECT_TRUE(DrawsLines()) << "at the end";
+    for (int drag = 0; drag < 40 && !app.Item("PanelChatMessage/messages").property("atYBeginning").toBool();
+         ++drag) {
+        app.Flick("PanelChatMessage/messages", {0, 600});
+        app.Settle();
+        ASSERT_TRUE(DrawsLines()) << "after " << drag + 1 << " flicks towards the start";
+    }
+    EXPECT_TRUE(app.IsShown(u"PanelChatMessage/line="_s + LongMessages.front()));
+}
+
+/// On the narrowest phone.
+class NarrowChatMessages : public ChatMessages
+{
+protected:
+    NarrowChatMessages() : ChatMessages({360, 640}) {}
+};
+
+TEST_F(NarrowChatMessages, EachTimeStaysUnderTheOuterEdgeOfItsOwnBubbleAfterScrollingAway)
+{
+    OpenJordan();
+    PullAtTop();
+    app.Settle();
+    for (int flick = 0; flick < 6; ++flick) {
+        app.Flick("PanelChatMessage/messages", {0, 500});
+        app.Settle();
+    }
+    for (int flick = 0; flick < 12; ++flick) {
+        app.Flick("PanelChatMessage/messages", {0, -500});
+        app.Settle();
+    }
+    const qreal windowWidth = app.Window().width();
+    int checked = 0;
+    for (int index = 0; index < app.Count("PanelChatMessage/line"); ++index) {
+        const QString line = u"PanelChatMessage/line[%1]"_s.arg(index);
+        if (app.IsShown(line + u"/dateSeparator"_s)) {
+            continue;
+        }
+        const bool mine = app.IsShown(line + u"/myMessage"_s);
+        const QQuickItem& bubble = app.Item(line + (mine ? u"/myMessage"_s : u"/theirMessage"_s));
+        const QQuickItem& time = app.Item(line + u"/messageTime"_s);
+        const QRectF bubbleRect = bubble.mapRectToScene(QRectF(0, 0, bubble.width(), bubble.height()));
+        const QRectF timeRect = time.mapRectToScene(QRectF(0, 0, time.width(), time.height()));
+        EXPECT_DOUBLE_EQ(timeRect.top(), bubbleRect.bottom()) << line.toStdString();
+        if (mine) {
+            EXPECT_DOUBLE_EQ(timeRect.right(), bubbleRect.right()) << line.toStdString();
+        } else {
+            EXPECT_DOUBLE_EQ(timeRect.left(), bubbleRect.left()) << line.toStdString();
+        }
+        EXPECT_GE(timeRect.left(), 0);
+        EXPECT_LE(timeRect.right(), windowWidth);
+        ++checked;
+    }
+    EXPECT_GT(checked, 4);
 }
 
 TEST_F(ChatMessages, ADoubleSendPostsOnceAndKeepsWhatWasTypedMeanwhile)

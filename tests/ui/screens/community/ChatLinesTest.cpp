@@ -70,6 +70,42 @@ INSTANTIATE_TEST_SUITE_P(
              {u"D 06-01 08"_s, u"m 06-01 08"_s, u"m 06-02 07"_s, u"D 06-02 09"_s, u"m 06-02 09"_s}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePost)
+{
+    using std::chrono::seconds;
+    const DateTime listening = At(2026, 2, 3, 20);
+    const auto jordan = domain::MakePlayer({.ID = 32});
+    const auto mika = domain::MakePlayer({.ID = 6});
+    const auto post = [&](const QString& text, const DateTime& at, const domain::PlayerPtr& author, int room = 1) {
+        return domain::ChatMessage(1, text, at, author, room);
+    };
+    const DateTime arrived = listening.Add(seconds(3));
+    struct Case
+    {
+        const char* Name;
+        domain::ChatMessage Posted;
+        bool Dropped;
+    };
+    for (const auto& [name, posted, dropped] : {
+             Case{"TheSamePost", post(u"Ready?"_s, listening.Add(seconds(2)), jordan), true},
+             Case{"PostedJustBeforeTheRoomListened", post(u"Ready?"_s, listening.Add(-seconds(1)), jordan), true},
+             Case{"ARepeatOfAnEarlierPost", post(u"Ready?"_s, listening.Add(-seconds(20)), jordan), false},
+             Case{"PostedAfterItArrived", post(u"Ready?"_s, arrived.Add(seconds(10)), jordan), false},
+             Case{"AnotherAuthor", post(u"Ready?"_s, listening.Add(seconds(2)), mika), false},
+             Case{"AnotherText", post(u"Ready!"_s, listening.Add(seconds(2)), jordan), false},
+             Case{"AnotherRoom", post(u"Ready?"_s, listening.Add(seconds(2)), jordan, 2), false},
+         }) {
+        std::vector live{post(u"Ready?"_s, arrived, jordan)};
+        ui::ChatMessageExtensions::DropThoseOnPage(live, {posted}, listening);
+        EXPECT_EQ(live.empty(), dropped) << name;
+    }
+
+    // Two arrivals of one text, of which the page holds one post: the other is a message of its own.
+    std::vector live{post(u"gg"_s, arrived, jordan), post(u"gg"_s, arrived.Add(seconds(1)), jordan)};
+    ui::ChatMessageExtensions::DropThoseOnPage(live, {post(u"gg"_s, arrived, jordan)}, listening);
+    EXPECT_EQ(live.size(), 1U);
+}
+
 TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)
 {
     const auto list = ui::MakeViewModel<ui::MessageScrollerController>();
@@ -83,6 +119,7 @@ TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)
     EXPECT_GT(longLine, shortLine + 40);
     EXPECT_EQ(list->ContentSize(), shortLine + longLine);
     EXPECT_LE(list->Items()[1].TextWidth(), 390 * ui::MessageScrollerController::BubbleShare);
+
 
     list->AddNewRow(Post(At(2026, 1, 7, 10), u"Hi"_s));
     // Dates now stand above the first message and the new one.

@@ -1,6 +1,10 @@
 #include "ui/screens/community/ranking/RankingRow.h"
 
+#include "application/ApplicationMemoryCache.h"
+#include "domain/account/User.h"
+#include "domain/rank/Rank.h"
 #include "platform/Text.h"
+#include "storage/preferences/PPDefaultStatsRepository.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,40 @@ TEST(RankingRow, AnUnknownRankIsLeftBlank)
     EXPECT_EQ(RankingRow::Of(entry, false, false).RankName, u"SS"_s);
     entry.Rank80 = u"Z"_s;
     EXPECT_EQ(RankingRow::Of(entry, false, false).RankName, QString());
+}
+
+TEST(RankingRow, WithoutAPlaceTheOwnRowShowsTheRankOnTheScaleThePlayerReads)
+{
+    using domain::BoardSize;
+    using domain::StatsType;
+    struct Case
+    {
+        BoardSize Board;
+        std::optional<StatsType> Chosen;
+        domain::Rank Shown;
+    };
+    for (const auto& [board, chosen, shown] :
+         {Case{BoardSize::Inch155, std::nullopt, domain::Rank::SS}, Case{BoardSize::Inch132, std::nullopt, domain::Rank::A},
+          Case{BoardSize::Inch155, StatsType::Use100, domain::Rank::A},
+          Case{BoardSize::Inch132, StatsType::Use80, domain::Rank::SS}}) {
+        domain::OverallStats stats(0, 0);
+        stats.Rank80 = domain::Rank::SS;
+        stats.Rank100 = domain::Rank::A;
+        auto user = std::make_shared<domain::User>(1, u"JP"_s, 0);
+        user->SetCurrentPlayer(std::make_shared<domain::Player>(
+            domain::Player{.ID = 7, .NickName = {u"Alex"_s}, .BoardSize = board, .OverallStats = stats}));
+        application::ApplicationMemoryCache::SetLoginUser(user);
+        storage::PPDefaultStatsRepository scales;
+        scales.RemoveAll();
+        if (chosen) {
+            scales.Save(7, *chosen);
+        }
+
+        const RankingRow own = RankingRow::NoRanking();
+        EXPECT_EQ(own.RankName, domain::ShortName(shown)) << domain::NameOf(board).toStdString();
+        EXPECT_EQ(own.PlaceText, u"-"_s);
+        EXPECT_EQ(own.ScoreText, u"-"_s);
+    }
 }
 
 } // namespace
