@@ -122,6 +122,61 @@ TEST_F(Community, ChatRoomsAndMessages)
     Shoot(u"menu"_s);
 }
 
+TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
+{
+    Arrive();
+    sandbox.Hold(u"ChatRoomList"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/loadingState");
+    Shoot(u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.WaitFor("PanelChatRoomList/room");
+
+    sandbox.Hold(u"view_chat_messages"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("room=Jordan");
+    app.WaitFor("PanelChatMessage/loadingState");
+    Shoot(u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.WaitFor("PanelChatMessage/line");
+}
+
+TEST_F(Community, ChatRoomsAndMessagesThatFailed)
+{
+    Arrive();
+    sandbox.Fail(u"ChatRoomList"_s, u"RDBError"_s);
+    app.Tap("buttonMessage");
+    app.DismissMessage();
+    app.WaitFor("PanelChatRoomList/failedState");
+    Shoot(u"failed"_s);
+    app.Tap("PanelChatRoomList/buttonRetry");
+    app.WaitFor("PanelChatRoomList/room");
+
+    sandbox.Fail(u"view_chat_messages"_s, u"RDBError"_s);
+    app.Tap("room=Jordan");
+    app.DismissMessage();
+    app.WaitFor("PanelChatMessage/failedState");
+    Shoot(u"failed"_s);
+}
+
+TEST_F(Community, AChatRoomWithoutMessages)
+{
+    Arrive();
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    sandbox.AnswerData(u"view_chat_messages"_s,
+                       {{"view_chat_messages",
+                         {{"totalCount", 0},
+                          {"pageInfo", {{"endCursor", nullptr}, {"hasNextPage", false}}},
+                          {"edges", Json::array()}}}});
+    app.Tap("room=Jordan");
+    app.WaitFor("PanelChatMessage/emptyState");
+    Shoot(u"empty"_s);
+}
+
 TEST_F(Community, BlocksOfANewcomer)
 {
     Arrive(PlayerWhoNeverPlayed);
@@ -139,6 +194,7 @@ TEST_F(Community, ChatsOfANewcomer)
     Shoot(u"empty"_s);
 }
 
+// The ranking menu loads nothing, so it has no loading, empty or failed state.
 TEST_F(Community, Rankings)
 {
     Arrive();
@@ -151,6 +207,38 @@ TEST_F(Community, Rankings)
     Shoot();
     app.Tap("boardSelectButton");
     Shoot();
+}
+
+// Each state on a board of its own: a board keeps the pages it loaded until the menu is left.
+TEST_F(Community, ARankingBoardWhileItLoadsEmptyAndFailed)
+{
+    Arrive();
+    app.Tap("buttonRanking");
+    app.WaitFor("PanelRankingList/entry");
+    const auto open = [&](const char* entry, const char* state) {
+        app.Tap(entry);
+        app.WaitFor(u"PanelRankingBoard/"_s + QLatin1StringView(state));
+        Shoot(QString::fromLatin1(state).chopped(5));
+        app.Tap("PanelRankingBoard/buttonBack");
+        app.WaitFor("PanelRankingList/entry");
+    };
+
+    sandbox.Hold(u"CurrentWeeklyBullCountRanking"_s);
+    app.SetWaitsForRequests(false);
+    open("entry=Bulls", "loadingState");
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
+    sandbox.AnswerData(u"CurrentWeeklyTriple20CountRanking"_s,
+                       {{"rankingData", {{"totalCount", 0}, {"edges", Json::array()}}}, {"playerRanking", nullptr}});
+    open("entry[5]", "emptyState");
+
+    sandbox.Fail(u"CurrentWeeklyHatTrickCountRanking"_s, u"RDBError"_s);
+    app.Tap("entry[6]");
+    app.DismissMessage();
+    app.WaitFor("PanelRankingBoard/failedState");
+    Shoot(u"failed"_s);
 }
 
 TEST_F(Community, PlayerSearch)
