@@ -225,7 +225,7 @@ TEST_F(Community, ARankingBoardWhileItLoadsEmptyAndFailed)
 
     sandbox.Hold(u"CurrentWeeklyBullCountRanking"_s);
     app.SetWaitsForRequests(false);
-    open("entry=Bulls", "loadingState");
+    open("entry[4]", "loadingState");
     sandbox.Release();
     app.SetWaitsForRequests(true);
     app.Settle();
