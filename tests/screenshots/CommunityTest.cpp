@@ -194,8 +194,7 @@ TEST_F(Community, ChatsOfANewcomer)
     Shoot(u"empty"_s);
 }
 
-// The ranking menu loads nothing, so it has no loading, empty or failed state.
-TEST_F(Community, Rankings)
+TEST_F(Community, TheRankingMenuWhichLoadsNothingAndABoardWithItsSheet)
 {
     Arrive();
     app.Tap("buttonRanking");
@@ -230,8 +229,9 @@ TEST_F(Community, ARankingBoardWhileItLoadsEmptyAndFailed)
     app.SetWaitsForRequests(true);
     app.Settle();
 
-    sandbox.AnswerData(u"CurrentWeeklyTriple20CountRanking"_s,
-                       {{"rankingData", {{"totalCount", 0}, {"edges", Json::array()}}}, {"playerRanking", nullptr}});
+    sandbox.AnswerData(
+        u"CurrentWeeklyTriple20CountRanking"_s,
+        {{"rankingData", {{"totalCount", 0}, {"edges", Json::array()}}}, {"playerRanking", nullptr}});
     open("entry[5]", "emptyState");
 
     sandbox.Fail(u"CurrentWeeklyHatTrickCountRanking"_s, u"RDBError"_s);

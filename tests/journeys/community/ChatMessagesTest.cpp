@@ -95,7 +95,8 @@ TEST_F(ChatMessages, TheNewestIsInViewAndAPullBringsTheElevenOlderWithTheirDays)
 }
 
 /// 3,000 wide letters, and 600 family emoji of seven code points each.
-const QStringList LongMessages{QString(3000, u'W'), QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(600)};
+const QStringList LongMessages{QString(3000, u'W'),
+                               QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(600)};
 
 TEST_F(ChatMessages, LongMessagesAmongShortOnesLeaveLinesInViewAtEitherEnd)
 {

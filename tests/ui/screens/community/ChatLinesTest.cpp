@@ -76,9 +76,8 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePost)
     const DateTime listening = At(2026, 2, 3, 20);
     const auto jordan = domain::MakePlayer({.ID = 32});
     const auto mika = domain::MakePlayer({.ID = 6});
-    const auto post = [&](const QString& text, const DateTime& at, const domain::PlayerPtr& author, int room = 1) {
-        return domain::ChatMessage(1, text, at, author, room);
-    };
+    const auto post = [&](const QString& text, const DateTime& at, const domain::PlayerPtr& author,
+                          int room = 1) { return domain::ChatMessage(1, text, at, author, room); };
     const DateTime arrived = listening.Add(seconds(3));
     struct Case
     {
@@ -88,7 +87,8 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePost)
     };
     for (const auto& [name, posted, dropped] : {
              Case{"TheSamePost", post(u"Ready?"_s, listening.Add(seconds(2)), jordan), true},
-             Case{"PostedJustBeforeTheRoomListened", post(u"Ready?"_s, listening.Add(-seconds(1)), jordan), true},
+             Case{"PostedJustBeforeTheRoomListened", post(u"Ready?"_s, listening.Add(-seconds(1)), jordan),
+                  true},
              Case{"ARepeatOfAnEarlierPost", post(u"Ready?"_s, listening.Add(-seconds(20)), jordan), false},
              Case{"PostedAfterItArrived", post(u"Ready?"_s, arrived.Add(seconds(10)), jordan), false},
              Case{"AnotherAuthor", post(u"Ready?"_s, listening.Add(seconds(2)), mika), false},
@@ -119,7 +119,6 @@ TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)
     EXPECT_GT(longLine, shortLine + 40);
     EXPECT_EQ(list->ContentSize(), shortLine + longLine);
     EXPECT_LE(list->Items()[1].TextWidth(), 390 * ui::MessageScrollerController::BubbleShare);
-
 
     list->AddNewRow(Post(At(2026, 1, 7, 10), u"Hi"_s));
     // Dates now stand above the first message and the new one.

@@ -69,7 +69,8 @@ TEST(RankingRow, WithoutAPlaceTheOwnRowShowsTheRankOnTheScaleThePlayerReads)
         domain::Rank Shown;
     };
     for (const auto& [board, chosen, shown] :
-         {Case{BoardSize::Inch155, std::nullopt, domain::Rank::SS}, Case{BoardSize::Inch132, std::nullopt, domain::Rank::A},
+         {Case{BoardSize::Inch155, std::nullopt, domain::Rank::SS},
+          Case{BoardSize::Inch132, std::nullopt, domain::Rank::A},
           Case{BoardSize::Inch155, StatsType::Use100, domain::Rank::A},
           Case{BoardSize::Inch132, StatsType::Use80, domain::Rank::SS}}) {
         domain::OverallStats stats(0, 0);

@@ -60,8 +60,8 @@ void ChatMessageExtensions::DropThoseOnPage(std::vector<domain::ChatMessage>& li
     const auto isSame = [&](const domain::ChatMessage& arrived, const domain::ChatMessage& posted) {
         const DateTime at = posted.PostedAt.ToUtc();
         return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
-               posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content && at >= earliest &&
-               at <= arrived.PostedAt.ToUtc().Add(PushDelay);
+               posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content &&
+               at >= earliest && at <= arrived.PostedAt.ToUtc().Add(PushDelay);
     };
     std::erase_if(live, [&](const domain::ChatMessage& arrived) {
         for (std::size_t index = 0; index < page.size(); ++index) {

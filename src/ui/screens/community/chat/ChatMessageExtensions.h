@@ -14,9 +14,9 @@ namespace kemu::ui::ChatMessageExtensions {
 std::vector<ChatMessageOrSeparator> SeparateByDate(const std::vector<domain::ChatMessage>& messages);
 
 /// Takes out of `live` the messages that `page` holds as well. The live channel tells when a message arrived,
-/// not when it was posted: a live message is a post of the page when the room, the author and the text are the
-/// same and the post was made between the moment the room began to listen and the message's arrival, give or
-/// take `PushDelay`. Each post of the page stands for one live message, so a genuine repeat stays.
+/// not when it was posted: a live message is a post of the page when the room, the author and the text are
+/// the same and the post was made between the moment the room began to listen and the message's arrival, give
+/// or take `PushDelay`. Each post of the page stands for one live message, so a genuine repeat stays.
 void DropThoseOnPage(std::vector<domain::ChatMessage>& live, const std::vector<domain::ChatMessage>& page,
                      const DateTime& listeningSince);
 

@@ -155,8 +155,9 @@ Task<domain::RankingDetailsData> PanelRankingBoard::FetchPageAsync(int load, int
     if (week == domain::RankingWeekType::CurrentWeek && load == _pageLoads) {
         ShowNoRanking();
     }
-    domain::RankingDetailsData page = co_await requests::FetchAsync(
-        std::make_shared<requests::GetWeeklyRanking>(week, type, pageId, _countriesRepository, countryFilter, board));
+    domain::RankingDetailsData page =
+        co_await requests::FetchAsync(std::make_shared<requests::GetWeeklyRanking>(
+            week, type, pageId, _countriesRepository, countryFilter, board));
     co_await _rankingRepository->SaveAsync(week, type, country, board, pageId, page);
     co_return page;
 }
