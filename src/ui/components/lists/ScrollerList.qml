@@ -76,7 +76,7 @@ RecyclingList {
     onContentYChanged: report()
     onWidthChanged: report()
     onHeightChanged: report()
-    onCountChanged: Qt.callLater(keepRowsInView)
+    onCountChanged: Qt.callLater(keepRowsInView) // qmllint disable type
     onJumpOffsetChanged: moveTo(jumpOffset)
     onDragStarted: {
         jump.stop();
