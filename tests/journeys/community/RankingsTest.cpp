@@ -71,6 +71,17 @@ TEST_F(Rankings, EachEntryOpensItsBoardOnceInEitherWeek)
     EXPECT_TRUE(app.Item("tglLastWeek").property("checked").toBool()) << "The week stays chosen.";
 }
 
+TEST_F(Rankings, TheBoardIsTitledWithItsGroupInTheGroupsColour)
+{
+    const QQuickItem& group = app.Item("groupTitle[2]");
+    const QString title = app.Texts("groupTitle[2]").first();
+    const QVariant colour = group.property("textColor");
+    OpenBulls();
+    const QQuickItem& boardTitle = app.Item("PanelRankingBoard/txtGroupTitle");
+    EXPECT_EQ(boardTitle.property("text").toString(), title);
+    EXPECT_EQ(boardTitle.property("color"), colour);
+}
+
 TEST_F(Rankings, FourPagesOfTheTopHundredAndTheOwnPlaceBelow)
 {
     app.Tap("tglLastWeek");
