@@ -95,7 +95,7 @@ TEST(Look, LayoutsReadThePaletteByName)
     })");
     EXPECT_EQ(window.Root().property("half"), QColor(u"#80F4F6FA"));
     EXPECT_EQ(window.Root().property("end"), QColor(u"#FFF0A0"));
-    EXPECT_EQ(window.Root().property("entries"), 41 + 3);
+    EXPECT_EQ(window.Root().property("entries"), 50 + 3);
 }
 
 TEST(Look, MarkupInATextIsShownAsTyped)

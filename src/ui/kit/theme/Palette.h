@@ -70,6 +70,19 @@ enum class Entry : QRgb
     CalenderOverAllColor = 0xFF3DDC97,
     StarWinColor = 0xFFFFD84D,
     BaseColor_lightGray = 0xFFC9D2E3,
+    /// The texts of the rows of the main target in the CountUp and 01 hit-rate lists.
+    CountUpHighlightColor = 0xFFEAE22B,
+    /// The texts of the rows on the main target in the miss lists of Target 20 and Target Bull.
+    Target20HighlightColor = 0xFF813927,
+    TargetBullHighlightColor = 0xFFFFF754,
+    /// The help tips of the 01 analysis: the finish's, and every other measure's.
+    TipBgPurpleColor = 0xFF4C385F,
+    TipFramePurpleColor = 0xFF9E8BA9,
+    TipBgNavyBlueColor = 0xFF263042,
+    TipFrameNavyBlueColor = 0xFF616264,
+    /// The two alternating shades of the dartboard's uncoloured segments.
+    BoardDarkSegmentColor = 0xFF1B1E26,
+    BoardLightSegmentColor = 0xFF2B303C,
 };
 Q_ENUM_NS(Entry)
 

@@ -5,6 +5,7 @@
 #include "domain/player/Player.h"
 #include "platform/Task.h"
 #include "ui/components/params/AnalysisParams.h"
+#include "ui/kit/theme/Palette.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/playdata/analysis01/ZeroOnePlayTrendBarChart.h"
@@ -115,10 +116,10 @@ public:
     };
     Q_ENUM(Help)
 
-    static constexpr QColor TipBgPurpleColor{76, 56, 95};
-    static constexpr QColor TipFramePurpleColor{158, 139, 169};
-    static constexpr QColor TipBgNavyBlueColor{38, 48, 66};
-    static constexpr QColor TipFrameNavyBlueColor{97, 98, 100};
+    static constexpr QColor TipBgPurpleColor = Palette::Color(Palette::Entry::TipBgPurpleColor);
+    static constexpr QColor TipFramePurpleColor = Palette::Color(Palette::Entry::TipFramePurpleColor);
+    static constexpr QColor TipBgNavyBlueColor = Palette::Color(Palette::Entry::TipBgNavyBlueColor);
+    static constexpr QColor TipFrameNavyBlueColor = Palette::Color(Palette::Entry::TipFrameNavyBlueColor);
 
     LoadStatus* Load() const { return _load.get(); }
     ZeroOnePlayTrendBarChart* TrendChart() const { return _trendChart.get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/theme/Palette.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/RowModel.h"
 #include "ui/screens/playdata/analysis01/Analysis01Params.h"
@@ -43,7 +44,7 @@ public:
     /// The entries considered.
     static constexpr int HighestHitTarget = 22;
     /// The texts of the bull rows.
-    static constexpr QColor BullTextColor{234, 226, 43};
+    static constexpr QColor BullTextColor = Palette::Color(Palette::Entry::CountUpHighlightColor);
 
     Boards* BoardsShown() const { return _boards.get(); }
     RowModelBase* Rows() { return &_rows; }

@@ -26,8 +26,8 @@ Item {
                                                                  : [0.06, 0.15, 0.5, 0.58, 0.88]
     readonly property real centre: Math.min(width, height) / 2
     readonly property real boardRadius: root.centre * 0.84
-    readonly property color darkSegment: "#1B1E26"
-    readonly property color lightSegment: "#2B303C"
+    readonly property color darkSegment: Theme.palette.BoardDarkSegmentColor
+    readonly property color lightSegment: Theme.palette.BoardLightSegmentColor
 
     implicitWidth: 280
     implicitHeight: 280
