@@ -305,12 +305,21 @@ TEST_F(Analysis01, AnAnswerThatComesAfterALaterChoiceIsNotShown)
     EXPECT_EQ(app.Text("textStatsValue"), FormatFixed(Expected(*alex, later).PPR80stats, 2));
 }
 
-TEST_F(Analysis01, RefusesToOpenWithoutAPlayer)
+TEST_F(Analysis01, RefusesToOpenWithoutAPlayerUntilItHoldsOne)
 {
     ArriveHome();
     EXPECT_ANY_THROW(
         app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s, ui::PanelAnalysis01Param{}));
     EXPECT_EQ(sandbox.CountReceived(Operation), 0);
+
+    // Opened again without one, it goes on with the player that it holds.
+    const auto owl = Player(u"Night Owl"_s);
+    Open(owl);
+    app.SwipeDown();
+    app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s, ui::PanelAnalysis01Param{});
+    EXPECT_EQ(app.FrontPanel(), ui::PanelAnalysis01Param::PanelName);
+    EXPECT_EQ(sandbox.CountReceived(Operation), 2);
+    EXPECT_EQ(app.Text("textStatsValue"), FormatFixed(Expected(*owl, {}).PPR80stats, 2));
 }
 
 } // namespace

@@ -62,15 +62,16 @@ QString PanelAnalysis01::CountText(float value)
 
 void PanelAnalysis01::OnOpen(const PanelParam& param)
 {
-    const auto& own = RequireParam<Param>(param);
-    if (own.Player == nullptr) {
+    // Opened without a player, as on the way back from its settings, it goes on with the one it holds.
+    if (const auto* own = param.As<Param>(); own != nullptr && own->Player) {
+        if (_player == nullptr || _player->ID != own->Player->ID) {
+            Unbind();
+            _load->Reset();
+        }
+        _player = own->Player;
+    } else if (_player == nullptr) {
         throw InvalidPanelParameter();
     }
-    if (_player == nullptr || _player->ID != own.Player->ID) {
-        Unbind();
-        _load->Reset();
-    }
-    _player = own.Player;
     const auto viewer = ApplicationMemoryCache::CurrentPlayer();
     storage::PPZeroOneAnalysisSettingsRepository settings;
     _analysisSettings = settings.Get(viewer->ID);
