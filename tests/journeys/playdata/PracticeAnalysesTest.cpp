@@ -17,6 +17,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 using PracticeAnalyses = Journey;
 
@@ -187,17 +188,25 @@ TEST_F(PracticeAnalyses, TheBoardOnShowIsThatOfTheCurrentPlayersSize)
     EXPECT_FALSE(app.IsShown("board155"));
 }
 
-TEST_F(PracticeAnalyses, APlayerWhoNeverPlayedSeesTheEmptyNotice)
+TEST_F(PracticeAnalyses, APlayerWhoNeverPlayedSeesTheBoardAndRowsWithoutData)
 {
     ArriveHome(DemoAccount, PlayerWhoNeverPlayed);
     for (const auto* name :
          {"PanelAnalysisCountUp", "PanelAnalysisCRCountUp", "PanelAnalysisDeltaShoot", "PanelAnalysisHalfIt",
           "PanelAnalysisRotation", "PanelAnalysisTarget20", "PanelAnalysisTargetBull"}) {
         app.Open(QString::fromLatin1(name));
-        EXPECT_THAT(app.Texts(QString::fromLatin1(name)), Contains(u"No games to analyse yet"_s)) << name;
-        EXPECT_FALSE(app.IsShown("analysis")) << name;
+        EXPECT_THAT(app.Texts(QString::fromLatin1(name)), Not(Contains(u"No games to analyse yet"_s)))
+            << name;
+        EXPECT_FALSE(app.IsShown("buttonRetry")) << name;
+        EXPECT_TRUE(app.IsShown("analysis")) << name;
+        EXPECT_TRUE(app.IsShown("boards")) << name;
         app.SwipeBack();
     }
+    // CountUp keeps its grey rows without texts in their places.
+    app.Open(u"PanelAnalysisCountUp"_s);
+    EXPECT_EQ(app.Count("hitRate"), 22);
+    EXPECT_TRUE(app.IsShown("hitRate[21]"));
+    EXPECT_THAT(app.Texts("hitRate[0]"), testing::Each(u""_s));
 }
 
 TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)

@@ -7,12 +7,6 @@
 
 namespace kemu::ui {
 
-bool PanelAnalysisCRCountUp::HasNoGames(const domain::CRCountUpAnalysis& a)
-{
-    return AllZero({a.Mpr100Rate, a.TripleRate, a.MarkAvg20, a.MarkAvg19, a.MarkAvg18, a.MarkAvg17,
-                    a.MarkAvg16, a.MarkAvg15, a.MarkAvgBull});
-}
-
 void PanelAnalysisCRCountUp::TakeParam(const PanelParam& param)
 {
     if (const auto* own = param.As<Param>()) {
@@ -22,8 +16,8 @@ void PanelAnalysisCRCountUp::TakeParam(const PanelParam& param)
 
 Task<> PanelAnalysisCRCountUp::LoadAnalysisAsync()
 {
-    if (auto analysis = co_await LoadAnalysis(
-            std::make_shared<requests::GetCRCountUpAnalysisResult>(AnalyzedGames), &HasNoGames)) {
+    if (auto analysis =
+            co_await LoadAnalysis(std::make_shared<requests::GetCRCountUpAnalysisResult>(AnalyzedGames))) {
         Bind(*analysis);
     }
 }

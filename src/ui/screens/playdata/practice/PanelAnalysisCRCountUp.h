@@ -33,9 +33,6 @@ protected:
     void TakeParam(const PanelParam& param) override;
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::CRCountUpAnalysis& a);
-
     Task<> LoadAnalysisAsync();
 
     Param _param;

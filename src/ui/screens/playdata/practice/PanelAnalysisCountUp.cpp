@@ -6,6 +6,7 @@
 #include "requests/playdata/CountUpAnalysisRequests.h"
 #include "storage/preferences/InMemoryCountUpRepository.h"
 #include "ui/components/display/SegmentExtensions.h"
+#include "ui/kit/theme/Palette.h"
 #include "ui/screens/playdata/practice/PracticeShades.h"
 
 namespace kemu::ui {
@@ -16,8 +17,6 @@ using domain::GameOption;
 using domain::SegmentCode;
 using storage::InMemoryCountUpRepository;
 
-const QColor HighlightColor(0xea, 0xe2, 0x2b);
-
 bool IsHighlighted(SegmentCode code, GameOption option)
 {
     if (option == GameOption::SeparateBull) {
@@ -26,9 +25,10 @@ bool IsHighlighted(SegmentCode code, GameOption option)
     return code == SegmentCode::DBull_In || code == SegmentCode::SBull_Out;
 }
 
+/// Stays in its place, grey and without texts, so that the list keeps its length.
 PracticeCell NoDataRow()
 {
-    return {.Background = PracticeShades::NoData(), .Shown = false};
+    return {.Background = PracticeShades::NoData()};
 }
 
 } // namespace
@@ -41,12 +41,6 @@ void PanelAnalysisCountUp::OnCreated()
         repository.SetCurrentBullOption(GameOption::FatBull);
         repository.SaveData();
     }
-}
-
-bool PanelAnalysisCountUp::HasNoGames(const domain::CountUpAnalysis& analysis)
-{
-    // The latest games' slots stay empty until a game fills them.
-    return std::ranges::all_of(analysis.PlayResultScoreList, [](int score) { return score < 0; });
 }
 
 void PanelAnalysisCountUp::TakeParam(const PanelParam& param)
@@ -88,7 +82,7 @@ Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
 {
     if (const auto held = _held.find(option); held != _held.end()) {
         Bind(held->second, option);
-        _analysisLoad->Show(HasNoGames(held->second));
+        _analysisLoad->Show(false);
         co_return;
     }
     // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
@@ -119,7 +113,7 @@ Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
     _held[option] = *analysis;
     if (option == _currentOption) {
         Bind(*analysis, option);
-        _analysisLoad->Show(HasNoGames(*analysis));
+        _analysisLoad->Show(false);
     }
 }
 
@@ -161,7 +155,7 @@ void PanelAnalysisCountUp::Bind(const domain::CountUpAnalysis& analysis, GameOpt
                    .Value = FloatExtensions::ToPercentageFormat(rate),
                    .Background = shade,
                    .Highlighted = IsHighlighted(entry.Code, option),
-                   .HighlightColor = HighlightColor};
+                   .HighlightColor = Palette::Color(Palette::Entry::CountUpHighlightColor)};
         board.SetColorSegment(shade, segment);
     }
     SetCells(std::move(rows));

@@ -53,9 +53,6 @@ protected:
     void TakeParam(const PanelParam& param) override;
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::CountUpAnalysis& analysis);
-
     /// Each answer is held under the option that it was asked for, and shown only while that option is on.
     /// An option whose answer is on its way is not asked for again.
     Task<> LoadAnalysisAsync(domain::GameOption option);

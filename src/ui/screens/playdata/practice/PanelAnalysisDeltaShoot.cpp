@@ -10,27 +10,6 @@
 
 namespace kemu::ui {
 
-bool PanelAnalysisDeltaShoot::HasNoGames(const domain::DeltaShootAnalysis& a)
-{
-    return AllZero({a.TripleInABed, a.NoBust,
-                    a.KeepRate10,   a.KeepRate11,
-                    a.KeepRate12,   a.KeepRateDoubleTriple,
-                    a.KeepRate13,   a.KeepRate14,
-                    a.KeepRate15,   a.KeepRateDoubleRing,
-                    a.KeepRate16,   a.KeepRate17,
-                    a.KeepRate18,   a.KeepRateTripleRing,
-                    a.KeepRate19,   a.KeepRate20,
-                    a.KeepRateBull, a.KeepRateDBull,
-                    a.HalfRate10,   a.HalfRate11,
-                    a.HalfRate12,   a.HalfRateDoubleTriple,
-                    a.HalfRate13,   a.HalfRate14,
-                    a.HalfRate15,   a.HalfRateDoubleRing,
-                    a.HalfRate16,   a.HalfRate17,
-                    a.HalfRate18,   a.HalfRateTripleRing,
-                    a.HalfRate19,   a.HalfRate20,
-                    a.HalfRateBull, a.HalfRateDBull});
-}
-
 void PanelAnalysisDeltaShoot::TakeParam(const PanelParam& param)
 {
     if (const auto* own = param.As<Param>()) {
@@ -40,8 +19,8 @@ void PanelAnalysisDeltaShoot::TakeParam(const PanelParam& param)
 
 Task<> PanelAnalysisDeltaShoot::LoadAnalysisAsync()
 {
-    if (auto analysis = co_await LoadAnalysis(
-            std::make_shared<requests::GetDeltaShootAnalysisResult>(AnalyzedGames), &HasNoGames)) {
+    if (auto analysis =
+            co_await LoadAnalysis(std::make_shared<requests::GetDeltaShootAnalysisResult>(AnalyzedGames))) {
         Bind(*analysis);
     }
 }

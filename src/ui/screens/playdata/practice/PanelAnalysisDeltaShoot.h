@@ -35,9 +35,6 @@ protected:
     void TakeParam(const PanelParam& param) override;
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::DeltaShootAnalysis& a);
-
     Task<> LoadAnalysisAsync();
 
     Param _param;

@@ -10,20 +10,6 @@
 
 namespace kemu::ui {
 
-bool PanelAnalysisHalfIt::HasNoGames(const domain::HalfItAnalysis& a)
-{
-    return AllZero({a.TripleInABed,       a.NoHalf,
-                    a.KeepRate15,         a.KeepRate16,
-                    a.KeepRateDoubleRing, a.KeepRate17,
-                    a.KeepRate18,         a.KeepRateTripleRing,
-                    a.KeepRate19,         a.KeepRate20,
-                    a.KeepRateBull,       a.HalfRate15,
-                    a.HalfRate16,         a.HalfRateDoubleRing,
-                    a.HalfRate17,         a.HalfRate18,
-                    a.HalfRateTripleRing, a.HalfRate19,
-                    a.HalfRate20,         a.HalfRateBull});
-}
-
 void PanelAnalysisHalfIt::TakeParam(const PanelParam& param)
 {
     if (const auto* own = param.As<Param>()) {
@@ -33,8 +19,8 @@ void PanelAnalysisHalfIt::TakeParam(const PanelParam& param)
 
 Task<> PanelAnalysisHalfIt::LoadAnalysisAsync()
 {
-    if (auto analysis = co_await LoadAnalysis(
-            std::make_shared<requests::GetHalfItAnalysisResult>(AnalyzedGames), &HasNoGames)) {
+    if (auto analysis =
+            co_await LoadAnalysis(std::make_shared<requests::GetHalfItAnalysisResult>(AnalyzedGames))) {
         Bind(*analysis);
     }
 }

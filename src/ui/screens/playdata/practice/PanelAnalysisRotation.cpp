@@ -18,12 +18,6 @@ constexpr int BullIndex = 20;
 
 } // namespace
 
-bool PanelAnalysisRotation::HasNoGames(const domain::RotationAnalysis& a)
-{
-    return a.FinishRoundAvg == 0 &&
-           std::ranges::all_of(a.SuccessRateList, [](double rate) { return rate == 0; });
-}
-
 void PanelAnalysisRotation::TakeParam(const PanelParam& param)
 {
     if (const auto* own = param.As<Param>()) {
@@ -66,7 +60,7 @@ Task<> PanelAnalysisRotation::LoadAnalysisAsync(RotationMode mode, bool clockwis
     const auto isCurrent = [this, choice] { return choice == Choice{_mode, Clockwise()}; };
     if (const auto held = _held.find(choice); held != _held.end()) {
         Bind(held->second, mode);
-        _analysisLoad->Show(HasNoGames(held->second));
+        _analysisLoad->Show(false);
         co_return;
     }
     // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
@@ -97,7 +91,7 @@ Task<> PanelAnalysisRotation::LoadAnalysisAsync(RotationMode mode, bool clockwis
     _held[choice] = *analysis;
     if (isCurrent()) {
         Bind(*analysis, mode);
-        _analysisLoad->Show(HasNoGames(*analysis));
+        _analysisLoad->Show(false);
     }
 }
 

@@ -53,9 +53,6 @@ protected:
     void TakeParam(const PanelParam& param) override;
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::RotationAnalysis& a);
-
     using Choice = std::pair<RotationMode, bool>;
 
     /// Each answer is held under the mode and direction that it was asked for, and shown only while they are

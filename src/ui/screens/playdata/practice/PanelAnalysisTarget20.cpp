@@ -2,19 +2,13 @@
 
 #include "foundation/NumberExtensions.h"
 #include "requests/playdata/TargetAnalysisRequests.h"
+#include "ui/kit/theme/Palette.h"
 
 namespace kemu::ui {
 
 PanelAnalysisTarget20::PanelAnalysisTarget20()
-    : TargetAnalysisPanel(domain::GameCode::Target20, QColor(129, 57, 39))
+    : TargetAnalysisPanel(domain::GameCode::Target20, Palette::Color(Palette::Entry::Target20HighlightColor))
 {}
-
-bool PanelAnalysisTarget20::HasNoGames(const domain::Target20Analysis& a)
-{
-    return AllZero({a.RateInterSingle, a.RateOuterSingle, a.RoundAvg5Hit, a.RoundAvg10Hit, a.RoundAvg30Hit,
-                    a.RoundAvg50Hit, a.RoundAvg100Hit}) &&
-           std::ranges::all_of(a.MissMainTargetRateList, [](const auto& entry) { return entry.Rate == 0; });
-}
 
 void PanelAnalysisTarget20::TakeParam(const PanelParam& param)
 {
@@ -30,8 +24,8 @@ bool PanelAnalysisTarget20::IsMainTarget(const domain::Segment& segment) const
 
 Task<> PanelAnalysisTarget20::LoadAnalysisAsync()
 {
-    if (auto analysis = co_await LoadAnalysis(
-            std::make_shared<requests::GetTarget20AnalysisResult>(AnalyzedGames), &HasNoGames)) {
+    if (auto analysis =
+            co_await LoadAnalysis(std::make_shared<requests::GetTarget20AnalysisResult>(AnalyzedGames))) {
         Bind(*analysis);
     }
 }

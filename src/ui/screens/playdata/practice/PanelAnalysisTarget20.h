@@ -29,9 +29,6 @@ protected:
     bool IsMainTarget(const domain::Segment& segment) const override;
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::Target20Analysis& a);
-
     Task<> LoadAnalysisAsync();
 
     Param _param;

@@ -1,18 +1,14 @@
 #include "ui/screens/playdata/practice/PanelAnalysisTargetBull.h"
 
 #include "requests/playdata/TargetAnalysisRequests.h"
+#include "ui/kit/theme/Palette.h"
 
 namespace kemu::ui {
 
 PanelAnalysisTargetBull::PanelAnalysisTargetBull()
-    : TargetAnalysisPanel(domain::GameCode::TargetBull, QColor(255, 247, 84))
+    : TargetAnalysisPanel(domain::GameCode::TargetBull,
+                          Palette::Color(Palette::Entry::TargetBullHighlightColor))
 {}
-
-bool PanelAnalysisTargetBull::HasNoGames(const domain::TargetBullAnalysis& a)
-{
-    return AllZero({a.RoundAvg5Hit, a.RoundAvg10Hit, a.RoundAvg30Hit, a.RoundAvg50Hit, a.RoundAvg100Hit}) &&
-           std::ranges::all_of(a.MissMainTargetRateList, [](const auto& entry) { return entry.Rate == 0; });
-}
 
 void PanelAnalysisTargetBull::TakeParam(const PanelParam& param)
 {
@@ -23,8 +19,8 @@ void PanelAnalysisTargetBull::TakeParam(const PanelParam& param)
 
 Task<> PanelAnalysisTargetBull::LoadAnalysisAsync()
 {
-    if (auto analysis = co_await LoadAnalysis(
-            std::make_shared<requests::GetTargetBullAnalysisResult>(AnalyzedGames), &HasNoGames)) {
+    if (auto analysis =
+            co_await LoadAnalysis(std::make_shared<requests::GetTargetBullAnalysisResult>(AnalyzedGames))) {
         Bind(*analysis);
     }
 }

@@ -27,9 +27,6 @@ protected:
     bool IsMainTarget(const domain::Segment& segment) const override { return segment.IsBull(); }
 
 private:
-    /// Whether the analysis holds nothing: the player has not played the game.
-    static bool HasNoGames(const domain::TargetBullAnalysis& a);
-
     Task<> LoadAnalysisAsync();
 
     Param _param;

@@ -38,8 +38,9 @@ void PracticeAnalysisPanel::SetCells(std::vector<PracticeCell> cells)
 void InkCells(std::vector<PracticeCell>& cells)
 {
     for (auto& cell : cells) {
-        cell.Ink = cell.Highlighted ? PracticeShades::HighlightOn(cell.HighlightColor, cell.Background)
-                                    : PracticeShades::InkOn(cell.Background);
+        cell.Ink = cell.Highlighted ? cell.HighlightColor : PracticeShades::InkOn(cell.Background);
+        cell.Chip = cell.Highlighted ? PracticeShades::ChipUnder(cell.HighlightColor, cell.Background)
+                                     : PracticeShades::Transparent();
     }
 }
 

@@ -69,14 +69,14 @@ protected:
     /// Copies the fields of the screen's own parameter; any other leaves them as they were.
     virtual void TakeParam(const PanelParam& param) = 0;
 
-    /// Runs the request behind the loading indicator. Gives nothing to a load that a later one superseded;
-    /// `isEmpty` tells an analysis of a player without games.
-    template <typename Request, typename IsEmpty>
-    Task<std::optional<typename Request::Response>> LoadAnalysis(std::shared_ptr<Request> request,
-                                                                 IsEmpty isEmpty)
+    /// Runs the request behind the loading indicator. Gives nothing to a load that a later one superseded.
+    /// An analysis of a player without games is shown as any other: its figures at zero over the board and
+    /// the rows without data.
+    template <typename Request>
+    Task<std::optional<typename Request::Response>> LoadAnalysis(std::shared_ptr<Request> request)
     {
         const PanelUtility::LoadingScope loading;
-        co_return co_await _analysisLoad->Track(requests::FetchAsync(std::move(request)), isEmpty);
+        co_return co_await _analysisLoad->Track(requests::FetchAsync(std::move(request)));
     }
 
     /// The shades of the game's colour: 0 is the colour itself, higher ones darker, and transparent from
@@ -96,13 +96,8 @@ private:
     RowModel<PracticeCell> _cells;
 };
 
-/// Gives each cell the colour of its texts: its highlight, or what reads best on its background.
+/// Gives each cell the colour of its texts: its highlight, on a band where that would not read on the
+/// background, or what reads best on its background.
 void InkCells(std::vector<PracticeCell>& cells);
-
-/// Whether none of the figures holds anything: the player has not played the game.
-inline bool AllZero(std::initializer_list<double> figures)
-{
-    return std::ranges::all_of(figures, [](double figure) { return figure == 0; });
-}
 
 } // namespace kemu::ui

@@ -18,6 +18,7 @@ struct PracticeCell
     Q_PROPERTY(QColor highlightColor MEMBER HighlightColor CONSTANT)
     Q_PROPERTY(bool shown MEMBER Shown CONSTANT)
     Q_PROPERTY(QColor ink MEMBER Ink CONSTANT)
+    Q_PROPERTY(QColor chip MEMBER Chip CONSTANT)
 
 public:
     QString Target;
@@ -31,6 +32,9 @@ public:
     bool Shown = true;
     /// The colour of the texts: the highlight, or what reads best on the background. Set by the screen.
     QColor Ink;
+    /// A band under the texts where the highlight would not read on the background, else transparent. Set by
+    /// the screen.
+    QColor Chip{0, 0, 0, 0};
 
     bool operator==(const PracticeCell&) const = default;
 };

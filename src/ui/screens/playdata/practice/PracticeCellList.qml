@@ -61,6 +61,7 @@ Card {
             required property color ink
             required property bool shown
             required property bool highlighted
+            required property color chip
 
             objectName: root.rowName
             Layout.fillWidth: true
@@ -68,6 +69,17 @@ Card {
             radius: Theme.radiusSmall
             color: background
             visible: shown
+
+            // Keeps a highlight readable where the shade beneath is too close to it, leaving the shade at the
+            // row's edges.
+            Rectangle {
+                objectName: "chip"
+                anchors.fill: parent
+                anchors.margins: Theme.space4
+                radius: Theme.radiusSmall
+                color: row.chip
+                visible: row.chip.a > 0
+            }
 
             RowLayout {
                 anchors.fill: parent

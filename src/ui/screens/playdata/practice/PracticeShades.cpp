@@ -16,8 +16,8 @@ constexpr int NoDataChannel = 34;
 constexpr int OpaqueEnough = 127;
 /// Of the contrast ratio between two colours.
 constexpr double Flare = 0.05;
-/// What large or bold text needs to be read.
-constexpr double ReadableContrast = 3;
+/// What text of any size needs to be read.
+constexpr double ReadableContrast = 4.5;
 
 /// The relative luminance of an sRGB colour.
 double Luminance(const QColor& color)
@@ -57,11 +57,15 @@ QColor InkOn(const QColor& background)
                                                                                         : Theme::TextPrimary;
 }
 
-QColor HighlightOn(const QColor& highlight, const QColor& background)
+QColor ChipUnder(const QColor& highlight, const QColor& background)
 {
     // A clear background shows the dark page beneath it.
     const QColor beneath = background.alpha() <= OpaqueEnough ? Theme::Page : background;
-    return Contrast(highlight, beneath) >= ReadableContrast ? highlight : InkOn(background);
+    if (Contrast(highlight, beneath) >= ReadableContrast) {
+        return Transparent();
+    }
+    return Contrast(highlight, Theme::Page) >= Contrast(highlight, Theme::TextPrimary) ? Theme::Page
+                                                                                       : Theme::TextPrimary;
 }
 
 domain::SegmentRates ByRate(domain::SegmentRates rates)

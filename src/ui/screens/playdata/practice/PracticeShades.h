@@ -17,9 +17,9 @@ QColor Transparent();
 /// The text colour that reads on the background: dark on a bright shade, light on a dark or clear one.
 QColor InkOn(const QColor& background);
 
-/// The highlight where it reads on the background, else the ordinary text colour; highlighted rows are bold
-/// as well, so that they stand out either way.
-QColor HighlightOn(const QColor& highlight, const QColor& background);
+/// What lies under a highlighted text: nothing where the highlight reads on the background at 4.5:1, else a
+/// band of the page's dark or light, whichever the highlight reads on, so that the text keeps its colour.
+QColor ChipUnder(const QColor& highlight, const QColor& background);
 
 /// Highest rate first; equal rates keep their order.
 domain::SegmentRates ByRate(domain::SegmentRates rates);

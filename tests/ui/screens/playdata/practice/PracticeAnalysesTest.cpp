@@ -12,6 +12,9 @@
 #include "ui/screens/playdata/practice/PanelAnalysisTargetBull.h"
 #include "ui/screens/playdata/practice/PracticeShades.h"
 
+#include <cmath>
+#include <functional>
+
 namespace kemu::test {
 namespace {
 
@@ -19,6 +22,7 @@ using domain::GameCode;
 using domain::GameOption;
 using domain::Segment;
 using domain::SegmentCode;
+using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -111,9 +115,10 @@ TEST_F(PracticeAnalyses, CountUpShadesTheRowsByPlaceAndBlanksThoseWithoutARate)
     EXPECT_TRUE(rows[0].Highlighted) << "The bull is the target of the fat bull.";
     EXPECT_EQ(rows[1].Background, Shade(GameCode::CountUp, 3, 1));
     EXPECT_FALSE(rows[1].Highlighted);
-    EXPECT_FALSE(rows[2].Shown);
-    EXPECT_EQ(rows[2].Background, Grey);
-    EXPECT_THAT(std::vector(rows.begin() + 3, rows.end()), Each(Field(&ui::PracticeCell::Shown, false)));
+    // Rows without data stay in the list, grey and without texts.
+    EXPECT_THAT(std::vector(rows.begin() + 2, rows.end()),
+                Each(AllOf(Field(&ui::PracticeCell::Shown, true), Field(&ui::PracticeCell::Background, Grey),
+                           Field(&ui::PracticeCell::Target, u""_s), Field(&ui::PracticeCell::Value, u""_s))));
     EXPECT_EQ(Coloured(*panel),
               (std::map<SegmentCode, QColor>{{SegmentCode::DBull_In, Shade(GameCode::CountUp, 3, 0)},
                                              {SegmentCode::S5_In, Shade(GameCode::CountUp, 3, 1)}}));
@@ -123,7 +128,7 @@ TEST_F(PracticeAnalyses, CountUpShadesTheRowsByPlaceAndBlanksThoseWithoutARate)
     panel->Bind(analysis, GameOption::SeparateBull);
     EXPECT_TRUE(panel->CellRows()[0].Highlighted);
     EXPECT_EQ(panel->CellRows()[1].Background, Shade(GameCode::CountUp, 22, 1)) << "Two rates are too few.";
-    EXPECT_FALSE(panel->CellRows()[2].Shown) << "A shorter answer leaves nothing of the longer one.";
+    EXPECT_EQ(panel->CellRows()[2].Value, u""_s) << "A shorter answer leaves nothing of the longer one.";
     EXPECT_EQ(panel->Target(), u"T20"_s);
 }
 
@@ -267,6 +272,81 @@ TEST_F(PracticeAnalyses, TargetsListAtMost22MissesAndWriteModesWithoutDataPlainl
     panel->Bind({.MissMainTargetRateList = {{SegmentCode::DBull_In, 3}}});
     EXPECT_TRUE(panel->CellRows()[0].Highlighted);
     EXPECT_EQ(Coloured(*panel).size(), 1U);
+}
+
+/// The contrast ratio of two opaque colours.
+double Contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+               0.0722 * linear(color.blueF());
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+TEST_F(PracticeAnalyses, HighlightedRowsKeepTheirColourAndReadOnABandWhereTheShadeIsTooClose)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::vector<ui::PracticeCell>()> bind;
+        QColor highlight;
+    };
+    const auto countUp = ui::MakeViewModel<ui::PanelAnalysisCountUp>();
+    const auto target20 = ui::MakeViewModel<ui::PanelAnalysisTarget20>();
+    const auto targetBull = ui::MakeViewModel<ui::PanelAnalysisTargetBull>();
+    // Rates far apart put the highlighted rows on light, middle and dark shades.
+    const domain::SegmentRates rates{
+        {SegmentCode::S1_In, 9}, {SegmentCode::S2_In, 8}, {SegmentCode::S3_In, 7}};
+    const std::vector<Case> cases{
+        {"CountUp",
+         [&] {
+             domain::CountUpAnalysis analysis;
+             analysis.HitRateDic = rates;
+             analysis.HitRateDic.insert(analysis.HitRateDic.begin() + 1, {SegmentCode::DBull_In, 8.5});
+             analysis.HitRateDic.push_back({SegmentCode::SBull_Out, 1});
+             countUp->Bind(analysis, GameOption::FatBull);
+             return countUp->CellRows();
+         },
+         QColor(0xea, 0xe2, 0x2b)},
+        {"Target 20",
+         [&] {
+             auto listed = rates;
+             listed.insert(listed.begin(), {SegmentCode::S20_Out, 10});
+             listed.push_back({SegmentCode::T20, 1});
+             target20->Bind({.MissMainTargetRateList = listed});
+             return target20->CellRows();
+         },
+         QColor(129, 57, 39)},
+        {"Target Bull",
+         [&] {
+             auto listed = rates;
+             listed.insert(listed.begin(), {SegmentCode::DBull_In, 10});
+             listed.push_back({SegmentCode::SBull_Out, 1});
+             targetBull->Bind({.MissMainTargetRateList = listed});
+             return targetBull->CellRows();
+         },
+         QColor(255, 247, 84)},
+    };
+    for (const auto& [name, bind, highlight] : cases) {
+        int highlighted = 0;
+        for (const auto& row : bind()) {
+            if (!row.Highlighted) {
+                EXPECT_EQ(row.Chip.alpha(), 0) << name;
+                continue;
+            }
+            ++highlighted;
+            EXPECT_EQ(row.Ink, highlight) << name << " " << row.Target.toStdString();
+            const QColor beneath = row.Chip.alpha() == 0 ? row.Background : row.Chip;
+            EXPECT_GE(Contrast(row.Ink, beneath), 4.5) << name << " " << row.Target.toStdString();
+        }
+        EXPECT_EQ(highlighted, 2) << name;
+    }
 }
 
 } // namespace
