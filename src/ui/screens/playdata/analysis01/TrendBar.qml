@@ -12,6 +12,9 @@ Item {
     property real fill: 0
 
     implicitHeight: 16
+    // Shapes ignore the clip of a scroll view on the software renderer; drawn through a layer, the bar stays
+    // under the top bar on every renderer.
+    layer.enabled: true
 
     function restart() {
         fillAnimation.stop();

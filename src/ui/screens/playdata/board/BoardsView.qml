@@ -9,6 +9,9 @@ Item {
 
     implicitWidth: 280
     implicitHeight: 280
+    // Shapes ignore the clip of a scroll view on the software renderer; drawn through a layer, the board
+    // stays under the bar above it on every renderer.
+    layer.enabled: true
 
     DartBoard {
         objectName: "board155"
