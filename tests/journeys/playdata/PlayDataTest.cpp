@@ -261,10 +261,20 @@ TEST_F(PlayData, AFailedLoadSaysSoAndKeepsWhatIsOnShow)
     }
     app.Tap("playDataButton");
     EXPECT_FALSE(app.DismissMessage().isEmpty());
+    // The awards' card says so in place of headings over nothing.
     EXPECT_TRUE(app.IsShown("failedState"));
+    EXPECT_FALSE(app.IsShown("movieAward"));
     EXPECT_FALSE(app.IsEnabled("practice[0]"));
     app.Tap("failedState");
     EXPECT_TRUE(app.IsEnabled("practice[0]"));
+    EXPECT_TRUE(app.IsShown("movieAward"));
+    const QString award = app.Text("movieAward");
+
+    sandbox.Fail(Summary, u"RDBError"_s);
+    app.Drag("rank", {0, 400});
+    EXPECT_FALSE(app.DismissMessage().isEmpty());
+    EXPECT_EQ(app.Text("movieAward"), award) << "A failed reload keeps what was on show.";
+    EXPECT_FALSE(app.IsShown("failedState"));
 
     app.Tap("button01");
     EXPECT_FALSE(app.DismissMessage().isEmpty());

@@ -216,9 +216,11 @@ TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)
     app.Open(u"PanelAnalysisHalfIt"_s);
     app.DismissMessage();
     EXPECT_FALSE(app.IsShown("analysis"));
+    EXPECT_FALSE(app.IsShown("summary")) << "No captions over figures that never came.";
 
     app.Tap("buttonRetry");
     EXPECT_TRUE(app.IsShown("analysis"));
+    EXPECT_TRUE(app.IsShown("summary"));
     EXPECT_EQ(app.Count("keepRate"), 9);
 }
 

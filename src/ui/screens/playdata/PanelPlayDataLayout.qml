@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Navigation
 import Kemu.Screens.PlayData
 
 ScreenLayout {
@@ -68,8 +69,17 @@ ScreenLayout {
                 text: Strings.label.TodaysBestAward
             }
 
+            // Until the first load brings the awards, the card tells how that load goes; a failed reload keeps
+            // them.
+            LoadStateView {
+                load: root.panel.load
+                compact: true
+                onRetry: root.panel.Reload()
+            }
+
             RowLayout {
                 spacing: Theme.space16
+                visible: root.panel.load.state === LoadState.Ready
 
                 AwardStat {
                     objectName: "movieAward"
@@ -133,13 +143,6 @@ ScreenLayout {
                     }
                 }
             }
-        }
-
-        LoadStateView {
-            load: root.panel.load
-            compact: true
-            showsLoading: false
-            onRetry: root.panel.Reload()
         }
     }
 

@@ -6,7 +6,7 @@ import Kemu.Components
 import Kemu.Screens.PlayData
 
 // The frame of every practice analysis: the hub's summary with the trend arrow, the options of the screen,
-// then its analysis once it has loaded. The summary's figures are its `figures`, the options its `options`,
+// then its analysis. The summary and the analysis show once a load has brought them. The summary's figures are its `figures`, the options its `options`,
 // and its other children follow the board.
 ScreenLayout {
     id: root
@@ -28,8 +28,16 @@ ScreenLayout {
         anchors.fill: parent
         spacing: Theme.space16
 
+        // Until a first load brings the analysis, the spinner or the failed notice come first, where the eye
+        // lands; the summary's figures come with the analysis.
+        LoadStateView {
+            load: root.panel.analysisLoad
+            onRetry: root.panel.Reload()
+        }
+
         Card {
             objectName: "summary"
+            visible: root.panel.analysisLoad.state === LoadState.Ready
 
             RowLayout {
                 spacing: Theme.space12
@@ -72,14 +80,6 @@ ScreenLayout {
             visible: children.length > 0
         }
 
-        LoadStateView {
-            load: root.panel.analysisLoad
-            emptyIcon: "sports_score"
-            emptyText: Strings.message.ui_NoPracticeGames
-            emptyDetail: Strings.message.ui_NoPracticeGamesDetail
-            onRetry: root.panel.Reload()
-        }
-
         ColumnLayout {
             objectName: "analysis"
             Layout.fillWidth: true
@@ -92,8 +92,6 @@ ScreenLayout {
                 Layout.preferredWidth: Math.min(parent.width, 320)
                 Layout.preferredHeight: Layout.preferredWidth
                 boards: root.panel.boards
-                // Drawn through a layer, the board is clipped by the scroll view on every renderer.
-                layer.enabled: true
             }
 
             ColumnLayout {
