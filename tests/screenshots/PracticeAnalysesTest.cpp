@@ -1,11 +1,29 @@
 #include "Screenshots.h"
 #include "ui/components/params/AnalysisParams.h"
 
+#include <array>
+
 namespace kemu::test {
 namespace {
 
 /// The practice games that the play-data hub lists.
 constexpr int PracticeGames = 7;
+
+struct PracticeScreen
+{
+    const char* Panel;
+    const char* Operation;
+};
+
+constexpr std::array PracticeScreens{
+    PracticeScreen{"PanelAnalysisCountUp", "GetCountUpAnalysisResult"},
+    PracticeScreen{"PanelAnalysisCRCountUp", "GetCricketCountUpAnalysisResult"},
+    PracticeScreen{"PanelAnalysisHalfIt", "GetHalfItAnalysisResult"},
+    PracticeScreen{"PanelAnalysisDeltaShoot", "GetDeltaShootAnalysisResult"},
+    PracticeScreen{"PanelAnalysisRotation", "GetRotationAnalysisResult"},
+    PracticeScreen{"PanelAnalysisTargetBull", "GetTargetBullAnalysisResult"},
+    PracticeScreen{"PanelAnalysisTarget20", "GetTargetTwentyAnalysisResult"},
+};
 
 class Analyses : public Screenshots
 {
@@ -44,17 +62,37 @@ TEST_F(Analyses, Practice)
 TEST_F(Analyses, PracticeOfANewcomer)
 {
     Arrive(PlayerWhoNeverPlayed);
-    app.Open(u"PanelAnalysisDeltaShoot"_s);
-    Shoot(u"empty"_s);
+    for (const auto& [panel, operation] : PracticeScreens) {
+        app.Open(QString::fromLatin1(panel));
+        Shoot(u"empty"_s);
+        app.SwipeBack();
+    }
 }
 
-TEST_F(Analyses, PracticeAfterAFailure)
+TEST_F(Analyses, PracticeFailedThenLoading)
 {
     Arrive();
-    sandbox.Fail(u"GetTargetTwentyAnalysisResult"_s, u"RDBError"_s);
-    app.Open(u"PanelAnalysisTarget20"_s);
-    app.DismissMessage();
-    Shoot(u"failed"_s);
+    for (const auto& [panel, operation] : PracticeScreens) {
+        const QString name = QString::fromLatin1(panel);
+        const QString request = QString::fromLatin1(operation);
+        sandbox.Fail(request, u"RDBError"_s);
+        app.Open(name);
+        app.DismissMessage();
+        Shoot(u"failed"_s);
+        app.SwipeBack();
+
+        // Nothing came before, so the spinner shows.
+        const int asked = sandbox.CountReceived(request);
+        sandbox.Hold(request, 1);
+        app.SetWaitsForRequests(false);
+        app.Open(name);
+        app.WaitUntil([&] { return sandbox.CountReceived(request) > asked; });
+        ShootBeneath(name, u"loading"_s);
+        sandbox.Release(request);
+        app.SetWaitsForRequests(true);
+        app.Settle();
+        app.SwipeBack();
+    }
 }
 
 TEST_F(Analyses, Cricket)

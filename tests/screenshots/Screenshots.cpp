@@ -40,6 +40,13 @@ void Screenshots::ShootShown(const QString& panelName)
     Save(panelName);
 }
 
+void Screenshots::ShootBeneath(const QString& panelName, const QString& state)
+{
+    app.Settle();
+    ASSERT_TRUE(app.IsShown(panelName));
+    Save(panelName + u'-' + state);
+}
+
 void Screenshots::Save(const QString& name)
 {
     const QImage picture = app.Screenshot();

@@ -18,6 +18,8 @@ protected:
     void Shoot(const QString& state = {});
     /// Saves `<panelName>.png`, for a panel that is shown but takes no input, such as a toast.
     void ShootShown(const QString& panelName);
+    /// Saves `<panelName>-<state>.png`, for a panel under the loading indicator.
+    void ShootBeneath(const QString& panelName, const QString& state);
 
 private:
     void Save(const QString& name);

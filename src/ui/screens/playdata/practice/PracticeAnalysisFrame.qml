@@ -28,16 +28,22 @@ ScreenLayout {
         anchors.fill: parent
         spacing: Theme.space16
 
-        // Until a first load brings the analysis, the spinner or the failed notice come first, where the eye
-        // lands; the summary's figures come with the analysis.
+        // Until a first load brings the analysis, the failed notice comes first, where the eye lands; the
+        // summary's figures come with the analysis. The loading indicator covers every load.
         LoadStateView {
             load: root.panel.analysisLoad
+            showsLoading: false
             onRetry: root.panel.Reload()
         }
 
         Card {
             objectName: "summary"
-            visible: root.panel.analysisLoad.state === LoadState.Ready
+            // Folded away rather than hidden: a layout that is hidden while its figures arrive does not place
+            // them when it shows.
+            readonly property bool ready: root.panel.analysisLoad.state === LoadState.Ready
+
+            Layout.preferredHeight: ready ? implicitHeight : 0
+            opacity: ready ? 1 : 0
 
             RowLayout {
                 spacing: Theme.space12
