@@ -36,6 +36,10 @@ TEST_F(Analysis01, PanelAnalysis01)
 {
     Open();
     Shoot();
+    // A little way down, the trend chart passes under the top bar.
+    app.Drag("scrollAnalysis", {0, -390});
+    app.Advance(2s);
+    Shoot(u"scrolled"_s);
     app.Tap("buttonReduceHelp");
     app.Advance(400ms);
     app.Tap("buttonExample");
@@ -44,11 +48,6 @@ TEST_F(Analysis01, PanelAnalysis01)
     app.Tap("itemDescription2/buttonCloseDescription");
     app.Tap("buttonHelp4");
     Shoot(u"tip"_s);
-    app.TapAt({5, app.Window().height() - 5.0});
-    // Half way down, the trend chart passes under the top bar.
-    app.Flick("scrollAnalysis", {0, -250});
-    app.Advance(2s);
-    Shoot(u"scrolled"_s);
 }
 
 TEST_F(Analysis01, Panel01AnalysisSetting)

@@ -21,8 +21,6 @@ Card {
 
         property int phase
 
-        Layout.fillWidth: true
-        Layout.preferredWidth: 1
         leftPadding: Theme.space8
         rightPadding: Theme.space4
         onClicked: root.helpRequested(phaseChip.phase, phaseChip)
@@ -109,9 +107,10 @@ Card {
         }
     }
 
-    RowLayout {
+    // Each phase takes the room that its name needs; one that does not fit goes to a second line.
+    Flow {
         Layout.fillWidth: true
-        spacing: Theme.space8
+        spacing: Theme.space4
 
         Phase {
             objectName: "buttonReduceHelp"

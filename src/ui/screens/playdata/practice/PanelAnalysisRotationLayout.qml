@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Kemu.Kit
 import Kemu.Screens.PlayData
 
@@ -10,6 +11,8 @@ PracticeAnalysisFrame {
     figures: [
         Stat {
             objectName: "txtFinishRoundAvg"
+            // Its caption is the longer one by far, in some languages a single long word.
+            Layout.preferredWidth: 2 * Theme.rowHeightLarge
             value: root.rotation.finishRoundAvg
             label: Strings.label.FinishRound
         },

@@ -14,6 +14,10 @@ Card {
     property string valueHeading
     property string detailHeading
     property string rowName: "cell"
+    // With a second figure, the figures take more of the row, so that their headings fit.
+    readonly property int targetShare: detailHeading !== "" ? 3 : 2
+    readonly property int valueShare: detailHeading !== "" ? 2 : 1
+    readonly property int detailShare: 2
 
     spacing: Theme.space4
 
@@ -28,20 +32,20 @@ Card {
 
         CaptionText {
             Layout.fillWidth: true
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: root.targetShare
             text: root.targetHeading
         }
 
         CaptionText {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: root.valueShare
             horizontalAlignment: Text.AlignRight
             text: root.valueHeading
         }
 
         CaptionText {
             Layout.fillWidth: true
-            Layout.preferredWidth: 1
+            Layout.preferredWidth: root.detailShare
             horizontalAlignment: Text.AlignRight
             text: root.detailHeading
             visible: root.detailHeading !== ""
@@ -90,7 +94,7 @@ Card {
                 BodyText {
                     objectName: "target"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 2
+                    Layout.preferredWidth: root.targetShare
                     singleLine: true
                     weight: row.highlighted ? Font.Bold : Font.Normal
                     text: row.target
@@ -100,7 +104,7 @@ Card {
                 BodyText {
                     objectName: "value"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: root.valueShare
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
                     weight: row.highlighted ? Font.Bold : Font.DemiBold
@@ -111,7 +115,7 @@ Card {
                 BodyText {
                     objectName: "detail"
                     Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.preferredWidth: root.detailShare
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
                     text: row.detail
