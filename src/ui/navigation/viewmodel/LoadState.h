@@ -5,8 +5,10 @@
 #include "ui/navigation/viewmodel/ViewModel.h"
 
 #include <exception>
+#include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 
 namespace kemu::ui {
 
@@ -109,6 +111,76 @@ public:
 
 private:
     LatestLoad _latestLoad;
+};
+
+/// The answers of a screen whose choices (an option, a mode, a tab) each load once and then show again
+/// without asking, until the screen forgets them. Each answer is held under the choice that asked for it,
+/// whatever is chosen when it lands; only an answer whose choice is on show then draws and tells the
+/// `LoadStatus`. A choice whose answer is under way is not asked for again, and an answer asked for before
+/// `Forget` is dropped.
+template <typename Choice, typename Answer>
+class HeldAnswers
+{
+public:
+    explicit HeldAnswers(LoadStatus& status) : _status(&status) {}
+    HeldAnswers(const HeldAnswers&) = delete;
+    HeldAnswers& operator=(const HeldAnswers&) = delete;
+
+    /// Shows the answer of `choice` through `bind`: the held one at once, else what `load()` brings, when
+    /// `isShown()` still says that `choice` is on show. The failure of a load reaches the caller, and shows
+    /// the failed notice where its choice is on show and nothing else is.
+    template <typename Load, typename Bind, typename IsShown>
+    Task<> Show(Choice choice, Load load, Bind bind, IsShown isShown)
+    {
+        // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
+        (void)_status->Begin();
+        if (const auto held = _held.find(choice); held != _held.end()) {
+            bind(held->second);
+            _status->Show(false);
+            co_return;
+        }
+        if (!_asked.insert(choice).second) {
+            co_return;
+        }
+        const int round = _round;
+        std::exception_ptr failure;
+        std::optional<Answer> answer;
+        try {
+            answer.emplace(co_await load());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (round != _round) {
+            co_return;
+        }
+        _asked.erase(choice);
+        if (failure) {
+            if (isShown()) {
+                _status->Fail();
+            }
+            std::rethrow_exception(failure);
+        }
+        _held.insert_or_assign(choice, *answer);
+        if (isShown()) {
+            bind(*answer);
+            _status->Show(false);
+        }
+    }
+
+    /// Drops every held answer and every answer under way: the next choice loads afresh.
+    void Forget()
+    {
+        ++_round;
+        _held.clear();
+        _asked.clear();
+    }
+
+private:
+    LoadStatus* _status;
+    std::map<Choice, Answer> _held;
+    std::set<Choice> _asked;
+    /// Counts the `Forget`s: an answer asked for before one is dropped.
+    int _round = 0;
 };
 
 } // namespace kemu::ui

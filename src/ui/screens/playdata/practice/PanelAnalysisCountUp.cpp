@@ -59,9 +59,7 @@ void PanelAnalysisCountUp::OnOpen(const PanelParam& param)
 
 void PanelAnalysisCountUp::OnHidden()
 {
-    _held.clear();
-    _asked.clear();
-    ++_generation;
+    _held.Forget();
 }
 
 void PanelAnalysisCountUp::ChooseSeparateBull(bool separate)
@@ -80,41 +78,17 @@ void PanelAnalysisCountUp::ChooseSeparateBull(bool separate)
 
 Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
 {
-    if (const auto held = _held.find(option); held != _held.end()) {
-        Bind(held->second, option);
-        _analysisLoad->Show(false);
-        co_return;
-    }
-    // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
-    (void)_analysisLoad->Begin();
-    if (!_asked.insert(option).second) {
-        co_return;
-    }
-    const int generation = _generation;
+    co_await _held.Show(
+        option, [this, option] { return FetchAnalysis(option); },
+        [this, option](const domain::CountUpAnalysis& analysis) { Bind(analysis, option); },
+        [this, option] { return option == _currentOption; });
+}
+
+Task<domain::CountUpAnalysis> PanelAnalysisCountUp::FetchAnalysis(GameOption option)
+{
     const PanelUtility::LoadingScope loading;
-    std::exception_ptr failure;
-    std::optional<domain::CountUpAnalysis> analysis;
-    try {
-        analysis = co_await requests::FetchAsync(std::make_shared<requests::GetCountUpAnalysisResult>(
-            AnalyzedGames, option == GameOption::SeparateBull));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (generation != _generation) {
-        co_return;
-    }
-    _asked.erase(option);
-    if (failure) {
-        if (option == _currentOption) {
-            _analysisLoad->Fail();
-        }
-        std::rethrow_exception(failure);
-    }
-    _held[option] = *analysis;
-    if (option == _currentOption) {
-        Bind(*analysis, option);
-        _analysisLoad->Show(false);
-    }
+    co_return co_await requests::FetchAsync(std::make_shared<requests::GetCountUpAnalysisResult>(
+        AnalyzedGames, option == GameOption::SeparateBull));
 }
 
 void PanelAnalysisCountUp::Bind(const domain::CountUpAnalysis& analysis, GameOption option)

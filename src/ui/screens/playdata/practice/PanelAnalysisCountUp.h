@@ -56,13 +56,12 @@ private:
     /// Each answer is held under the option that it was asked for, and shown only while that option is on.
     /// An option whose answer is on its way is not asked for again.
     Task<> LoadAnalysisAsync(domain::GameOption option);
+    Task<domain::CountUpAnalysis> FetchAnalysis(domain::GameOption option);
 
     Param _param;
     domain::GameOption _currentOption = domain::GameOption::FatBull;
-    std::map<domain::GameOption, domain::CountUpAnalysis> _held;
-    std::set<domain::GameOption> _asked;
-    /// Answers asked for before the screen was last hidden are dropped.
-    int _generation = 0;
+    /// Until the screen is hidden.
+    HeldAnswers<domain::GameOption, domain::CountUpAnalysis> _held{*_analysisLoad};
 };
 
 } // namespace kemu::ui

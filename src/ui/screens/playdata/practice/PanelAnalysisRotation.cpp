@@ -31,9 +31,7 @@ void PanelAnalysisRotation::OnHidden()
     _mode = RotationMode::Open;
     SetModeTab(0);
     SetClockwise(false);
-    _held.clear();
-    _asked.clear();
-    ++_generation;
+    _held.Forget();
 }
 
 void PanelAnalysisRotation::ChooseModeTab(int tab)
@@ -57,42 +55,17 @@ void PanelAnalysisRotation::ChooseClockwise(bool clockwise)
 Task<> PanelAnalysisRotation::LoadAnalysisAsync(RotationMode mode, bool clockwise)
 {
     const Choice choice{mode, clockwise};
-    const auto isCurrent = [this, choice] { return choice == Choice{_mode, Clockwise()}; };
-    if (const auto held = _held.find(choice); held != _held.end()) {
-        Bind(held->second, mode);
-        _analysisLoad->Show(false);
-        co_return;
-    }
-    // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
-    (void)_analysisLoad->Begin();
-    if (!_asked.insert(choice).second) {
-        co_return;
-    }
-    const int generation = _generation;
+    co_await _held.Show(
+        choice, [this, mode, clockwise] { return FetchAnalysis(mode, clockwise); },
+        [this, mode](const domain::RotationAnalysis& analysis) { Bind(analysis, mode); },
+        [this, choice] { return choice == Choice{_mode, Clockwise()}; });
+}
+
+Task<domain::RotationAnalysis> PanelAnalysisRotation::FetchAnalysis(RotationMode mode, bool clockwise)
+{
     const PanelUtility::LoadingScope loading;
-    std::exception_ptr failure;
-    std::optional<domain::RotationAnalysis> analysis;
-    try {
-        analysis = co_await requests::FetchAsync(std::make_shared<requests::GetRotationAnalysisResult>(
-            AnalyzedGames, static_cast<int>(mode), clockwise));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (generation != _generation) {
-        co_return;
-    }
-    _asked.erase(choice);
-    if (failure) {
-        if (isCurrent()) {
-            _analysisLoad->Fail();
-        }
-        std::rethrow_exception(failure);
-    }
-    _held[choice] = *analysis;
-    if (isCurrent()) {
-        Bind(*analysis, mode);
-        _analysisLoad->Show(false);
-    }
+    co_return co_await requests::FetchAsync(std::make_shared<requests::GetRotationAnalysisResult>(
+        AnalyzedGames, static_cast<int>(mode), clockwise));
 }
 
 void PanelAnalysisRotation::Bind(const domain::RotationAnalysis& analysis, RotationMode mode)

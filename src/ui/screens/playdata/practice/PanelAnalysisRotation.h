@@ -58,13 +58,12 @@ private:
     /// Each answer is held under the mode and direction that it was asked for, and shown only while they are
     /// on. A choice whose answer is on its way is not asked for again.
     Task<> LoadAnalysisAsync(RotationMode mode, bool clockwise);
+    Task<domain::RotationAnalysis> FetchAnalysis(RotationMode mode, bool clockwise);
 
     Param _param;
     RotationMode _mode = RotationMode::Open;
-    std::map<Choice, domain::RotationAnalysis> _held;
-    std::set<Choice> _asked;
-    /// Answers asked for before the screen was last hidden are dropped.
-    int _generation = 0;
+    /// Until the screen is hidden.
+    HeldAnswers<Choice, domain::RotationAnalysis> _held{*_analysisLoad};
 };
 
 } // namespace kemu::ui

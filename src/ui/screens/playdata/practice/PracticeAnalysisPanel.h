@@ -6,6 +6,7 @@
 #include "ui/components/PanelUtility.h"
 #include "ui/components/display/FadeColors.h"
 #include "ui/navigation/Panel.h"
+#include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/navigation/viewmodel/RowModel.h"
 #include "ui/screens/playdata/board/Boards.h"
@@ -38,8 +39,8 @@ class PracticeAnalysisPanel : public kemu::ui::Panel
     KEMU_PROPERTY(bool, isUp, IsUp)
 
 public:
-    static constexpr auto SlideInAnimationName = "SlideIn"_L1;
-    static constexpr auto SlideOutAnimationName = "SlideOut"_L1;
+    static constexpr auto SlideInAnimationName = Transitions::SlideIn;
+    static constexpr auto SlideOutAnimationName = Transitions::SlideOut;
     /// The games that every analysis covers.
     static constexpr int AnalyzedGames = 30;
 

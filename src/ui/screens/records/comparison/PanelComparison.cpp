@@ -32,9 +32,7 @@ void PanelComparison::OnOpen(const PanelParam& param)
     const auto& opening = RequireParam<Param>(param);
     Require(opening.Player);
     _player = opening.Player;
-    ++_opening;
-    _answers.clear();
-    _asked.clear();
+    _answers.Forget();
     _zeroOneRows.Reset();
     _cricketRows.Reset();
     _load->Reset();
@@ -66,43 +64,18 @@ void PanelComparison::SelectSeparatedBull(bool isSeparatedBull)
 
 Task<> PanelComparison::GetComparisonData()
 {
-    const Choice choice{GameType(), IsSeparatedBull()};
-    const auto ticket = _load->Begin();
-    if (const auto kept = _answers.find(choice); kept != _answers.end()) {
-        Bind(kept->second, choice.second);
-        _load->Show(false);
-        co_return;
-    }
     // The answer under way draws when it lands, if its choice is still the one on show.
-    if (!_asked.insert(choice).second) {
-        co_return;
-    }
-    const int opening = _opening;
-    std::optional<domain::PlayerDetailsComparison> answer;
-    std::exception_ptr failure;
-    try {
-        answer = co_await requests::FetchAsync(std::make_shared<requests::Comparison>(
-            application::ApplicationMemoryCache::CurrentPlayer(), _player, choice.second, choice.first));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (opening != _opening) {
-        co_return;
-    }
-    _asked.erase(choice);
-    const bool isShown = choice == Choice{GameType(), IsSeparatedBull()};
-    if (failure) {
-        if (isShown) {
-            _load->Fail();
-        }
-        std::rethrow_exception(failure);
-    }
-    // Kept under the choice that asked for it, whatever is chosen now.
-    _answers.insert_or_assign(choice, *answer);
-    if (isShown) {
-        Bind(*answer, choice.second);
-        _load->Show(false);
-    }
+    const Choice choice{GameType(), IsSeparatedBull()};
+    co_await _answers.Show(
+        choice, [this, choice] { return FetchComparison(choice); },
+        [this, choice](const domain::PlayerDetailsComparison& answer) { Bind(answer, choice.second); },
+        [this, choice] { return choice == Choice{GameType(), IsSeparatedBull()}; });
+}
+
+Task<domain::PlayerDetailsComparison> PanelComparison::FetchComparison(Choice choice) const
+{
+    co_return co_await requests::FetchAsync(std::make_shared<requests::Comparison>(
+        application::ApplicationMemoryCache::CurrentPlayer(), _player, choice.second, choice.first));
 }
 
 void PanelComparison::Bind(const domain::PlayerDetailsComparison& data, bool separate)

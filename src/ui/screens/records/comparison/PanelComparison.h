@@ -51,17 +51,13 @@ public:
 
 protected:
     void OnOpen(const PanelParam& param) override;
-    void OnHidden() override
-    {
-        ++_opening;
-        _answers.clear();
-        _asked.clear();
-    }
+    void OnHidden() override { _answers.Forget(); }
 
 private:
     using Choice = std::pair<int, bool>;
 
     Task<> GetComparisonData();
+    Task<domain::PlayerDetailsComparison> FetchComparison(Choice choice) const;
     void Bind(const domain::PlayerDetailsComparison& data, bool separate);
 
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
@@ -69,11 +65,7 @@ private:
     RowModel<ComparisonRow> _cricketRows;
     domain::PlayerPtr _player;
     /// By game type and bull, the answers of this opening.
-    std::map<Choice, domain::PlayerDetailsComparison> _answers;
-    /// The choices whose answer is under way.
-    std::set<Choice> _asked;
-    /// Counts openings and closings: an answer of an earlier one is dropped.
-    int _opening = 0;
+    HeldAnswers<Choice, domain::PlayerDetailsComparison> _answers{*_load};
 };
 
 } // namespace kemu::ui
