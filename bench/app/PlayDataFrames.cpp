@@ -142,7 +142,7 @@ ui::CalendarListItemData PlayedMonth(std::mt19937& random, int year, int month)
                                           day);
         }
     }
-    return {.MonthlyActivity = std::move(activity), .IsDataLoaded = true};
+    return {.MonthlyActivity = std::move(activity), .State = ui::LoadState::Ready};
 }
 
 double MeasureCalendar()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
+import Kemu.Navigation
 import Kemu.Screens.PlayData
 
 // A month of the calendar list: its title, a week of day names and six weeks of days, the last of which
@@ -12,8 +13,9 @@ Item {
     required property string title
     required property int itemHeight
     required property int weekCount
-    required property bool loaded
-    required property bool failed
+    // How the month's query went: a month whose query failed dims its days under a notice.
+    required property int load
+    readonly property bool failed: load === LoadState.Failed
     required property var days
     required property CalendarScrollerController controller
     // Where a tapped day's position is given.

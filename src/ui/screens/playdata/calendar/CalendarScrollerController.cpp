@@ -132,7 +132,7 @@ void CalendarScrollerController::GetCellView(int index)
 {
     const CalendarListItemData& row = At(_data, index);
     const domain::MonthlyActivity& month = row.MonthlyActivity;
-    if (!row.IsDataLoaded) {
+    if (!row.IsDataLoaded()) {
         Forget(QueueFetchMonthlyActivity(month.Year(), month.Month(), _calendarType));
     } else if (month.CurrentMonth()) {
         QueueFetchTodaysActivity(_calendarType);
@@ -169,8 +169,7 @@ CalendarRow CalendarScrollerController::ToRow(const CalendarListItemData& data) 
                     .ItemHeight = month.WeekCount() < 6 ? CalendarListItemData::ItemHeight
                                                         : CalendarListItemData::TallItemHeight,
                     .WeekCount = month.WeekCount(),
-                    .Loaded = data.IsDataLoaded,
-                    .Failed = data.IsFailed && !data.IsDataLoaded};
+                    .Load = data.State};
     const int first = month.FirstDayOfWeek();
     for (int cell = 0; cell < DayCells; ++cell) {
         const int day = cell - first + 1;
@@ -244,12 +243,12 @@ void CalendarScrollerController::OnFetchMonthlyActivity(const usecases::IQueueMe
     for (std::size_t index = 0; index < _data.size(); ++index) {
         const domain::MonthlyActivity& shown = _data[index].MonthlyActivity;
         if (id == usecases::CalendarQueryMessageID(shown.Year(), shown.Month(), _calendarType)) {
-            if (_data[index].IsDataLoaded) {
+            if (_data[index].IsDataLoaded()) {
                 return;
             }
-            Replace(index, {.MonthlyActivity = month, .IsDataLoaded = true});
+            Replace(index, {.MonthlyActivity = month, .State = LoadState::Ready});
         } else if (id == today && shown.CurrentMonth()) {
-            Replace(index, {.MonthlyActivity = month, .IsDataLoaded = true});
+            Replace(index, {.MonthlyActivity = month, .State = LoadState::Ready});
         }
     }
 }
@@ -260,9 +259,9 @@ void CalendarScrollerController::OnActionErrored(const usecases::IQueueMessageID
     for (std::size_t index = 0; index < _data.size(); ++index) {
         CalendarListItemData& row = _data[index];
         const domain::MonthlyActivity& shown = row.MonthlyActivity;
-        if (!row.IsDataLoaded &&
+        if (!row.IsDataLoaded() &&
             id == usecases::CalendarQueryMessageID(shown.Year(), shown.Month(), _calendarType)) {
-            Replace(index, {.MonthlyActivity = shown, .IsFailed = true});
+            Replace(index, {.MonthlyActivity = shown, .State = LoadState::Failed});
         }
     }
 }

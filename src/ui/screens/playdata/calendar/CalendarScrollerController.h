@@ -5,6 +5,7 @@
 #include "domain/rank/Stats.h"
 #include "platform/Event.h"
 #include "platform/Task.h"
+#include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/navigation/viewmodel/RowModel.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
 #include "usecases/calendar/QueueMessageID.h"
@@ -26,10 +27,11 @@ struct CalendarListItemData
     static constexpr int TallItemHeight = 480;
 
     domain::MonthlyActivity MonthlyActivity;
-    /// The month holds what the server sent.
-    bool IsDataLoaded = false;
-    /// Its latest query failed, and it has not loaded since.
-    bool IsFailed = false;
+    /// `Ready` once the month holds what the server sent; `Failed` while its latest query failed and it has
+    /// not loaded since.
+    LoadState State = LoadState::Loading;
+
+    bool IsDataLoaded() const { return State == LoadState::Ready; }
 };
 
 /// A month as its cell shows it.
@@ -39,8 +41,7 @@ struct CalendarRow
     Q_PROPERTY(QString title MEMBER Title)
     Q_PROPERTY(int itemHeight MEMBER ItemHeight)
     Q_PROPERTY(int weekCount MEMBER WeekCount)
-    Q_PROPERTY(bool loaded MEMBER Loaded)
-    Q_PROPERTY(bool failed MEMBER Failed)
+    Q_PROPERTY(kemu::ui::LoadStates::LoadState load MEMBER Load)
     /// Of each of the 42 cells, from Sunday of the first week.
     Q_PROPERTY(QVariantList days MEMBER Days)
 
@@ -48,8 +49,7 @@ public:
     QString Title;
     int ItemHeight = CalendarListItemData::ItemHeight;
     int WeekCount = 0;
-    bool Loaded = false;
-    bool Failed = false;
+    LoadState Load = LoadState::Loading;
     QVariantList Days;
 };
 
