@@ -76,6 +76,61 @@ TEST_F(PlayData, APlayerWhoNeverPlayed)
     Shoot(u"empty"_s);
 }
 
+TEST_F(PlayData, Loading)
+{
+    ArriveHome();
+    SelectLanguage();
+    sandbox.Hold(u"GetPlayData"_s, 1);
+    app.SetWaitsForRequests(false);
+    app.Tap("playDataButton");
+    app.WaitUntil([&] { return sandbox.CountReceived(u"GetPlayData"_s) == 1; });
+    ShootBeneath(u"PanelPlayData"_s, u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+}
+
+TEST_F(PlayData, CalendarLoading)
+{
+    const QString months = u"GetZeroOneActivityList"_s;
+    const auto openCalendar = [&] {
+        app.Tap("button01");
+        app.Tap("btnCalendar");
+        app.WaitFor("PanelCalendar");
+    };
+    Arrive();
+    sandbox.Hold(months);
+    app.SetWaitsForRequests(false);
+    openCalendar();
+    app.WaitUntil([&] { return sandbox.CountReceived(months) > 0; });
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+}
+
+TEST_F(PlayData, CalendarOfANewcomer)
+{
+    Arrive(Rookie);
+    app.Tap("button01");
+    app.Tap("btnCalendar");
+    app.WaitFor("PanelCalendar");
+    app.Settle();
+    Shoot(u"empty"_s);
+}
+
+TEST_F(PlayData, CalendarFailed)
+{
+    Arrive();
+    sandbox.Fail(u"GetZeroOneActivityList"_s, u"RDBError"_s, Sandbox::Always);
+    app.Tap("button01");
+    app.Tap("btnCalendar");
+    app.WaitFor("PanelCalendar");
+    app.WaitUntil([&] { return app.Count("monthNotLoaded") > 0; });
+    Shoot(u"failed"_s);
+}
+
 TEST_F(PlayData, FailedLoads)
 {
     ArriveHome();

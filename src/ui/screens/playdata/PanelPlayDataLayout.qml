@@ -69,11 +69,12 @@ ScreenLayout {
                 text: Strings.label.TodaysBestAward
             }
 
-            // Until the first load brings the awards, the card tells how that load goes; a failed reload keeps
-            // them.
+            // Until the first load brings the awards, the card tells how that load failed; a failed reload keeps
+            // them. The loading indicator covers every load.
             LoadStateView {
                 load: root.panel.load
                 compact: true
+                showsLoading: false
                 onRetry: root.panel.Reload()
             }
 
