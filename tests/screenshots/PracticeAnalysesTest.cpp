@@ -59,6 +59,18 @@ TEST_F(Analyses, Practice)
     }
 }
 
+TEST_F(Analyses, PracticeHighlightedRows)
+{
+    Arrive();
+    for (const char* panel : {"PanelAnalysisCountUp", "PanelAnalysisTarget20", "PanelAnalysisTargetBull"}) {
+        app.Open(QString::fromLatin1(panel));
+        app.ScrollTo("scrollRect", "hitRate[0]");
+        app.Advance(1s);
+        Shoot(u"rows"_s);
+        app.SwipeBack();
+    }
+}
+
 TEST_F(Analyses, PracticeOfANewcomer)
 {
     Arrive(PlayerWhoNeverPlayed);
@@ -117,6 +129,26 @@ TEST_F(Analyses, Cricket)
     app.Tap("buttonHelpScreen");
     app.Advance(1s);
     Shoot();
+}
+
+TEST_F(Analyses, CricketFailedThenLoading)
+{
+    const QString request = u"GetCricketAnalysisResult"_s;
+    Arrive();
+    sandbox.Fail(request, u"RDBError"_s);
+    OpenCricket(DemoAccount.MainPlayer155);
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+    app.SwipeDown();
+
+    sandbox.Hold(request, 1);
+    app.SetWaitsForRequests(false);
+    OpenCricket(DemoAccount.MainPlayer155);
+    app.WaitUntil([&] { return sandbox.CountReceived(request) == 2; });
+    ShootBeneath(u"PanelAnalysisCricket"_s, u"loading"_s);
+    sandbox.Release(request);
+    app.SetWaitsForRequests(true);
+    app.Settle();
 }
 
 TEST_F(Analyses, CricketOfANewcomer)
