@@ -1,5 +1,6 @@
 #include "foundation/localization/StringTables.h"
 
+#include "foundation/localization/WordJoiner.h"
 #include "platform/Assets.h"
 #include "platform/Checked.h"
 #include "platform/Json.h"
@@ -15,7 +16,8 @@ StringTables StringTables::Load(const Locale& locale)
     for (const auto& [name, entries] : document.items()) {
         StringTable& table = tables.ByName[QString::fromStdString(name)];
         for (const auto& [key, text] : entries.items()) {
-            table.insert(QString::fromStdString(key), text.get<QString>());
+            // Japanese and Chinese lines break between words, not between any two characters.
+            table.insert(QString::fromStdString(key), JoinWords(text.get<QString>(), locale.Code));
         }
     }
     return tables;

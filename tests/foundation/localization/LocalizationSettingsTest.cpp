@@ -21,7 +21,8 @@ TEST(LocalizationSettings, OffersNineLanguagesEachWithItsOwnCompleteTables)
         SCOPED_TRACE(tag);
         SelectLocale(AvailableLocales().FindByName(tag).value());
         EXPECT_EQ(SelectedLocale().Code, tag);
-        EXPECT_EQ(SelectedTables().ByName[u"Label"_s][u"SignIn"_s], signIn);
+        // Japanese and Chinese texts carry word joiners, which only steer line breaking.
+        EXPECT_EQ(SelectedTables().ByName[u"Label"_s][u"SignIn"_s].remove(QChar(0x2060)), signIn);
         EXPECT_TRUE(SelectedLocale().Culture().name().startsWith(tag.left(2)));
     }
 }

@@ -32,8 +32,11 @@ QStringList OverflowingTexts(const QQuickItem& item)
         if (!child->isVisible()) {
             continue;
         }
+        // A word too long for any line ends in an ellipsis where the text elides.
+        constexpr int ElideNone = 3;
+        const bool elides = child->property("elide").toInt() != ElideNone;
         if (child->inherits("QQuickText") &&
-            (child->property("truncated").toBool() ||
+            ((child->property("truncated").toBool() && !elides) ||
              child->property("contentWidth").toReal() > child->width() + Slack ||
              child->property("contentHeight").toReal() > child->height() + Slack ||
              child->width() > item.width() + Slack)) {

@@ -59,7 +59,7 @@ TEST_F(LocalizedLayout, LocalizeTextFollowsTheLocaleOnlyWhileEnabledAndThenCatch
     Select(u"ja-JP"_s);
     EXPECT_EQ(Text(), u"Weiter"_s);
     Item().setProperty("visible", true);
-    EXPECT_EQ(Text(), u"次へ"_s);
+    EXPECT_EQ(Text(), u"次\u2060へ"_s);
 }
 
 TEST_F(LocalizedLayout, LocalizeTextWaitsForACompleteReference)

@@ -32,6 +32,7 @@ Item {
         readonly property real side: Math.max(back.width, actionRow.width) + Theme.space8
 
         objectName: "txtTitle"
+        visible: text !== ""
         x: side
         width: parent.width - 2 * side
         height: Theme.touchTarget

@@ -33,7 +33,7 @@ T.TextField {
         width: root.width - root.leftPadding - root.rightPadding
         y: Theme.space4
         height: root.height - 2 * y
-        visible: root.length === 0 && root.preeditText === ""
+        visible: root.length === 0 && root.preeditText === "" && text !== ""
         text: root.placeholderText
         color: root.enabled ? Theme.textSecondary : Theme.textDisabled
         horizontalAlignment: Text.AlignLeft

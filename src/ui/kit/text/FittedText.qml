@@ -1,14 +1,16 @@
 import QtQuick
 import Kemu.Kit
 
-// A centred label for a box of fixed size. It shrinks until it fits, and breaks inside a word only when
-// that word is too wide even at the smallest size. A label of one word, as Japanese and Chinese ones are,
-// shrinks rather than wrap: their lines may otherwise break between any two characters.
+// A centred label for a box of fixed size. A label that does not fit shrinks, down to the smallest text size,
+// and takes a second line, which breaks only between words: the string tables join the characters of each
+// Japanese and Chinese word, so those break between words too. A word too wide even then ends in an ellipsis.
 BodyText {
-    readonly property real widestWord: Theme.typeface.WidestWord(text, minimumPixelSize, weight)
-    readonly property bool isOneWord: !text.trim().includes(" ")
+    // A word that can't fit on any line ends the single line in an ellipsis.
+    readonly property bool fitsWords: Theme.typeface.WidestWord(text, minimumPixelSize, weight) <= width
 
-    wrapMode: widestWord > width ? Text.Wrap : isOneWord ? Text.NoWrap : Text.WordWrap
+    wrapMode: Text.WordWrap
+    maximumLineCount: fitsWords ? 2 : 1
+    elide: Text.ElideRight
     fontSizeMode: Text.Fit
     minimumPixelSize: Theme.sizeFittedMinimum
     horizontalAlignment: Text.AlignHCenter

@@ -116,7 +116,7 @@ public:
     static constexpr QColor Error = Palette::Color(Palette::Entry::BaseColor_Red02);
     static constexpr qreal PressedOpacity = 0.6;
 
-    static constexpr int SizeFittedMinimum = 10;
+    static constexpr int SizeFittedMinimum = 12;
     static constexpr int SizeSmall = 12;
     static constexpr int SizeCaption = 13;
     static constexpr int SizeBody = 15;

@@ -1,6 +1,7 @@
 #include "ui/kit/theme/Typeface.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -20,9 +21,11 @@ QFont Typeface::Font(int pixelSize, int weight, bool underline) const
 qreal Typeface::WidestWord(const QString& text, int pixelSize, int weight) const
 {
     const QFontMetricsF metrics(Font(pixelSize, weight));
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qreal widest = 0;
-    for (const QString& word : text.simplified().split(u' ')) {
-        widest = std::max(widest, metrics.horizontalAdvance(word));
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > start;
+         start = end, end = breaks.toNextBoundary()) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, end - start).trimmed()));
     }
     return widest;
 }

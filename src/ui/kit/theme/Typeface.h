@@ -20,7 +20,7 @@ public:
     /// `weight` is a `QFont::Weight`.
     Q_INVOKABLE QFont Font(int pixelSize, int weight, bool underline = false) const;
 
-    /// The width of the longest stretch of `text` without a space.
+    /// The width of the longest stretch of `text` that a line can't break, such as a word.
     Q_INVOKABLE qreal WidestWord(const QString& text, int pixelSize, int weight) const;
 };
 
