@@ -23,6 +23,8 @@ protected:
 
 private:
     void Save(const QString& name);
+    /// Fails the test on what a designer would reject in the picture, beyond the known findings.
+    void Audit(const QString& name, const QImage& picture);
 };
 
 } // namespace kemu::test

@@ -1,0 +1,722 @@
+#include "support/app/LayoutAudit.h"
+
+#include "platform/Text.h"
+#include "support/platform/Folders.h"
+#include "ui/navigation/PanelFrame.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTextLayout>
+
+#include <unicode/ubrk.h>
+#include <unicode/utypes.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace kemu::test {
+namespace {
+
+constexpr qreal SmallestText = 12;
+constexpr qreal SmallestTap = 44;
+// Text metrics and item sizes are rounded in places; less than this is no fault.
+constexpr qreal Slack = 1;
+
+// What the audit lets pass on purpose, by object name, with the reason.
+struct Exception
+{
+    const char* Rule;
+    const char* ObjectName;
+    const char* Reason;
+};
+constexpr Exception Exceptions[] = {
+    // A chart takes taps over its whole plot; its marks are drawn small and are not controls of their own.
+    // A bar of the activity chart is a column of the plot; the chart puts its bars closer than a finger.
+    {"tap-size", "chartBar", "a chart's bars are as wide as the plot allows"},
+};
+
+bool IsExcepted(const QString& rule, const QQuickItem& item)
+{
+    return std::ranges::any_of(Exceptions, [&](const Exception& each) {
+        return rule == QLatin1String(each.Rule) && item.objectName() == QLatin1String(each.ObjectName);
+    });
+}
+
+QString TypeName(const QObject& object)
+{
+    QString name = QString::fromLatin1(object.metaObject()->className());
+    for (const auto* marker : {"_QMLTYPE_", "_QML_"}) {
+        if (const auto at = name.indexOf(QLatin1String(marker)); at > 0) {
+            name.truncate(at);
+        }
+    }
+    if (name.startsWith(u"QQuick"_s)) {
+        name.remove(0, 6);
+    }
+    return name;
+}
+
+QString NameOf(const QQuickItem& item)
+{
+    if (!item.objectName().isEmpty()) {
+        return item.objectName();
+    }
+    if (const QQmlContext* context = qmlContext(&item)) {
+        if (const QString id = context->nameForObject(&item); !id.isEmpty()) {
+            return id;
+        }
+    }
+    return {};
+}
+
+QString FileOf(const QQuickItem& item)
+{
+    const QQmlContext* context = qmlContext(&item);
+    return context == nullptr ? QString() : context->baseUrl().fileName();
+}
+
+/// A cell that waits to be reused is not drawn, but still says that it is visible.
+bool IsPooled(const QQuickItem& item)
+{
+    QQuickItem* view = item.parentItem() == nullptr ? nullptr : item.parentItem()->parentItem();
+    if (view == nullptr || !view->inherits("QQuickListView") || !view->property("reuseItems").toBool()) {
+        return false;
+    }
+    const auto part = [view](const char* name) { return view->property(name).value<QQuickItem*>(); };
+    if (item.parentItem() != part("contentItem") || &item == part("headerItem") ||
+        &item == part("footerItem")) {
+        return false;
+    }
+    QQuickItem* cell = nullptr;
+    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, cell),
+                              Q_ARG(qreal, item.x() + item.width() / 2),
+                              Q_ARG(qreal, item.y() + item.height() / 2));
+    return cell != &item;
+}
+
+/// A shown item, with what its ancestors do to it.
+struct Shown
+{
+    QQuickItem* Item;
+    /// What of it can be seen, in the scene: its rect cut by every clipping ancestor and the window.
+    QRectF Drawn;
+    QRectF Whole;
+    QString Panel;
+    QString Path;
+    /// The innermost view that scrolls it, if any.
+    QQuickItem* Scroller = nullptr;
+    bool ScrollsSideways = false;
+};
+
+bool ScrollsSideways(const QQuickItem& flickable)
+{
+    return flickable.property("contentWidth").toReal() > flickable.width() + Slack ||
+           flickable.inherits("QQuickPathView");
+}
+
+void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<Shown>& shown)
+{
+    if (!item.isVisible() || item.opacity() <= 0 || IsPooled(item)) {
+        return;
+    }
+    if (const auto* frame = qobject_cast<const ui::PanelFrame*>(&item)) {
+        // A panel that another covers whole shows nothing.
+        if (!frame->contains(frame->boundingRect().center())) {
+            return;
+        }
+        context.Panel = frame->objectName();
+        context.Path = context.Panel;
+    }
+    const bool isFrame = qobject_cast<const ui::PanelFrame*>(&item) != nullptr;
+    const QRectF whole = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    const QString name = isFrame ? QString() : NameOf(item);
+    Shown entry = context;
+    entry.Item = &item;
+    entry.Whole = whole;
+    entry.Drawn = whole.isEmpty() ? QRectF() : context.Drawn.intersected(whole);
+    const QString step = name.isEmpty() ? TypeName(item) : TypeName(item) + u'#' + name;
+    entry.Path = context.Path.isEmpty() ? step : context.Path + u'/' + step;
+    shown.push_back(entry);
+
+    // Only named items go into the paths of those beneath them, so that a path outlives a change of layout.
+    Shown inner = context;
+    if (!name.isEmpty()) {
+        inner.Path = context.Path.isEmpty() ? name : context.Path + u'/' + name;
+    }
+    if (item.clip()) {
+        inner.Drawn = context.Drawn.intersected(whole);
+    }
+    if (item.inherits("QQuickFlickable") || item.inherits("QQuickPathView")) {
+        inner.Scroller = &item;
+        inner.ScrollsSideways = context.ScrollsSideways || ScrollsSideways(item);
+    }
+    // A clipped-away branch can still hold items that other rules look at (a text's box), so only an item
+    // that is both empty of drawing and outside the window ends the walk.
+    if (inner.Drawn.isEmpty() && item.clip()) {
+        return;
+    }
+    auto children = item.childItems();
+    for (auto* child : children) {
+        Collect(*child, inner, window, shown);
+    }
+}
+
+// ---- Texts
+// -------------------------------------------------------------------------------------------------
+
+struct Line
+{
+    int Start;
+    int Length;
+    qreal Width;
+};
+
+struct Laid
+{
+    std::vector<Line> Lines;
+    qreal Height = 0;
+    bool Complete = true;
+};
+
+struct TextBox
+{
+    QString Text;
+    QFont Font;
+    int Wrap;
+    int MaximumLines;
+    qreal Width;
+    qreal Height;
+    qreal LineHeight;
+    bool FixedLineHeight;
+};
+
+Laid Lay(const TextBox& box, qreal pixelSize)
+{
+    QFont font = box.Font;
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    QTextLayout layout(box.Text, font);
+    QTextOption option;
+    option.setWrapMode(static_cast<QTextOption::WrapMode>(box.Wrap));
+    layout.setTextOption(option);
+    Laid laid;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        if (std::cmp_greater_equal(laid.Lines.size(), box.MaximumLines)) {
+            laid.Complete = false;
+            break;
+        }
+        line.setLineWidth(box.Wrap == QTextOption::NoWrap ? 1e6 : qMax<qreal>(box.Width, 1));
+        laid.Lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth()});
+        laid.Height += box.FixedLineHeight ? box.LineHeight : line.height() * box.LineHeight;
+    }
+    layout.endLayout();
+    return laid;
+}
+
+bool Fits(const TextBox& box, const Laid& laid, int mode)
+{
+    constexpr int HorizontalFit = 1;
+    constexpr int VerticalFit = 2;
+    const bool wide =
+        std::ranges::any_of(laid.Lines, [&](const Line& line) { return line.Width > box.Width + Slack; });
+    const bool tall = laid.Height > box.Height + Slack || !laid.Complete;
+    return !(((mode & HorizontalFit) != 0 && wide) || ((mode & VerticalFit) != 0 && tall));
+}
+
+/// The word edges of one text in one locale. Word joiners, which only steer the line breaker, are left out of
+/// what the dictionary reads, since they would split its runs of characters.
+class WordBreaks
+{
+public:
+    WordBreaks(const QString& locale, const QString& text)
+    {
+        QString plain;
+        plain.reserve(text.size());
+        _plainIndex.reserve(text.size() + 1);
+        for (const QChar each : text) {
+            _plainIndex.push_back(static_cast<int32_t>(plain.size()));
+            if (each != u'\u2060') {
+                plain += each;
+            }
+        }
+        _plainIndex.push_back(static_cast<int32_t>(plain.size()));
+        UErrorCode status = U_ZERO_ERROR;
+        const QByteArray name = locale.left(2).toLatin1();
+        _plain = plain;
+        _iterator.reset(ubrk_open(UBRK_WORD, name.constData(), reinterpret_cast<const UChar*>(_plain.utf16()),
+                                  static_cast<int32_t>(_plain.size()), &status));
+        if (U_FAILURE(status)) {
+            _iterator.reset();
+        }
+    }
+
+    bool IsBoundary(qsizetype at) const
+    {
+        return !_iterator || ubrk_isBoundary(_iterator.get(), _plainIndex[static_cast<std::size_t>(at)]) != 0;
+    }
+
+private:
+    struct Close
+    {
+        void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
+    };
+    QString _plain;
+    std::vector<int32_t> _plainIndex;
+    std::unique_ptr<UBreakIterator, Close> _iterator;
+};
+
+bool BreaksFreely(QChar before)
+{
+    return before.isSpace() || before == u'-' || before == u'/' || before == QChar::LineSeparator ||
+           before == u'\u200B' || before == u'\u2010' || before == u'\u2013' || before == u'\u2014';
+}
+
+bool IsLone(QStringView line)
+{
+    int letters = 0;
+    for (const QChar each : line) {
+        if (!each.isSpace() && !each.isPunct() && each != u'\u2060' && !each.isLowSurrogate()) {
+            ++letters;
+        }
+    }
+    return letters <= 1;
+}
+
+struct StringKeys
+{
+    QSet<QString> Keys;
+
+    StringKeys()
+    {
+        QFile file(SourcePath(u"assets/strings/en-US.json"_s));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return;
+        }
+        const QJsonObject tables = QJsonDocument::fromJson(file.readAll()).object();
+        for (auto table = tables.begin(); table != tables.end(); ++table) {
+            const QJsonObject entries = table.value().toObject();
+            for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+                // Where a key and its English text are the same word, the word is no sign of a missing text.
+                if (entry.key() != entry.value().toString()) {
+                    Keys.insert(entry.key());
+                    Keys.insert(QString(entry.key()).replace(u'.', u'_'));
+                    Keys.insert(table.key() + u'.' + entry.key());
+                }
+            }
+        }
+    }
+};
+
+class Audit
+{
+public:
+    Audit(QQuickWindow& window, QString locale, QImage picture)
+        : _window(window)
+        , _locale(std::move(locale))
+        , _picture(std::move(picture))
+    {}
+
+    std::vector<LayoutFinding> Run()
+    {
+        const QRectF window(0, 0, _window.width(), _window.height());
+        Shown root{};
+        root.Drawn = window;
+        Collect(*_window.contentItem(), root, window, _shown);
+        for (const Shown& each : _shown) {
+            if (TypeName(*each.Item) == u"TopBar"_s && !each.Drawn.isEmpty()) {
+                _bars.push_back(&each);
+            }
+        }
+        for (const Shown& each : _shown) {
+            CheckEdges(each);
+            CheckTopBar(each);
+            CheckTap(each);
+            CheckGrid(each);
+            if (each.Item->inherits("QQuickText") && !each.Drawn.isEmpty()) {
+                CheckText(each);
+            }
+        }
+        CheckDrawnOverTopBar();
+        return std::move(_findings);
+    }
+
+private:
+    void Report(const Shown& where, const QString& rule, const QString& detail, const QString& text = {})
+    {
+        if (IsExcepted(rule, *where.Item)) {
+            return;
+        }
+        // Word joiners are invisible, and only clutter what the finding quotes.
+        const auto plain = [](QString quoted) { return quoted.remove(QChar(0x2060)); };
+        _findings.push_back({where.Panel, FileOf(*where.Item), where.Path, plain(text), rule, plain(detail)});
+    }
+
+    static bool Draws(const QQuickItem& item) { return item.flags().testFlag(QQuickItem::ItemHasContents); }
+
+    void CheckEdges(const Shown& each)
+    {
+        // A row that scrolls sideways shows its next cells at the edge on purpose.
+        if (!Draws(*each.Item) || each.ScrollsSideways || each.Drawn.isEmpty()) {
+            return;
+        }
+        const qreal width = _window.width();
+        const QRectF whole = each.Item->mapRectToScene(QRectF(0, 0, each.Item->width(), each.Item->height()));
+        const QRectF seen = whole.intersected(ClipOf(each));
+        if (seen.isEmpty()) {
+            return;
+        }
+        // A view that ends at the window's edge clips there, and still shows only part of the item.
+        if (whole.left() < -Slack || whole.right() > width + Slack) {
+            Report(each, u"off-edge"_s,
+                   u"spans x %1 to %2 of a window %3 wide"_s.arg(whole.left()).arg(whole.right()).arg(width),
+                   TextOf(*each.Item));
+        }
+    }
+
+    /// The clipping ancestors' rect, without the window's.
+    QRectF ClipOf(const Shown& each) const
+    {
+        QRectF clip(-1e6, -1e6, 2e6, 2e6);
+        for (const QQuickItem* parent = each.Item->parentItem(); parent != nullptr;
+             parent = parent->parentItem()) {
+            if (parent->clip()) {
+                clip &= parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+            }
+        }
+        return clip;
+    }
+
+    void CheckTopBar(const Shown& each)
+    {
+        if (each.Scroller == nullptr || !Draws(*each.Item) || each.Drawn.isEmpty()) {
+            return;
+        }
+        for (const Shown* bar : _bars) {
+            if (bar->Panel != each.Panel || IsAncestor(*each.Scroller, *bar->Item) ||
+                IsAncestor(*bar->Item, *each.Item)) {
+                continue;
+            }
+            const QRectF overlap = each.Drawn.intersected(bar->Drawn);
+            if (overlap.width() > Slack && overlap.height() > Slack) {
+                Report(each, u"over-top-bar"_s,
+                       u"scrolls under the top bar: y %1 to %2 drawn over the bar's %3 to %4"_s
+                           .arg(overlap.top())
+                           .arg(overlap.bottom())
+                           .arg(bar->Drawn.top())
+                           .arg(bar->Drawn.bottom()),
+                       TextOf(*each.Item));
+                return;
+            }
+        }
+    }
+
+    /// The renderer can draw what the item tree clips away (a chart's shapes have been seen over the bar
+    /// after scrolling), so a bar above a view that has scrolled is also checked by its pixels: between the
+    /// bar's own controls they show one colour, the backdrop's.
+    void CheckDrawnOverTopBar()
+    {
+        if (_picture.isNull()) {
+            return;
+        }
+        const qreal ratio = _picture.devicePixelRatio();
+        for (const Shown& each : _shown) {
+            QQuickItem& view = *each.Item;
+            if (!view.inherits("QQuickFlickable") || each.Drawn.isEmpty() ||
+                view.property("contentY").toReal() <= view.property("originY").toReal() + Slack) {
+                continue;
+            }
+            for (const Shown* bar : _bars) {
+                if (bar->Panel != each.Panel || IsAncestor(view, *bar->Item) || !IsUnreported(view, *bar)) {
+                    continue;
+                }
+                std::vector<QRect> own;
+                for (const Shown& other : _shown) {
+                    if (other.Item != bar->Item && IsAncestor(*bar->Item, *other.Item) &&
+                        Draws(*other.Item)) {
+                        own.push_back(QRectF(other.Drawn.topLeft() * ratio, other.Drawn.size() * ratio)
+                                          .toAlignedRect()
+                                          .adjusted(-1, -1, 1, 1));
+                    }
+                }
+                const QRect area = QRectF(bar->Drawn.topLeft() * ratio, bar->Drawn.size() * ratio)
+                                       .toAlignedRect()
+                                       .intersected(_picture.rect());
+                QHash<QRgb, int> colours;
+                int gaps = 0;
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    for (int x = area.left(); x <= area.right(); ++x) {
+                        if (std::ranges::none_of(own,
+                                                 [&](const QRect& rect) { return rect.contains(x, y); })) {
+                            ++colours[_picture.pixel(x, y)];
+                            ++gaps;
+                        }
+                    }
+                }
+                const int backdrop = colours.isEmpty() ? 0 : std::ranges::max(colours.values());
+                // A few pixels of antialiasing at a control's edge are no fault.
+                if (gaps - backdrop > gaps / 100) {
+                    Report(each, u"over-top-bar"_s,
+                           u"%1 of the bar's %2 pixels between its controls show something, at y %3 to %4%5"_s
+                               .arg(gaps - backdrop)
+                               .arg(gaps)
+                               .arg(bar->Drawn.top())
+                               .arg(bar->Drawn.bottom())
+                               .arg(Reaching(view, *bar)));
+                }
+            }
+        }
+    }
+
+    /// Whether the tree-level check has already named something of `view` over the bar.
+    bool IsUnreported(const QQuickItem& view, const Shown& bar) const
+    {
+        return std::ranges::none_of(_findings, [&](const LayoutFinding& finding) {
+            return finding.Rule == u"over-top-bar"_s && finding.Panel == bar.Panel &&
+                   finding.Path.startsWith(NameOf(view));
+        });
+    }
+
+    /// The items of the view whose whole rect reaches into the bar, by path: where to look.
+    QString Reaching(const QQuickItem& view, const Shown& bar) const
+    {
+        QStringList paths;
+        for (const Shown& other : _shown) {
+            if (other.Item != &view && IsAncestor(view, *other.Item) && Draws(*other.Item) &&
+                other.Whole.intersects(bar.Drawn) && !other.Drawn.isEmpty() && paths.size() < 3) {
+                paths.append(other.Path + u" ("_s + FileOf(*other.Item) + u')');
+            }
+        }
+        return paths.isEmpty() ? QString() : u"; from "_s + paths.join(u", "_s);
+    }
+
+    /// The cells of one grid are one size: a row with a taller cell has a step, and a wider column leaves the
+    /// rows out of line.
+    void CheckGrid(const Shown& each)
+    {
+        QQuickItem* grid = each.Item;
+        if (each.Drawn.isEmpty()) {
+            return;
+        }
+        if (grid->inherits("QQuickGridView")) {
+            grid = grid->property("contentItem").value<QQuickItem*>();
+        } else if (!grid->inherits("QQuickGridLayout") && !grid->inherits("QQuickGrid")) {
+            return;
+        }
+        std::vector<const QQuickItem*> cells;
+        for (const QQuickItem* cell : grid->childItems()) {
+            if (cell->isVisible() && cell->width() > 0 && cell->height() > 0 && !IsPooled(*cell)) {
+                cells.push_back(cell);
+            }
+        }
+        if (cells.size() < 2) {
+            return;
+        }
+        constexpr qreal Even = 0.5;
+
+        // A cell that spans columns is as wide as several.
+        const qreal narrowestWidth = std::ranges::min(cells, {}, &QQuickItem::width)->width();
+        std::erase_if(cells, [&](const QQuickItem* cell) { return cell->width() > 1.5 * narrowestWidth; });
+        const auto [narrowest, widest] = std::ranges::minmax(cells, {}, &QQuickItem::width);
+        if (widest->width() - narrowest->width() > Even) {
+            Report(each, u"cell-width"_s,
+                   u"its cells are %1 to %2 wide"_s.arg(narrowest->width()).arg(widest->width()));
+        }
+        // Cells whose spans overlap lie in one row, whatever their alignment in it.
+        for (const QQuickItem* cell : cells) {
+            for (const QQuickItem* other : cells) {
+                const bool sameRow =
+                    other->y() < cell->y() + cell->height() && cell->y() < other->y() + other->height();
+                if (sameRow && other->height() - cell->height() > Even) {
+                    Report(each, u"cell-height"_s,
+                           u"a row has cells %1 and %2 tall"_s.arg(cell->height()).arg(other->height()));
+                    return;
+                }
+            }
+        }
+    }
+
+    static bool IsAncestor(const QQuickItem& ancestor, const QQuickItem& item)
+    {
+        for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem()) {
+            if (each == &ancestor) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static bool TakesTaps(const QQuickItem& item)
+    {
+        if (!item.isEnabled()) {
+            return false;
+        }
+        if (item.inherits("QQuickAbstractButton")) {
+            // A kit row that says it leads nowhere is a heading or a line of text, not a control.
+            const QVariant tappable = item.property("tappable");
+            return !tappable.isValid() || tappable.toBool();
+        }
+        if (item.inherits("QQuickMouseArea")) {
+            return item.property("acceptedButtons").toInt() != 0;
+        }
+        return std::ranges::any_of(item.children(), [](const QObject* child) {
+            return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
+        });
+    }
+
+    static bool IsLargeEnough(const QQuickItem& item)
+    {
+        return item.width() >= SmallestTap - Slack / 2 && item.height() >= SmallestTap - Slack / 2;
+    }
+
+    bool HasLargeTapArea(const QQuickItem& item) const
+    {
+        return std::ranges::any_of(_shown, [&](const Shown& other) {
+            return other.Item != &item && IsAncestor(item, *other.Item) && TakesTaps(*other.Item) &&
+                   IsLargeEnough(*other.Item);
+        });
+    }
+
+    void CheckTap(const Shown& each)
+    {
+        // One that is scrolled away, or left out of a layout at no size, takes no tap.
+        if (each.Drawn.isEmpty() || !TakesTaps(*each.Item) || IsLargeEnough(*each.Item) ||
+            HasLargeTapArea(*each.Item)) {
+            return;
+        }
+        Report(each, u"tap-size"_s,
+               u"takes taps over %1 x %2"_s.arg(each.Item->width()).arg(each.Item->height()),
+               TextOf(*each.Item));
+    }
+
+    static QString TextOf(const QQuickItem& item)
+    {
+        const bool text = item.inherits("QQuickText") || item.inherits("QQuickTextInput") ||
+                          item.inherits("QQuickTextEdit") || item.inherits("QQuickAbstractButton");
+        return text ? item.property("text").toString() : QString();
+    }
+
+    void CheckText(const Shown& each)
+    {
+        QQuickItem& item = *each.Item;
+        QString text = item.property("text").toString();
+        if (text.isEmpty()) {
+            if (item.width() > 0 && item.height() > 0) {
+                Report(each, u"raw-key"_s, u"shows no text"_s);
+            }
+            return;
+        }
+        // Icons are characters of a font's private-use area.
+        if (QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) {
+            return;
+        }
+        if (_keys.Keys.contains(text) || text == u"undefined"_s || text == u"null"_s || text == u"NaN"_s ||
+            text.startsWith(u"[object "_s)) {
+            Report(each, u"raw-key"_s, u"shows a string key, not its text"_s, text);
+        }
+        constexpr int PlainText = 0;
+        constexpr int AutoText = 2;
+        const int format = item.property("textFormat").toInt();
+        if (format != PlainText && !(format == AutoText && !Qt::mightBeRichText(text))) {
+            return;
+        }
+        text.replace(u'\n', QChar::LineSeparator);
+        const int maximumLines = item.property("maximumLineCount").toInt();
+        const TextBox box{
+            text,
+            item.property("font").value<QFont>(),
+            item.property("wrapMode").toInt(),
+            maximumLines > 0 ? maximumLines : std::numeric_limits<int>::max(),
+            item.width(),
+            item.height(),
+            item.property("lineHeight").toReal(),
+            item.property("lineHeightMode").toInt() == 1,
+        };
+        const int sizeMode = item.property("fontSizeMode").toInt();
+        const qreal largest = QFontInfo(box.Font).pixelSize();
+        qreal size = largest;
+        Laid laid = Lay(box, size);
+        if (sizeMode != 0) {
+            const qreal smallest = qMax(1, item.property("minimumPixelSize").toInt());
+            while (size > smallest && !Fits(box, laid, sizeMode)) {
+                laid = Lay(box, --size);
+            }
+        }
+        if (size < SmallestText) {
+            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(size), text);
+        }
+
+        constexpr int ElideNone = 3;
+        const bool elides = item.property("elide").toInt() != ElideNone;
+        if (elides && sizeMode != 0 && !Fits(box, laid, sizeMode)) {
+            // A label that is fitted to its box is not meant to lose letters.
+            Report(each, u"clipped"_s, u"ends in an ellipsis even at %1 px"_s.arg(size), text);
+        } else if (!elides) {
+            const auto widest = std::ranges::max(laid.Lines, {}, &Line::Width).Width;
+            if (widest > box.Width + Slack) {
+                Report(each, u"clipped"_s, u"a line %1 wide in a box %2 wide"_s.arg(widest).arg(box.Width),
+                       text);
+            } else if (!laid.Complete || item.property("truncated").toBool()) {
+                Report(each, u"clipped"_s, u"cut after %1 lines, with no ellipsis"_s.arg(laid.Lines.size()),
+                       text);
+            } else if (laid.Height > box.Height + Slack && (item.clip() || sizeMode != 0)) {
+                Report(each, u"clipped"_s, u"%1 tall in a box %2 tall"_s.arg(laid.Height).arg(box.Height),
+                       text);
+            }
+        }
+
+        const WordBreaks breaks(_locale, text);
+        const auto count = laid.Lines.size();
+        for (std::size_t index = 0; index + 1 < count; ++index) {
+            const int end = laid.Lines[index].Start + laid.Lines[index].Length;
+            if (end <= 0 || end >= text.size() || BreaksFreely(text[end - 1]) || breaks.IsBoundary(end)) {
+                continue;
+            }
+            Report(each, u"word-cut"_s,
+                   u"a line ends inside a word: \"%1|%2\""_s.arg(text.mid(qMax(0, end - 8), qMin(end, 8)),
+                                                                 text.mid(end, 8)),
+                   text);
+            return;
+        }
+        if (count > 1 && laid.Complete) {
+            const Line& last = laid.Lines.back();
+            if (const QStringView alone = QStringView(text).mid(last.Start, last.Length); IsLone(alone)) {
+                Report(each, u"word-cut"_s, u"the last line is only \"%1\""_s.arg(alone.trimmed()), text);
+            }
+        }
+    }
+
+    QQuickWindow& _window;
+    QString _locale;
+    QImage _picture;
+    std::vector<Shown> _shown;
+    std::vector<const Shown*> _bars;
+    std::vector<LayoutFinding> _findings;
+    inline static const StringKeys _keys;
+};
+
+} // namespace
+
+QString LayoutFinding::Key() const
+{
+    return Rule + u' ' + Path;
+}
+
+QString LayoutFinding::Describe() const
+{
+    QString line = u"%1 %2 (%3)"_s.arg(Rule, Path, File);
+    if (!Text.isEmpty()) {
+        line += u" \""_s + QString(Text).replace(QChar::LineSeparator, u'\n').left(60) + u'"';
+    }
+    return line + u": "_s + Detail;
+}
+
+std::vector<LayoutFinding> AuditLayout(QQuickWindow& window, const QString& localeName, const QImage& picture)
+{
+    return Audit(window, localeName, picture).Run();
+}
+
+} // namespace kemu::test

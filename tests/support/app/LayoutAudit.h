@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QQuickWindow>
+#include <QString>
+
+#include <vector>
+
+namespace kemu::test {
+
+/// One thing in a window that a designer would send back.
+struct LayoutFinding
+{
+    /// The panel the item belongs to, or empty when it belongs to none.
+    QString Panel;
+    /// The QML file that declares the item.
+    QString File;
+    /// Object names, ids and the item's type from the panel down: `PanelChatRoom/list/ChatBubble/txtTime`.
+    QString Path;
+    /// What the item shows, if it is a text.
+    QString Text;
+    /// The rule it breaks, one word: see `LayoutRules`.
+    QString Rule;
+    /// Measures that show it.
+    QString Detail;
+
+    /// What stays the same from one run to the next: the rule, the panel and the path.
+    QString Key() const;
+    QString Describe() const;
+};
+
+/// Checks what a window shows, in the front-most shown panels:
+/// - `clipped`: a text wider or taller than its box, or cut by its line count, where it doesn't elide;
+/// - `word-cut`: a line that ends inside a word (ICU's word break for `localeName`, so a dictionary one
+///   for Japanese and Chinese), or a last line of one lone character;
+/// - `off-edge`: an item that reaches beyond the window's left or right edge;
+/// - `over-top-bar`: something that scrolls drawn where the top bar is, by its rect or, given `picture` (what
+///   the window shows), by its pixels;
+/// - `tap-size`: an enabled control that takes taps, smaller than 44 in either direction with no tap area
+///   that is not;
+/// - `text-size`: a text drawn below 12 px, after fitting;
+/// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
+/// - `raw-key`: a string table's key shown as it is, or a text left empty.
+std::vector<LayoutFinding> AuditLayout(QQuickWindow& window, const QString& localeName,
+                                       const QImage& picture = {});
+
+} // namespace kemu::test
