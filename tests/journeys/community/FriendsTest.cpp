@@ -20,6 +20,12 @@ protected:
     bool IsMarked(int page) { return app.Item(PageButton(page)).property("checked").toBool(); }
     bool CanTap(int page) { return app.IsEnabled(PageButton(page)); }
     QStringList Pages() { return app.Texts("pageBar"); }
+    Json After() const { return sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"]; }
+    void Search(const QString& text)
+    {
+        app.Fill("inputFieldSearch", text);
+        app.PressKey(Qt::Key_Return);
+    }
     int TargetOf(const QString& operation) const
     {
         return sandbox.LastVariables(operation)["input"]["targetPlayerId"].get<int>();
@@ -45,7 +51,7 @@ protected:
     static QString PageButton(int page) { return u"buttonPage=%1"_s.arg(page); }
 };
 
-TEST_F(Friends, ThreePagesAndASearchThatStartsItsOwnList)
+TEST_F(Friends, ThreePagesAndSearchesThatKeepThePage)
 {
     EXPECT_EQ(app.Count("row"), 20);
     EXPECT_EQ(Pages(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
@@ -56,14 +62,28 @@ TEST_F(Friends, ThreePagesAndASearchThatStartsItsOwnList)
     app.Tap(PageButton(3));
     EXPECT_EQ(app.Count("row"), 5);
     EXPECT_TRUE(IsMarked(3));
-    EXPECT_EQ(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"], "40");
+    EXPECT_EQ(After(), "40");
 
-    app.Fill("inputFieldSearch", u"jordan"_s);
-    app.PressKey(Qt::Key_Return);
+    // 30 friends have an "a" in their names or ids: two pages, under the bar of three.
+    app.Tap(PageButton(2));
+    Search(u"a"_s);
+    EXPECT_EQ(After(), "20");
+    EXPECT_TRUE(IsMarked(2));
+    EXPECT_EQ(app.Count("row"), 10);
+    EXPECT_TRUE(CanTap(3)) << "The page bar keeps its total.";
+
+    const int before = sandbox.CountReceived(u"FriendList"_s);
+    Search(u"jordan"_s);
+    EXPECT_EQ(sandbox.CountReceived(u"FriendList"_s), before + 2) << "Page 2 of the search, then its page 1.";
+    EXPECT_TRUE(After().is_null());
     EXPECT_EQ(app.Count("row"), 1);
     EXPECT_TRUE(IsMarked(1));
-    EXPECT_FALSE(CanTap(2)) << "The search has a total of its own.";
-    EXPECT_TRUE(sandbox.LastVariables(u"FriendList"_s)["input"]["args"]["after"].is_null());
+    EXPECT_FALSE(CanTap(2)) << "The search had too few players for the page shown.";
+
+    app.Tap("buttonClear");
+    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_TRUE(CanTap(3)) << "Every page is in reach again.";
+    EXPECT_FALSE(CanTap(4));
 }
 
 TEST_F(Friends, AFailedPageLeavesThePageShownAndItsButtonStillWorks)
@@ -133,9 +153,10 @@ TEST_F(Friends, UnfollowingTheWholeLastPageShowsThePageBeforeWithTheTotalWorkedO
 
 TEST_F(Friends, ASearchWithoutMatchSaysSoWhereNoFriendsWouldMislead)
 {
-    app.Fill("inputFieldSearch", u"nobody at all"_s);
-    app.PressKey(Qt::Key_Return);
+    app.Tap(PageButton(3));
+    Search(u"nobody at all"_s);
     EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_FALSE(CanTap(1)) << "The search has no pages.";
     EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Contains(u"No players found"_s));
     EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Not(testing::Contains(u"No friends yet"_s)));
 }

@@ -1,5 +1,8 @@
 #include "ui/screens/community/paging/PlayerPages.h"
 
+#include "ui/screens/community/blocks/PanelBlockList.h"
+#include "ui/screens/community/friends/PanelFriend.h"
+
 #include <gtest/gtest.h>
 
 namespace kemu::test {
@@ -26,23 +29,29 @@ requests::PlayerPage PageOf(int players, int totalCount)
 class PlayerPages : public testing::Test
 {
 protected:
-    PlayerPages()
+    PlayerPages() { AnswerByHand(*Pages); }
+
+    void AnswerByHand(ui::PlayerPages& pages)
     {
-        Pages->FetchPage = [this](std::optional<QString> cursor, std::stop_token /*token*/) {
+        pages.FetchPage = [this](std::optional<QString> cursor, std::stop_token /*token*/) {
             return Calls.emplace_back(Call{std::move(cursor), {}}).Answer.GetTask();
         };
     }
 
-    /// Shows page 3 of 45 players.
-    void OnThirdOfThreePages()
+    /// Shows page `page` of 45 players.
+    void OnPageOfThree(ui::PlayerPages& pages, int page)
     {
-        Forget(Pages->LoadAsync(1));
+        Forget(pages.LoadAsync(1));
         Calls.back().Answer.TrySetResult(PageOf(20, 45));
-        Pages->ClickPage(3);
-        Calls.back().Answer.TrySetResult(PageOf(5, 45));
-        ASSERT_EQ(Pages->CurrentPage(), 3);
+        pages.ClickPage(page);
+        if (page > 1) {
+            Calls.back().Answer.TrySetResult(PageOf(page == 3 ? 5 : 20, 45));
+        }
+        ASSERT_EQ(pages.CurrentPage(), page);
         Calls.clear();
     }
+
+    void OnThirdOfThreePages() { OnPageOfThree(*Pages, 3); }
 
     std::shared_ptr<ui::PlayerPages> Pages = ui::MakeViewModel<ui::PlayerPages>();
     std::vector<Call> Calls;
@@ -109,6 +118,70 @@ TEST_F(PlayerPages, ARestartKeepsThePageUntilItsOwnArrivesAndThenItsOwnTotal)
     EXPECT_EQ(Pages->CurrentPage(), 1);
     EXPECT_EQ(Pages->TotalPage(), 1);
     EXPECT_EQ(Pages->Players().size(), 1U);
+}
+
+TEST_F(PlayerPages, ASearchOfTheFriendOrBlockListLoadsThePageShownAndKeepsItsTotal)
+{
+    struct Case
+    {
+        const char* What;
+        int From;
+        requests::PlayerPage Found;
+        /// What page 1 of the search brings, when the page shown comes back empty.
+        std::optional<requests::PlayerPage> First;
+        int Page;
+        int Total;
+        LoadState State;
+    };
+    const Case cases[] = {
+        {"fewer pages", 1, PageOf(20, 25), std::nullopt, 1, 3, LoadState::Ready},
+        {"fewer players, still on the page", 3, PageOf(2, 42), std::nullopt, 3, 3, LoadState::Ready},
+        {"more pages than the total", 2, PageOf(20, 100), std::nullopt, 2, 5, LoadState::Ready},
+        {"too few for the page", 3, PageOf(0, 1), PageOf(1, 1), 1, 1, LoadState::Ready},
+        {"nobody, from a later page", 3, PageOf(0, 0), PageOf(0, 0), 1, 0, LoadState::Empty},
+        {"nobody, from page 1", 1, PageOf(0, 0), std::nullopt, 1, 0, LoadState::Empty},
+    };
+    const auto friends = ui::MakeViewModel<ui::PanelFriend>();
+    const auto blocks = ui::MakeViewModel<ui::PanelBlockList>();
+    struct List
+    {
+        const char* Name;
+        ui::PlayerPages& Pages;
+        std::function<void(const QString&)> Search;
+    };
+    const List lists[] = {
+        {"friends", *friends->Pages(), [&](const QString& text) { friends->SearchKeyword(text); }},
+        {"blocks", *blocks->Pages(), [&](const QString& text) { blocks->SearchKeyword(text); }},
+    };
+    for (const auto& [list, pages, search] : lists) {
+        AnswerByHand(pages);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(list) + ", " + c.What);
+            pages.Clear();
+            OnPageOfThree(pages, c.From);
+            const QList<int> numbers = pages.PageBar()->Numbers();
+
+            search(u"a"_s);
+            ASSERT_EQ(Calls.size(), 1U);
+            EXPECT_EQ(Calls[0].Cursor, ui::PlayerPages::CursorOf(c.From));
+            Calls[0].Answer.TrySetResult(c.Found);
+            ASSERT_EQ(Calls.size(), c.First ? 2U : 1U);
+            if (c.First) {
+                EXPECT_EQ(Calls[1].Cursor, std::nullopt);
+                Calls[1].Answer.TrySetResult(*c.First);
+            }
+            EXPECT_EQ(pages.CurrentPage(), c.Page);
+            EXPECT_EQ(pages.Players().size(), c.First.value_or(c.Found).Items.size());
+            EXPECT_EQ(pages.TotalPage(), c.Total);
+            EXPECT_EQ(pages.PageBar()->Marked(), c.Total == 0 ? 0 : c.Page);
+            EXPECT_EQ(pages.PageBar()->Total(), c.Total);
+            EXPECT_EQ(pages.Load()->State(), c.State);
+            if (c.Page == c.From && c.Total > 0) {
+                EXPECT_EQ(pages.PageBar()->Numbers(), numbers);
+            }
+            Calls.clear();
+        }
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void PanelBlockList::OnClose()
 void PanelBlockList::SearchKeyword(const QString& text)
 {
     SetSearchString(text);
-    Forget(_pages->RestartAsync());
+    Forget(_pages->ReloadAsync());
 }
 
 void PanelBlockList::Reload()

@@ -26,7 +26,8 @@ public:
 
     PlayerPages* Pages() const { return _pages.get(); }
 
-    /// Page 1 of this search, even the one in force. The page shown stays until it has arrived.
+    /// The page shown, of this search, even the one in force: the page number and the page count stay, and
+    /// the page shown stays until the new one has arrived.
     Q_INVOKABLE void SearchKeyword(const QString& text);
     Q_INVOKABLE void OpenPlayer(const kemu::ui::PlayerValue& player);
     Q_INVOKABLE void Reload();

@@ -57,7 +57,7 @@ void PanelFriend::SelectTab(int tab)
 void PanelFriend::SearchKeyword(const QString& text)
 {
     SetSearchString(text);
-    Forget(_pages->RestartAsync());
+    Forget(_pages->ReloadAsync());
 }
 
 void PanelFriend::Reload()

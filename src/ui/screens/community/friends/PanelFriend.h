@@ -42,7 +42,8 @@ public:
 
     /// Ends the loads of the tab left, in silence, and shows page 1 of the other.
     Q_INVOKABLE void SelectTab(int tab);
-    /// Page 1 of this search, even the one in force. The page shown stays until it has arrived.
+    /// The page shown, of this search, even the one in force: the page number and the page count stay, and
+    /// the page shown stays until the new one has arrived.
     Q_INVOKABLE void SearchKeyword(const QString& text);
     Q_INVOKABLE void OpenPlayer(const kemu::ui::PlayerValue& player);
     /// Follows a follower back; asks before unfollowing anybody else.

@@ -75,9 +75,13 @@ Task<> PlayerPages::LoadAsync(int page, FlippingType flipping, bool restart)
         _load->Show(true);
     }
     SetBusy(false);
-    // The total is worked out once per list; later pages leave it.
-    if (restart || (_totalPage == 0 && answer->TotalCount > 0)) {
+    // The total is worked out once per list; later pages and new searches keep it, but never below the pages
+    // they have, as when the search that shrank it is cleared. An empty page says the list has changed under
+    // it, and one that matches nobody offers no pages.
+    if (restart || answer->Items.empty()) {
         _totalPage = PageCount(answer->TotalCount);
+    } else {
+        _totalPage = std::max(_totalPage, PageCount(answer->TotalCount));
     }
     _currentPage = page;
     _flippingType = flipping;

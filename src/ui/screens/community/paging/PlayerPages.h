@@ -60,7 +60,8 @@ public:
     /// Page 1 of a list whose players have changed, as for a new search: the total is worked out anew once it
     /// has arrived, and until then, or after a failure, the page shown stays.
     Task<> RestartAsync() { return LoadAsync(1, FlippingType::None, true); }
-    /// The page shown, again.
+    /// The page shown, again, as after a change of the players or of the search: its number and the total
+    /// stay, unless the page comes back empty.
     Task<> ReloadAsync() { return LoadAsync(_currentPage, _flippingType); }
     /// Loads the tapped page, unless it is the one shown.
     Q_INVOKABLE void ClickPage(int page);
