@@ -1,5 +1,6 @@
 #include "ui/screens/community/paging/PlayerPages.h"
 
+#include "support/ui/QmlWindow.h"
 #include "ui/screens/community/blocks/PanelBlockList.h"
 #include "ui/screens/community/friends/PanelFriend.h"
 
@@ -181,6 +182,55 @@ TEST_F(PlayerPages, ASearchOfTheFriendOrBlockListLoadsThePageShownAndKeepsItsTot
             }
             Calls.clear();
         }
+    }
+}
+
+TEST_F(PlayerPages, ATappedPageShowsFromItsTopOnTheFriendListButWhereItWasOnTheBlockList)
+{
+    const auto friends = ui::MakeViewModel<ui::PanelFriend>();
+    const auto blocks = ui::MakeViewModel<ui::PanelBlockList>();
+    struct List
+    {
+        const char* Name;
+        ui::PlayerPages& Pages;
+        bool ScrollsBack;
+    };
+    for (const auto& [list, pages, scrollsBack] :
+         {List{"friends", *friends->Pages(), true}, List{"blocks", *blocks->Pages(), false}}) {
+        SCOPED_TRACE(list);
+        AnswerByHand(pages);
+        QmlWindow window(R"(
+            import Kemu.Screens.Community
+            PlayerPagesView {
+                objectName: "scroller"
+                row: Rectangle {
+                    required property var player
+                    Layout.fillWidth: true
+                    implicitHeight: 150
+                }
+            })",
+                         {{u"pages"_s, QVariant::fromValue<QObject*>(&pages)}}, {360, 640});
+        Forget(pages.LoadAsync(1));
+        Calls.back().Answer.TrySetResult(PageOf(20, 45));
+        window.Settle();
+        window.ScrollTo("scroller", "buttonPage=2");
+        const qreal scrolled = window.Item("scroller").property("contentY").toReal();
+        ASSERT_GT(scrolled, 1000);
+
+        window.Tap("buttonPage=2");
+        Calls.back().Answer.TrySetResult(PageOf(20, 45));
+        window.Settle();
+        ASSERT_EQ(pages.CurrentPage(), 2);
+        EXPECT_EQ(window.Item("scroller").property("contentY").toReal(), scrollsBack ? 0 : scrolled);
+
+        window.Tap("buttonPage=3");
+        Calls.back().Answer.TrySetResult(PageOf(5, 45));
+        window.Settle();
+        const auto& scroller = window.Item("scroller");
+        const qreal bottom = scroller.property("contentHeight").toReal() - scroller.height();
+        EXPECT_EQ(scroller.property("contentY").toReal(), scrollsBack ? 0 : std::max<qreal>(0, bottom))
+            << "A shorter page keeps the list within its bounds.";
+        Calls.clear();
     }
 }
 

@@ -10,6 +10,8 @@ namespace kemu::ui {
 
 PanelBlockList::PanelBlockList()
 {
+    // A new page shows where the list was scrolled to.
+    _pages->ScrollsBack = false;
     _pages->FetchPage = [this](std::optional<QString> cursor, std::stop_token token) {
         return requests::FetchAsync(std::make_shared<requests::FetchBlocksNextPage>(
                                         application::ApplicationMemoryCache::CurrentPlayer()->ID,

@@ -92,7 +92,9 @@ Task<> PlayerPages::LoadAsync(int page, FlippingType flipping, bool restart)
     }
     _rows.Reset(std::move(rows));
     _pageBar->UpdatePage(_currentPage, _totalPage, _flippingType);
-    emit filled();
+    if (ScrollsBack) {
+        emit backToTop();
+    }
 }
 
 int PlayerPages::PageCount(int totalCount)

@@ -36,6 +36,8 @@ public:
     using Fetch = std::function<Task<requests::PlayerPage>(std::optional<QString> cursor, std::stop_token)>;
 
     Fetch FetchPage;
+    /// Whether each page shows from its top; if not, the list stays where it was scrolled to.
+    bool ScrollsBack = true;
 
     RowModelBase* Rows() { return &_rows; }
     FriendPage* PageBar() const { return _pageBar.get(); }
@@ -67,8 +69,8 @@ public:
     Q_INVOKABLE void ClickPage(int page);
 
 signals:
-    /// A page has taken the place of the one before.
-    void filled();
+    /// A page has taken the place of the one before, to show from its top.
+    void backToTop();
 
 private:
     Task<> LoadAsync(int page, FlippingType flipping, bool restart);

@@ -51,7 +51,7 @@ ScrollColumn {
     }
 
     Connections {
-        function onFilled() {
+        function onBackToTop() {
             root.scrollToTop();
         }
 
