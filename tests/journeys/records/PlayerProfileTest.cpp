@@ -90,9 +90,12 @@ TEST_F(PlayerProfile, TheReportPageIsOpenedInThePlayersLanguageFromTheBlockMenu)
 TEST_F(PlayerProfile, ADoubleTapOnMessageEntersOneRoom)
 {
     OpenProfile(u"mika_t20"_s);
+    // The room's answer waits until both taps are in, however quickly the server would answer.
+    sandbox.Hold(u"GetPrivateChatRoom"_s);
     app.SetWaitsForRequests(false);
     app.Tap("messageButton");
     app.Tap("messageButton");
+    sandbox.Release();
     app.SetWaitsForRequests(true);
     app.WaitFor("PanelChatMessage");
     app.Settle();
