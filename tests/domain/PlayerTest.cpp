@@ -4,7 +4,9 @@
 #include "platform/WallClock.h"
 #include "support/platform/Testing.h"
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 
 namespace kemu::test {
@@ -102,14 +104,20 @@ TEST(SocialLink, OpensOnlyAnAddressOfItsOwnService)
     EXPECT_THAT(OpenedPages(), testing::ElementsAre(QUrl(u"https://discord.com/users/ada"_s)));
 }
 
-TEST(PlayerProfile, AnyFiveLinksReachTheMaximum)
+TEST(PlayerProfile, AnyFiveLinksButWeiboReachTheMaximum)
 {
-    for (std::size_t first = 0; first < AllSNSServices.size(); ++first) {
+    std::vector<SNSService> counted;
+    std::ranges::copy_if(AllSNSServices, std::back_inserter(counted),
+                         [](SNSService service) { return service != SNSService::Weibo; });
+    for (std::size_t first = 0; first < counted.size(); ++first) {
         PlayerProfile profile(MakePlayer({}));
+        profile.SetConnection(LinkTo(SNSService::Weibo));
         for (std::size_t i = 0; i < 5; ++i) {
             EXPECT_FALSE(profile.IsReachMaxConnectionSNSCount());
-            profile.SetConnection(LinkTo(AllSNSServices[(first + i) % AllSNSServices.size()]));
+            profile.SetConnection(LinkTo(counted[(first + i) % counted.size()]));
         }
+        EXPECT_TRUE(profile.IsReachMaxConnectionSNSCount());
+        profile.SetConnection(URLTypeSNS(SNSService::Weibo));
         EXPECT_TRUE(profile.IsReachMaxConnectionSNSCount());
     }
 }

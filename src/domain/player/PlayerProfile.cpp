@@ -25,7 +25,11 @@ void PlayerProfile::SetConnection(URLTypeSNS link)
 
 bool PlayerProfile::IsReachMaxConnectionSNSCount() const
 {
-    return std::ranges::count_if(_connections, &URLTypeSNS::IsConnecting) >= MaxConnectionSNSCount;
+    // A Weibo link is not counted: a profile may hold five other links and Weibo beside them.
+    const auto counted = [](const URLTypeSNS& link) {
+        return link.IsConnecting() && link.Service() != SNSService::Weibo;
+    };
+    return std::ranges::count_if(_connections, counted) >= MaxConnectionSNSCount;
 }
 
 bool PlayerProfile::HasGoodHourRangeForOnlinePlay() const

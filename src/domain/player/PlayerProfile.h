@@ -55,7 +55,7 @@ public:
     const URLTypeSNS& Connection(SNSService service) const;
     /// Replaces the link of that link's service; `URLTypeSNS(service)` unlinks it.
     void SetConnection(URLTypeSNS link);
-    /// Whether no further link may be added.
+    /// Whether no further link may be added: five links set, a Weibo link not counted.
     bool IsReachMaxConnectionSNSCount() const;
 
     bool HasGoodHourRangeForOnlinePlay() const;
