@@ -169,6 +169,39 @@ TEST_F(ProfileEditor, AFailedSaveKeepsTheEditorOpenWithItsEdits)
     EXPECT_TRUE(app.Text("favoriteMaker").endsWith(u"Kestrel Darts"_s));
 }
 
+TEST_F(ProfileEditor, ARefusedFlagLeavesTheSavedProfileAndPlayerShown)
+{
+    const QString country = application::ApplicationMemoryCache::CurrentPlayer()->Country.value().Name;
+    OpenEditor();
+    app.Fill("favoriteMaker", u"Kestrel Darts"_s);
+    app.Fill("inputFieldName", u"Alexander"_s);
+    app.Tap("countryFlag");
+    app.Tap("row=Albania");
+    sandbox.Fail(u"UpdateUserFlag"_s, u"RDBError"_s);
+    app.Tap("saveButton");
+    app.DismissMessage();
+    app.WaitUntilGone("PanelPlayerProfileEdit");
+    EXPECT_EQ(sandbox.CountReceived(u"UpdatePlayer"_s), 1) << "The flag does not stop the name.";
+    EXPECT_TRUE(app.Text("favoriteMaker").endsWith(u"Kestrel Darts"_s));
+    EXPECT_EQ(app.Text("head/txtName"), u"Alexander"_s);
+    EXPECT_EQ(application::ApplicationMemoryCache::CurrentPlayer()->Country.value().Name, country);
+}
+
+TEST_F(ProfileEditor, ARefusedNameKeepsTheEditorOpenOverTheSavedProfile)
+{
+    OpenEditor();
+    app.Fill("favoriteMaker", u"Kestrel Darts"_s);
+    app.Fill("inputFieldName", u"Alexander"_s);
+    sandbox.Fail(u"UpdatePlayer"_s, u"RDBError"_s);
+    app.Tap("saveButton");
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("PanelPlayerProfileEdit"));
+    app.Tap("PanelPlayerProfileEdit/buttonBack");
+    app.WaitUntilGone("PanelPlayerProfileEdit");
+    EXPECT_TRUE(app.Text("favoriteMaker").endsWith(u"Kestrel Darts"_s)) << "The server holds the profile.";
+    EXPECT_NE(app.Text("head/txtName"), u"Alexander"_s);
+}
+
 TEST_F(ProfileEditor, OnlyANewlyCroppedPictureIsUploaded)
 {
     OpenEditor();

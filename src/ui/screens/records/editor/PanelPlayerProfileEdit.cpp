@@ -4,6 +4,7 @@
 #include "foundation/NumberExtensions.h"
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/logging/Log.h"
+#include "platform/Console.h"
 #include "platform/FrameClock.h"
 #include "requests/Fetch.h"
 #include "requests/account/UserRequests.h"
@@ -270,14 +271,33 @@ Task<> PanelPlayerProfileEdit::SaveAsync()
     if (saved.ThumbnailURL.isEmpty()) {
         saved.ThumbnailURL = _draft->ThumbnailURL;
     }
+    // The server holds the profile now, so the screen beneath shows it whatever follows. A refused flag is
+    // told and leaves the rest of the save standing; a refused name or icon keeps the editor open for
+    // another try.
+    std::exception_ptr flagFailure;
     if (_isFlagEdited && _selectedCountry) {
-        co_await ChangeFlag(*_selectedCountry);
+        try {
+            co_await ChangeFlag(*_selectedCountry);
+        } catch (...) {
+            flagFailure = std::current_exception();
+        }
     }
+    std::exception_ptr playerFailure;
     if (_isEdited) {
-        co_await UpdatePlayerRequest(_newIcon, {_playerItem->GetInputName()});
+        try {
+            co_await UpdatePlayerRequest(_newIcon, {_playerItem->GetInputName()});
+        } catch (...) {
+            playerFailure = std::current_exception();
+        }
     }
     if (_onUpdate) {
         _onUpdate(saved);
+    }
+    if (flagFailure) {
+        Console::LogException(flagFailure);
+    }
+    if (playerFailure) {
+        std::rethrow_exception(playerFailure);
     }
     Back();
 }

@@ -15,8 +15,8 @@
 namespace kemu::ui {
 
 /// The current player's own profile, edited on a copy that only Save sends: the profile first, then the flag
-/// and the player's name and icon, all under one loading indicator. A failed save keeps the editor open with
-/// its edits.
+/// and the player's name and icon, all under one loading indicator. Once the profile is saved the opener is
+/// given it, whatever the flag does; a failed profile or player update keeps the editor open with its edits.
 class PanelPlayerProfileEdit : public kemu::ui::Panel
 {
     Q_OBJECT

@@ -131,6 +131,9 @@ void PanelPlayerProfile::Bind(const domain::PlayerProfile& profile)
     _profile = profile;
     _thumbnail->Bind(profile);
     SetCanEdit(IsSelf());
+    // The editor hands its profile back after it may have renamed the player or changed the icon.
+    SetPlayer({_shown});
+    _head->Bind(_shown);
 
     SetPlayLocation(OrEmptyField(profile.MainPlayLocation));
     SetOnlineTime(OrEmptyField(OnlineTimeText(profile)));
