@@ -1,4 +1,5 @@
 #include "RecordsJourney.h"
+#include "support/platform/ConsoleSpy.h"
 #include "ui/components/display/GameCodeExtensions.h"
 #include "ui/components/params/RecordsParams.h"
 
@@ -137,6 +138,17 @@ TEST_F(MatchDetail, AMedleyHasAToggleForEveryLegItCouldHaveHadAndStarsForTheLegs
         EXPECT_EQ(app.Text("txtLegTitle"), ui::GameCodeExtensions::GameName(GameCode::StandardCR));
         EXPECT_FALSE(app.IsShown("objDoubleIn"));
     }
+}
+
+TEST_F(MatchDetail, AMedleyOfALengthWithoutTogglesShowsItsFirstLegAndNoToggle)
+{
+    const ConsoleSpy console;
+    Show(Medley({1, 1, 1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(app.Text("PanelMatchHistoryDetail/txtTitle"), u"15Leg Medley"_s);
+    EXPECT_EQ(app.Count("legToggle"), 0);
+    EXPECT_EQ(app.Text("txtLegTitle"), ui::GameCodeExtensions::GameName(GameCode::_501));
+    EXPECT_EQ(app.Text("txtPPRorPPD"), u"PPR"_s) << "The first leg, a 01 game, is on show.";
+    EXPECT_TRUE(console.Messages(LogType::Warning).contains(u"No active leg group"_s));
 }
 
 TEST_F(MatchDetail, ReopeningAMedleyShowsItsFirstLegAgainInFull)

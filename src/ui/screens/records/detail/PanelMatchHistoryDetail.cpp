@@ -154,10 +154,12 @@ void PanelMatchHistoryDetail::BindLegToggles(int legIndex)
         return;
     }
     SetLegTitle(GameCodeExtensions::GameName(At(match.Legs, legIndex).GameCode));
-    int count = match.MaxLegCount();
+    const int count = match.MaxLegCount();
+    // A medley of any other length has no toggles to offer: its first leg stays on show.
     if (std::ranges::find(LegCounts, count) == LegCounts.end()) {
         Console::Write(LogType::Warning, u"No active leg group"_s);
-        count = static_cast<int>(match.Legs.size());
+        _legToggles.Reset();
+        return;
     }
     std::vector<MedleyLegToggleRow> toggles;
     for (int leg = 0; leg < std::max(count, static_cast<int>(match.Legs.size())); ++leg) {
