@@ -4,6 +4,7 @@
 #include "support/ui/QmlWindow.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/components/params/PlayerProfileParam.h"
+#include "ui/components/players/PlayerItemInDoublesMatchHistoryModel.h"
 #include "ui/components/players/PlayerValue.h"
 #include "ui/components/selection/FilterButtons.h"
 #include "ui/navigation/PanelStage.h"
@@ -62,6 +63,8 @@ protected:
     }
 
     QHash<QString, ui::PanelParam> opened;
+    std::shared_ptr<ui::PlayerItemInDoublesMatchHistoryModel> doubles =
+        ui::MakeViewModel<ui::PlayerItemInDoublesMatchHistoryModel>();
     std::shared_ptr<ui::RankSelectButtonModel> rankFilter = ui::MakeViewModel<ui::RankSelectButtonModel>();
     QmlWindow window{R"(
         import Kemu.Components
@@ -69,16 +72,19 @@ protected:
             id: root
             property playerValue player
             required property var rankFilter
+            required property PlayerItemInDoublesMatchHistoryModel doubles
             Column {
                 PlayerItemInDashBoardFriend { objectName: "friend"; player: root.player }
                 PlayerItemInSingleMatchHistory { objectName: "global"; player: root.player; isGlobal: true }
                 PlayerItemInSingleMatchHistory { objectName: "local"; player: root.player }
+                PlayerItemInDoublesMatchHistory { objectName: "doubles"; model: root.doubles }
                 RankSelectButton { objectName: "rank"; model: root.rankFilter }
                 KemuCoinButton {}
             }
             PanelStage { objectName: "stage"; anchors.fill: parent }
         })",
-                     {{u"rankFilter"_s, QVariant::fromValue(rankFilter.get())}}};
+                     {{u"rankFilter"_s, QVariant::fromValue(rankFilter.get())},
+                      {u"doubles"_s, QVariant::fromValue(doubles.get())}}};
     std::shared_ptr<ui::PanelManager> panels;
 };
 
@@ -115,6 +121,19 @@ TEST_F(Openers, AMatchsCellFetchesOnlyAnotherRegisteredPlayerAndNeverLeavesTheIn
     EXPECT_TRUE(console.Text().contains("PlayerNotFound"_L1));
     EXPECT_TRUE(opened.contains(u"PanelLoadingModal"_s));
     EXPECT_EQ(panels->FrontPanel(), nullptr);
+}
+
+TEST_F(Openers, ADoublesSideOpensTheProfileOfAnotherRegisteredPlayerOfIt)
+{
+    const int rival = RivalAccount.MainPlayer155;
+    doubles->Init({domain::MakePlayer({.ID = DemoAccount.MainPlayer155}), domain::MakePlayer({.ID = 0})},
+                  false);
+    EXPECT_FALSE(Tap("doubles/btnPlayer[0]", 1));
+    EXPECT_FALSE(Tap("doubles/btnPlayer[1]", 1));
+    EXPECT_EQ(sandbox.CountReceived(u"RankingPlayerDetail"_s), 0);
+
+    doubles->Init({domain::MakePlayer({.ID = 0}), domain::MakePlayer({.ID = rival})}, false);
+    EXPECT_EQ(Require(Tap("doubles/btnPlayer[1]", 1)).Player->ID, rival);
 }
 
 TEST_F(Openers, TheCoinButtonOpensTheShopOverItsScreen)

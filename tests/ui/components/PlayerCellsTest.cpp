@@ -3,6 +3,7 @@
 #include "support/graphql/Sandbox.h"
 #include "support/ui/QmlWindow.h"
 #include "ui/components/players/PlayerEditModels.h"
+#include "ui/components/players/PlayerItemInDoublesMatchHistoryModel.h"
 #include "ui/kit/theme/Palette.h"
 
 #include <QBuffer>
@@ -164,6 +165,39 @@ TEST(PlayerCells, ShowANameMadeOfMarkupAsTextWithRankStarsAndMarks)
     window.Tap("select");
     EXPECT_EQ(window.Root().property("deletes"), 1);
     EXPECT_EQ(window.Root().property("clicks"), 1);
+}
+
+TEST(PlayerItemInDoublesMatchHistory, NamesASideOfUpToTwoAndShowsTheStarsAskedFor)
+{
+    const auto side = ui::MakeViewModel<ui::PlayerItemInDoublesMatchHistoryModel>();
+    QmlWindow window("import Kemu.Components; PlayerItemInDoublesMatchHistory { objectName: 'side' }",
+                     {{u"model"_s, QVariant::fromValue(side.get())}});
+    const auto players = [](int count) {
+        std::vector<domain::PlayerPtr> side;
+        for (int i = 0; i < count; ++i) {
+            side.push_back(domain::MakePlayer({.ID = i + 1, .NickName = {u"P%1"_s.arg(i + 1)}}));
+        }
+        return side;
+    };
+
+    side->Init(players(2), true);
+    EXPECT_EQ(window.Count("btnPlayer"), 2);
+    EXPECT_EQ(window.Text("btnPlayer[0]/txtName"), u"P1"_s);
+    EXPECT_EQ(window.Text("btnPlayer[1]/txtName"), u"P2"_s);
+    EXPECT_TRUE(window.IsShown("winner"));
+    EXPECT_EQ(window.Count("star"), 0) << "Stars wait for the leg that is shown.";
+
+    side->ShowStars(3, 2);
+    const QColor won = ui::Palette::Color(ui::Palette::Entry::StarWinColor);
+    EXPECT_EQ(window.Count("star"), 3);
+    EXPECT_EQ(window.Item("star[1]").property("color"), won);
+    EXPECT_NE(window.Item("star[2]").property("color"), won);
+
+    side->Init(players(3), false);
+    EXPECT_EQ(window.Count("btnPlayer"), 3);
+    EXPECT_FALSE(window.IsShown("txtName")) << "A side of three goes by its icons.";
+    EXPECT_FALSE(window.IsShown("winner"));
+    EXPECT_EQ(window.Count("star"), 0) << "A new side starts without stars.";
 }
 
 TEST(PlayerItemInPlayerEdit, ReportsChangedNamesAndKeepsACroppedIconOverALateDownload)
