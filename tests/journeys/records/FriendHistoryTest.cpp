@@ -77,6 +77,21 @@ TEST_F(FriendHistory, BackInTheMiddleOfTheChainIsSilentAndLeavesNothingDrawn)
     EXPECT_EQ(Requests(), 1);
 }
 
+TEST_F(FriendHistory, AFailedChainShowsTheFailedNoticeAndARetryLoadsTheDays)
+{
+    OpenRecordAgainst(u"minjun_k"_s);
+    sandbox.Fail(QString::fromLatin1(Portal), u"RDBError"_s);
+    app.Tap("btnZeroOne");
+    app.DismissMessage();
+    EXPECT_TRUE(app.IsShown("historyLoad/failedState"));
+    EXPECT_EQ(Requests(), 1);
+
+    app.Tap("historyLoad/buttonRetry");
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("historyLoad/failedState"));
+    EXPECT_GT(app.Item("scroller").property("count").toInt(), 0);
+}
+
 TEST_F(FriendHistory, APlayerNeverMetHasAnEmptyListAndTheWayBackIsToTheirProfile)
 {
     OpenRecordAgainst(u"rookie_01"_s);

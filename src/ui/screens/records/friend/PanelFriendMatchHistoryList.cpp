@@ -1,7 +1,6 @@
 #include "ui/screens/records/friend/PanelFriendMatchHistoryList.h"
 
 #include "application/Errors.h"
-#include "platform/Exception.h"
 #include "requests/Fetch.h"
 #include "requests/match/MatchHistoryRequests.h"
 #include "ui/components/InvalidPanelParameter.h"
@@ -57,35 +56,27 @@ void PanelFriendMatchHistoryList::Retry()
 
 Task<> PanelFriendMatchHistoryList::GetData(std::stop_token token)
 {
-    const auto ticket = _load->Begin();
+    co_await _load->Track(LoadDays(std::move(token)), [](int days) { return days == 0; });
+}
+
+Task<int> PanelFriendMatchHistoryList::LoadDays(std::stop_token token)
+{
     std::optional<DateTime> time = DateTime::UtcNow();
-    std::exception_ptr failure;
-    try {
-        for (int requests = 0; requests < MaxRequests && time; ++requests) {
-            const auto day = co_await requests::FetchAsync(
-                std::make_shared<requests::MatchesHistoryPortal>(_shown->ID, time, _gameType), token);
-            if (token.stop_requested()) {
-                co_return;
-            }
-            if (!day.IsEmpty()) {
-                auto rows = _days.Rows();
-                rows.emplace_back(day);
-                Show(std::move(rows));
-            }
-            time = day.PreviousDate ? std::optional(DayOnly(*day.PreviousDate)) : std::nullopt;
+    for (int requests = 0; requests < MaxRequests && time; ++requests) {
+        const auto day = co_await requests::FetchAsync(
+            std::make_shared<requests::MatchesHistoryPortal>(_shown->ID, time, _gameType), token);
+        // Whoever stopped the chain has superseded its load.
+        if (token.stop_requested()) {
+            co_return 0;
         }
-    } catch (...) {
-        failure = std::current_exception();
+        if (!day.IsEmpty()) {
+            auto rows = _days.Rows();
+            rows.emplace_back(day);
+            Show(std::move(rows));
+        }
+        time = day.PreviousDate ? std::optional(DayOnly(*day.PreviousDate)) : std::nullopt;
     }
-    // Back ends the chain without a word.
-    if (token.stop_requested() || !ticket.IsLatest()) {
-        co_return;
-    }
-    if (failure) {
-        _load->Fail();
-        std::rethrow_exception(failure);
-    }
-    _load->Show(_days.Rows().empty());
+    co_return static_cast<int>(_days.Rows().size());
 }
 
 void PanelFriendMatchHistoryList::Show(std::vector<MatchHistoryDayRow> rows)
@@ -134,7 +125,9 @@ Task<> PanelFriendMatchHistoryList::GetMatchData(QString matchId)
 
 void PanelFriendMatchHistoryList::Back()
 {
+    // Back ends the chain without a word.
     _chain.request_stop();
+    _load->Reset();
     _days.Reset();
     Forget(Panels().BackAsync(Transitions::SlideOut, true));
 }

@@ -40,6 +40,9 @@ protected:
 
 private:
     Task<> GetData(std::stop_token token);
+    /// Asks for one day after another, from now back, and shows each day with matches as it comes; gives the
+    /// number of days on show.
+    Task<int> LoadDays(std::stop_token token);
     Task<> ItemClickAsync(int dataIndex);
     Task<> GetMatchData(QString matchId);
     void Show(std::vector<MatchHistoryDayRow> rows);
