@@ -49,6 +49,32 @@ ScreenLayout {
                 model: root.panel.thumbnail
             }
 
+            // Darkens whatever picture lies behind the name and the id enough for the id's grey to read, and
+            // lets the picture show beyond them.
+            Rectangle {
+                objectName: "headScrim"
+                anchors.fill: parent
+                radius: Theme.radiusCard
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+
+                    GradientStop {
+                        position: 0
+                        color: Qt.alpha(Theme.scrim, 0.8)
+                    }
+
+                    GradientStop {
+                        position: 0.6
+                        color: Qt.alpha(Theme.scrim, 0.8)
+                    }
+
+                    GradientStop {
+                        position: 1
+                        color: Qt.alpha(Theme.scrim, 0.2)
+                    }
+                }
+            }
+
             PlayerItemInPlayerDetail {
                 id: head
 
@@ -58,6 +84,14 @@ ScreenLayout {
                 model: root.panel.head
                 showsHeart: !root.panel.isSelf
             }
+        }
+
+        // Under the head, where the eye lands: a profile that failed to load says so before anything else.
+        LoadStateView {
+            objectName: "profileLoad"
+            visible: root.panel.load.state === LoadState.Failed
+            load: root.panel.load
+            onRetry: root.panel.Reload()
         }
 
         Card {
@@ -124,12 +158,13 @@ ScreenLayout {
             }
         }
 
+        // The spinner and the blank notice stand where the profile's own fields go.
         LoadStateView {
-            objectName: "profileLoad"
+            objectName: "profileFieldsLoad"
+            visible: root.panel.load.state === LoadState.Loading || root.panel.load.state === LoadState.Empty
             load: root.panel.load
             emptyIcon: "person_outline"
             emptyText: Strings.message.ui_ProfileLeftBlank
-            onRetry: root.panel.Reload()
         }
 
         Card {
