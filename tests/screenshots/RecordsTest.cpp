@@ -124,7 +124,7 @@ TEST_F(Records, MatchHistoryStates)
     Shoot(u"offline"_s);
 }
 
-TEST_F(Records, MatchHistoryDetail)
+TEST_F(Records, MatchHistoryDetailOnlyShowsTheMatchItIsHanded)
 {
     app.Tap("buttonMatchHistory");
     app.Tap("tabMedley");
@@ -161,6 +161,29 @@ TEST_F(Records, FriendMatchHistory)
     Shoot(u"open"_s);
 }
 
+TEST_F(Records, FriendMatchHistoryCountsCanLoadAndFailButNeverBeEmpty)
+{
+    OpenProfile(PlayerIdOf(u"minjun_k"_s), domain::PlayerRelationShip::Friend);
+    sandbox.Hold(u"WinAndLoseCount"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("matchHistoryButton");
+    app.WaitFor("FriendMatchHistory");
+    app.Advance(1s);
+    Shoot(u"loading"_s);
+    sandbox.Release(u"WinAndLoseCount"_s);
+    sandbox.ClearFaults();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    app.SwipeDown();
+    app.WaitFor("PanelPlayerProfile");
+
+    sandbox.Fail(u"WinAndLoseCount"_s, u"RDBError"_s);
+    OpenProfile(PlayerIdOf(u"sakura88"_s), domain::PlayerRelationShip::Friend);
+    app.Tap("matchHistoryButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+}
+
 TEST_F(Records, FriendMatchHistoryStates)
 {
     OpenProfile(PlayerWhoNeverPlayed, domain::PlayerRelationShip::Friend);
@@ -189,7 +212,7 @@ TEST_F(Records, FriendMatchHistoryStates)
     Shoot(u"failed"_s);
 }
 
-TEST_F(Records, Comparison)
+TEST_F(Records, ComparisonCanLoadAndFailButNeverBeEmpty)
 {
     OpenProfile(PlayerIdOf(u"kenji_501"_s), domain::PlayerRelationShip::Friend);
     app.Tap("compareButton");
@@ -215,7 +238,7 @@ TEST_F(Records, Comparison)
     Shoot(u"failed"_s);
 }
 
-TEST_F(Records, PlayerProfileEdit)
+TEST_F(Records, PlayerProfileEditOnlyShowsTheProfileItIsHanded)
 {
     Forget(ui::PlayerProfiles::Open({.Player = application::ApplicationMemoryCache::CurrentPlayer(),
                                      .RelationShip = domain::PlayerRelationShip::MySelf}));
