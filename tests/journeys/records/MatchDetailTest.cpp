@@ -204,13 +204,16 @@ TEST_F(MatchDetail, EveryRoundOfTheLongerSideIsListedWithBlanksAndFailuresMarked
           .Legs = {Leg(GameCode::_501, 2, {Unit(1, {left}), Unit(2, {right})})}});
 
     EXPECT_EQ(Shown("txtRound"), (QStringList{u"R1"_s, u"R2"_s}));
-    EXPECT_EQ(Shown("leftDart"), (QStringList{u"S20"_s, u"T20"_s, u"DB"_s, {}, {}, {}}));
-    EXPECT_EQ(Shown("rightDart"), (QStringList{u"SB"_s, u"Miss"_s, u"S19"_s, u"T19"_s, u"Out"_s, {}}));
+    // A dart not thrown keeps its place and shows nothing.
+    EXPECT_EQ(Shown("leftDart"), (QStringList{u"S20"_s, u"T20"_s, u"DB"_s}));
+    EXPECT_EQ(Shown("rightDart"), (QStringList{u"SB"_s, u"Miss"_s, u"S19"_s, u"T19"_s, u"Out"_s}));
+    EXPECT_EQ(app.Item("rightDart[4]").mapToScene({}).x(), app.Item("rightDart[1]").mapToScene({}).x())
+        << "The second dart of a round of two stands under the second of a round of three.";
     std::vector<bool> fails;
     for (int i = 0; i < app.Count("rightDart"); ++i) {
         fails.push_back(app.Item(u"rightDart[%1]"_s.arg(i)).property("fails").toBool());
     }
-    EXPECT_EQ(fails, (std::vector<bool>{false, true, false, false, true, false}));
+    EXPECT_EQ(fails, (std::vector<bool>{false, true, false, false, true}));
 }
 
 TEST_F(MatchDetail, OnlyTheOwnHistoryOpensAnOpponentsProfile)

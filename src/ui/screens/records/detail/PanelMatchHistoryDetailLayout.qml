@@ -297,6 +297,8 @@ ScreenLayout {
     component Dart: BodyText {
         property bool fails
 
+        // A dart that was not thrown keeps its place in the round, and shows nothing.
+        opacity: text.length > 0 ? 1 : 0
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
