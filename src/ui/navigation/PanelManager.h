@@ -20,7 +20,7 @@ enum class PanelOpenOption
     WithAllClearHistory = 2,
 };
 
-/// Shows panels by name.
+/// Shows panels by name, or by the parameter record that names its panel.
 ///
 /// Stack navigations (`OpenAsync`, `BackAsync`) run one after another, and one that fails leaves the stack
 /// and the current panel as they were. Global panels open and close at once; of two calls the later wins.
@@ -42,6 +42,16 @@ public:
                                            PanelOpenOption option = PanelOpenOption::Replace,
                                            Transition previousAnimation = {});
 
+    /// Opens the panel that `param` names and hands it `param`.
+    template <NamedPanelParam Param>
+    Task<std::shared_ptr<Panel>> OpenAsync(Param param, Transition animation = {},
+                                           PanelOpenOption option = PanelOpenOption::Replace,
+                                           Transition previousAnimation = {})
+    {
+        return OpenAsync(QString(Param::PanelName), std::move(animation), PanelParam(std::move(param)), option,
+                         std::move(previousAnimation));
+    }
+
     /// Returns to the previous entry of the stack while the current panel plays `animation`.
     Task<std::shared_ptr<Panel>> BackAsync(Transition animation, bool callPreviousOnOpen,
                                            Transition revealedAnimation = {});
@@ -49,6 +59,13 @@ public:
     /// Shows the panel in front of its layer and leaves the stack and the current panel alone.
     Task<std::shared_ptr<Panel>> OpenAsGlobalAsync(QString name, Transition animation = {},
                                                    PanelParam param = {});
+
+    /// Shows the global panel that `param` names and hands it `param`.
+    template <NamedPanelParam Param>
+    Task<std::shared_ptr<Panel>> OpenAsGlobalAsync(Param param, Transition animation = {})
+    {
+        return OpenAsGlobalAsync(QString(Param::PanelName), std::move(animation), PanelParam(std::move(param)));
+    }
 
     /// Hides a panel of a global category.
     Task<> CloseAsync(QString name, Transition animation = {});

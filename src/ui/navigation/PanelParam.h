@@ -11,6 +11,12 @@ namespace kemu::ui {
 struct IPanelParam
 {};
 
+/// A record that names the panel it opens, as `static constexpr auto PanelName = "PanelX"_L1;`, so that the
+/// panel can be opened by its record alone.
+template <typename T>
+concept NamedPanelParam =
+    std::derived_from<T, IPanelParam> && std::convertible_to<decltype(T::PanelName), QLatin1StringView>;
+
 /// The parameter of an opening that gives none.
 struct NullParam : IPanelParam
 {

@@ -18,6 +18,35 @@ struct Number : IPanelParam
     int Value = 0;
 };
 
+/// Records that name their panels, so that these open by the record alone.
+struct ToB : IPanelParam
+{
+    static constexpr auto PanelName = "B"_L1;
+    int Value = 0;
+};
+
+struct ToSheet : IPanelParam
+{
+    static constexpr auto PanelName = "Sheet"_L1;
+    int Value = 0;
+};
+
+/// A name without a record, and a record without a name, open nothing by themselves.
+struct NameOnly
+{
+    [[maybe_unused]] static constexpr auto PanelName = "B"_L1;
+};
+
+template <typename T>
+concept OpensByRecord = requires(PanelManager& panels, T param) {
+    panels.OpenAsync(param);
+    panels.OpenAsGlobalAsync(param);
+};
+
+static_assert(OpensByRecord<ToB>);
+static_assert(!NamedPanelParam<Number> && !OpensByRecord<Number>);
+static_assert(!NamedPanelParam<NameOnly> && !OpensByRecord<NameOnly>);
+
 /// What the probes share with their test.
 struct Journal
 {
@@ -50,8 +79,15 @@ protected:
         if (_journal->RefusingPanel == Name()) {
             throw InvalidOperation(u"Refused."_s);
         }
-        const auto* number = param.As<Number>();
-        Note(number != nullptr ? u"open %1"_s.arg(number->Value) : u"open"_s);
+        const int* value = nullptr;
+        if (const auto* number = param.As<Number>()) {
+            value = &number->Value;
+        } else if (const auto* toB = param.As<ToB>()) {
+            value = &toB->Value;
+        } else if (const auto* toSheet = param.As<ToSheet>()) {
+            value = &toSheet->Value;
+        }
+        Note(value != nullptr ? u"open %1"_s.arg(*value) : u"open"_s);
     }
 
 private:
@@ -247,6 +283,22 @@ TEST_F(Navigation, AFailedNavigationChangesNothing)
 
     Back(false);
     EXPECT_EQ(Shown(), u"A*"_s);
+}
+
+TEST_F(Navigation, ARecordOpensThePanelItNamesAndIsHandedToIt)
+{
+    Open(u"A"_s);
+    TakeJournal();
+
+    const auto stacked = AwaitSkippingWaits(panels->OpenAsync(ToB{.Value = 4}, u"SlideIn"_s, Additive));
+    EXPECT_EQ(stacked->Name(), u"B"_s);
+    EXPECT_EQ(Shown(), u"A B*"_s);
+    EXPECT_EQ(TakeJournal(), u"B created, B close, B open 4, B shown, B first, B started, B ended"_s);
+
+    const auto global = AwaitSkippingWaits(panels->OpenAsGlobalAsync(ToSheet{.Value = 5}));
+    EXPECT_EQ(global->Name(), u"Sheet"_s);
+    EXPECT_TRUE(TakeJournal().contains(u"Sheet open 5"_s));
+    EXPECT_EQ(panels->CurrentPanel(), stacked);
 }
 
 TEST_F(Navigation, AMissingAnimationOnlyWarns)
