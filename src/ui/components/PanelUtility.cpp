@@ -9,7 +9,7 @@ namespace {
 
 Task<std::shared_ptr<Panel>> ShowMessage(MessageModalParam param)
 {
-    return Panels().OpenAsGlobalAsync(MessageModalParam::PanelName, Transitions::Popup, std::move(param));
+    return Panels().OpenAsGlobalAsync(std::move(param), Transitions::Popup);
 }
 
 } // namespace
@@ -81,14 +81,14 @@ Task<std::shared_ptr<Panel>> OpenSelectMessageModal(const QString& message,
                                                     bool isPositiveClose, bool isNegativeClose)
 {
     return Panels().OpenAsGlobalAsync(
-        SelectMessageModalParam::PanelName, Transitions::Popup,
         SelectMessageModalParam{.Message = message,
                                 .PositiveLabel = positiveLabel.Text(),
                                 .NegativeLabel = negativeLabel.Text(),
                                 .OnClickPositiveAction = std::move(positiveAction),
                                 .OnClickNegativeAction = std::move(negativeAction),
                                 .IsPositiveClose = isPositiveClose,
-                                .IsNegativeClose = isNegativeClose});
+                                .IsNegativeClose = isNegativeClose},
+        Transitions::Popup);
 }
 
 Task<> CloseSelectMessageModal()
@@ -99,15 +99,15 @@ Task<> CloseSelectMessageModal()
 Task<std::shared_ptr<Panel>> OpenFlagSelect(FlagSelectListParam::Callback onSelect, bool hasAll)
 {
     return Panels().OpenAsGlobalAsync(
-        FlagSelectListParam::PanelName, FlagSelectListParam::SlideUpAnimationName,
-        FlagSelectListParam{.OnParamSelectContryCallback = std::move(onSelect), .HasAll = hasAll});
+        FlagSelectListParam{.OnParamSelectContryCallback = std::move(onSelect), .HasAll = hasAll},
+        FlagSelectListParam::SlideUpAnimationName);
 }
 
 Task<std::shared_ptr<Panel>> OpenLanguageSelect(LanguageSelectListParam::Callback onSelect)
 {
     return Panels().OpenAsGlobalAsync(
-        LanguageSelectListParam::PanelName, LanguageSelectListParam::SlideUpAnimationName,
-        LanguageSelectListParam{.OnParamSelectLanguageCallback = std::move(onSelect)});
+        LanguageSelectListParam{.OnParamSelectLanguageCallback = std::move(onSelect)},
+        LanguageSelectListParam::SlideUpAnimationName);
 }
 
 } // namespace kemu::ui::PanelUtility

@@ -42,8 +42,7 @@ void Toaster::Attach()
 void Toaster::OnReceiveChat(const domain::PlayerPtr& player, int roomId, const QString& /*message*/,
                             DateTime /*postedAt*/)
 {
-    Forget(Panels().OpenAsGlobalAsync(ToastParam::PanelName, {},
-                                      ToastParam{.Player = player, .RoomId = roomId}));
+    Forget(Panels().OpenAsGlobalAsync(ToastParam{.Player = player, .RoomId = roomId}));
 }
 
 } // namespace kemu::ui

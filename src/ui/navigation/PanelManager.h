@@ -48,8 +48,8 @@ public:
                                            PanelOpenOption option = PanelOpenOption::Replace,
                                            Transition previousAnimation = {})
     {
-        return OpenAsync(QString(Param::PanelName), std::move(animation), PanelParam(std::move(param)), option,
-                         std::move(previousAnimation));
+        return OpenAsync(QString(Param::PanelName), std::move(animation), PanelParam(std::move(param)),
+                         option, std::move(previousAnimation));
     }
 
     /// Returns to the previous entry of the stack while the current panel plays `animation`.
@@ -64,7 +64,8 @@ public:
     template <NamedPanelParam Param>
     Task<std::shared_ptr<Panel>> OpenAsGlobalAsync(Param param, Transition animation = {})
     {
-        return OpenAsGlobalAsync(QString(Param::PanelName), std::move(animation), PanelParam(std::move(param)));
+        return OpenAsGlobalAsync(QString(Param::PanelName), std::move(animation),
+                                 PanelParam(std::move(param)));
     }
 
     /// Hides a panel of a global category.

@@ -36,8 +36,7 @@ Task<std::vector<std::optional<Value>>> Pick(std::vector<Wheel<Value>> wheels, Q
 {
     WheelPickerParam param{.Wheels = {}, .Separator = std::move(separator)};
     std::ranges::transform(wheels, std::back_inserter(param.Wheels), &Wheel<Value>::Texts);
-    co_await Panels().OpenAsGlobalAsync(WheelPickerParam::PanelName, WheelPickerParam::ShowAnimationName,
-                                        param);
+    co_await Panels().OpenAsGlobalAsync(param, WheelPickerParam::ShowAnimationName);
     const auto picks = co_await param.Answer.GetTask();
 
     std::vector<std::optional<Value>> values;

@@ -21,7 +21,7 @@ Task<QImage> Crop(ImageCropperParam param)
     if (param.Source.isNull() || param.Size.isEmpty()) {
         throw CropImageFailed();
     }
-    co_await Panels().OpenAsGlobalAsync(ImageCropperParam::PanelName, Transitions::SlideUp, param);
+    co_await Panels().OpenAsGlobalAsync(param, Transitions::SlideUp);
     co_return co_await param.Completion.GetTask();
 }
 

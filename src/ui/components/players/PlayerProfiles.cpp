@@ -30,8 +30,7 @@ Task<> FetchAndOpen(int playerId)
 
 Task<> PlayerProfiles::Open(PlayerProfileParam param)
 {
-    co_await Panels().OpenAsGlobalAsync(PlayerProfileParam::PanelName, Transitions::SlideUp,
-                                        std::move(param));
+    co_await Panels().OpenAsGlobalAsync(std::move(param), Transitions::SlideUp);
 }
 
 Task<> PlayerProfiles::OpenWithRelationShip(domain::PlayerPtr player)

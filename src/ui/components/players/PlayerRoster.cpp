@@ -23,12 +23,12 @@ bool HasRoomFor(domain::BoardSize size)
 
 void OpenBoardSelect(domain::BoardSize preselected)
 {
-    Forget(Panels().OpenAsync(BoardSelectParam::PanelName, Transitions::SlideIn,
-                              BoardSelectParam{.User = LoginUser(),
+    Forget(Panels().OpenAsync(BoardSelectParam{.User = LoginUser(),
                                                .BoardSize = preselected,
                                                .IsShowBackBtn = true,
                                                .IsCreate155Player = HasRoomFor(domain::BoardSize::Inch155),
-                                               .IsCreate132Player = HasRoomFor(domain::BoardSize::Inch132)}));
+                                               .IsCreate132Player = HasRoomFor(domain::BoardSize::Inch132)},
+                              Transitions::SlideIn));
 }
 
 } // namespace kemu::ui::PlayerRoster

@@ -40,10 +40,9 @@ void RankSelectButtonModel::BindAll()
 void RankSelectButtonModel::Click()
 {
     Forget(Panels().OpenAsync(
-        RankSelectParam::PanelName, Transitions::SlideUp,
         RankSelectParam{.OnSelectAll = Callback(this, &RankSelectButtonModel::ChooseAll),
                         .OnSelectRank = Callback(this, &RankSelectButtonModel::ChooseRank)},
-        PanelOpenOption::Additive));
+        Transitions::SlideUp, PanelOpenOption::Additive));
 }
 
 void RankSelectButtonModel::ChooseRank(domain::Rank rank)

@@ -69,7 +69,7 @@ void PanelAccount::ChangeEmailClick()
 
 void PanelAccount::ChangePwdClick()
 {
-    Forget(Panels().OpenAsync(PasswordChangeParam::PanelName, Transitions::SlideIn, PasswordChangeParam()));
+    Forget(Panels().OpenAsync(PasswordChangeParam(), Transitions::SlideIn));
 }
 
 void PanelAccount::SignOutClick()

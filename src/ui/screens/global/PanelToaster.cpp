@@ -10,8 +10,8 @@ namespace kemu::ui {
 
 void PanelToaster::OpenChatRoom(const PlayerValue& sender, int roomId)
 {
-    Forget(Panels().OpenAsGlobalAsync(ChatMessageParam::PanelName, Transitions::SlideUp,
-                                      ChatMessageParam{.ChatInfo = {sender.Player, {}, roomId, 0}}));
+    Forget(Panels().OpenAsGlobalAsync(ChatMessageParam{.ChatInfo = {sender.Player, {}, roomId, 0}},
+                                      Transitions::SlideUp));
 }
 
 void PanelToaster::OnCreated()

@@ -141,8 +141,8 @@ void PanelChatRoomList::OpenRoom(int roomId)
     }
     const auto closed = Callback(this, &PanelChatRoomList::OnCloseMessage);
     Forget(Panels().OpenAsGlobalAsync(
-        ChatMessageParam::PanelName, Transitions::SlideUp,
-        ChatMessageParam{.ChatInfo = *room, .OnClose = [closed, roomId] { closed(roomId); }}));
+        ChatMessageParam{.ChatInfo = *room, .OnClose = [closed, roomId] { closed(roomId); }},
+        Transitions::SlideUp));
 }
 
 void PanelChatRoomList::OnCloseMessage(int roomId)

@@ -220,10 +220,9 @@ void PanelRankingBoard::OpenBoardSelect()
 {
     const auto choose = Callback(this, &PanelRankingBoard::OnSelectBoard);
     Forget(Panels().OpenAsync(
-        RankingBoardSelectParam::PanelName, Transitions::SlideUp,
         RankingBoardSelectParam{.OnSelectBoard = choose,
                                 .OnSelectAll = [choose] { choose(RankingFilterBoardType::None); }},
-        PanelOpenOption::Additive));
+        Transitions::SlideUp, PanelOpenOption::Additive));
 }
 
 void PanelRankingBoard::OnSelectBoard(RankingFilterBoardType board)

@@ -90,14 +90,13 @@ void PanelRankingList::OpenRankingBoard(int kind)
         return;
     }
     Forget(Panels().OpenAsync(
-        RankingBoardParam::PanelName, Transitions::SlideUp,
         RankingBoardParam{.TitleText = LabelText(GroupTitles.at(static_cast<std::size_t>(entry->Group))),
                           .TitleColor = GroupTitleColor,
                           .TypeName = LabelText(entry->Label),
                           .RankingType = entry->Kind,
                           .RankingWeekType = WeekType() == 1 ? domain::RankingWeekType::PreviousWeek
                                                              : domain::RankingWeekType::CurrentWeek},
-        PanelOpenOption::Replace));
+        Transitions::SlideUp, PanelOpenOption::Replace));
 }
 
 void PanelRankingList::Back()

@@ -27,9 +27,15 @@ namespace {
 
 namespace Cache = application::ApplicationMemoryCache;
 
-void SlideIn(QString panelName, PanelParam param = {})
+void SlideIn(QString panelName)
 {
-    Forget(Panels().OpenAsync(std::move(panelName), Transitions::SlideIn, std::move(param)));
+    Forget(Panels().OpenAsync(std::move(panelName), Transitions::SlideIn));
+}
+
+template <NamedPanelParam Param>
+void SlideIn(Param param)
+{
+    Forget(Panels().OpenAsync(std::move(param), Transitions::SlideIn));
 }
 
 Task<> OpenItemShop()
@@ -93,13 +99,12 @@ void PanelDashBoard::ShowNews()
 
 void PanelDashBoard::ToQRScan()
 {
-    Forget(Panels().OpenAsync(QRScanParam::PanelName, Panel_QRScan::SlideInAnimationName,
-                              QRScanParam{.User = Cache::LoginUser()}));
+    Forget(Panels().OpenAsync(QRScanParam{.User = Cache::LoginUser()}, Panel_QRScan::SlideInAnimationName));
 }
 
 void PanelDashBoard::ToFriendList()
 {
-    SlideIn(FriendParam::PanelName, FriendParam());
+    SlideIn(FriendParam());
 }
 
 void PanelDashBoard::ToMessages()
@@ -119,8 +124,7 @@ void PanelDashBoard::ToRanking()
 
 void PanelDashBoard::ToMatchHistory()
 {
-    SlideIn(MatchHistoryListParam::PanelName,
-            MatchHistoryListParam{.GameType = domain::HistoryGameType::ZeroOne});
+    SlideIn(MatchHistoryListParam{.GameType = domain::HistoryGameType::ZeroOne});
 }
 
 void PanelDashBoard::ToPlayData()

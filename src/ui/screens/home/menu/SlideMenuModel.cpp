@@ -34,7 +34,7 @@ void SlideMenuModel::ToHelp()
 
 void SlideMenuModel::ToBlockList()
 {
-    Forget(Panels().OpenAsync(BlockListParam::PanelName, Transitions::SlideIn, BlockListParam()));
+    Forget(Panels().OpenAsync(BlockListParam(), Transitions::SlideIn));
 }
 
 QString SlideMenuModel::Version()

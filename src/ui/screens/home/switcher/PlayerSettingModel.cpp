@@ -106,9 +106,9 @@ Task<> PlayerSettingModel::OpenProfileEdit()
             std::make_shared<requests::GetProfile>(Cache::CurrentPlayer()), _lifetime);
     }
     co_await Panels().OpenAsGlobalAsync(
-        PlayerProfileEditParam::PanelName, Transitions::SlideUp,
         PlayerProfileEditParam{.Profile = *profile,
-                               .OnUpdate = Callback(this, &PlayerSettingModel::OnUpdateInfo)});
+                               .OnUpdate = Callback(this, &PlayerSettingModel::OnUpdateInfo)},
+        Transitions::SlideUp);
 }
 
 } // namespace kemu::ui

@@ -92,8 +92,8 @@ Task<> PanelSignIn::CreateAccountAsync()
 void PanelSignIn::ForgotPassword()
 {
     Forget(Panels().OpenAsync(
-        PasswordChangeParam::PanelName, Transitions::SlideIn,
-        PasswordChangeParam{.EmailAddress = InputMailAddress()->Text(), .IsForgetPassword = true}));
+        PasswordChangeParam{.EmailAddress = InputMailAddress()->Text(), .IsForgetPassword = true},
+        Transitions::SlideIn));
 }
 
 } // namespace kemu::ui

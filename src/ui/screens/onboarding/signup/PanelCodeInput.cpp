@@ -28,7 +28,7 @@ Task<> PanelCodeInput::Go2NextStepAsync()
     }
     if (_isVerified) {
         const auto user = co_await AttendedSignInAsync(_session);
-        co_await Panels().OpenAsync(BoardSelectParam::PanelName, {}, BoardSelectParam{.User = user});
+        co_await Panels().OpenAsync(BoardSelectParam{.User = user});
     }
 }
 

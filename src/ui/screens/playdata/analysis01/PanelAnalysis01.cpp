@@ -166,9 +166,8 @@ void PanelAnalysis01::Unbind()
 void PanelAnalysis01::OpenSetting()
 {
     Forget(Panels().OpenAsync(
-        Panel01AnalysisSettingParam::PanelName, Transitions::SlideIn,
         Panel01AnalysisSettingParam{.OnSettingUpdated = Callback(this, &PanelAnalysis01::OnSettingUpdated)},
-        PanelOpenOption::Additive));
+        Transitions::SlideIn, PanelOpenOption::Additive));
 }
 
 void PanelAnalysis01::OpenHitRate()
@@ -177,9 +176,8 @@ void PanelAnalysis01::OpenHitRate()
         return;
     }
     Forget(Panels().OpenAsync(
-        PanelAnalysis01HitRateParam::PanelName, Transitions::SlideIn,
         PanelAnalysis01HitRateParam{.HitRatePerSegments = _analysis->Highest15MissHitSegments},
-        PanelOpenOption::Additive));
+        Transitions::SlideIn, PanelOpenOption::Additive));
 }
 
 void PanelAnalysis01::OpenFinishRate()
@@ -191,14 +189,13 @@ void PanelAnalysis01::OpenFinishRate()
     const auto& fat = _analysis->GameEventsForFatBull;
     const auto& sep = _analysis->GameEventsForSeparateBull;
     Forget(Panels().OpenAsync(
-        PanelAnalysis01FinishRateParam::PanelName, Transitions::SlideIn,
         PanelAnalysis01FinishRateParam{
             .CheckOutTryCountSegments = _analysis->CheckOutTryCountSegments,
             .CheckOutTryCount = separate ? sep.CheckOutTryCount : fat.CheckOutTryCount,
             .CheckOutSuccessCount = separate ? sep.CheckOutSuccessCount : fat.CheckOutSuccessCount,
             .CheckOutSuccessRate = separate ? sep.CheckOutSuccessRate : fat.CheckOutSuccessRate,
         },
-        PanelOpenOption::Additive));
+        Transitions::SlideIn, PanelOpenOption::Additive));
 }
 
 void PanelAnalysis01::ShowHelp(Help help, QPointF position)

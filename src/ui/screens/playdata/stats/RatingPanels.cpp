@@ -44,8 +44,7 @@ void RatingPanel::Back()
 
 void RatingPanel::OpenCalendar() const
 {
-    Forget(Panels().OpenAsGlobalAsync(PanelCalendarParam::PanelName, Transitions::SlideUp,
-                                      PanelCalendarParam{.CalendarType = _calendar}));
+    Forget(Panels().OpenAsGlobalAsync(PanelCalendarParam{.CalendarType = _calendar}, Transitions::SlideUp));
 }
 
 void RatingPanel::OnOpen(const PanelParam& /*param*/)
@@ -73,8 +72,7 @@ void Panel01Game::OpenLatest30()
 
 void Panel01Game::OpenAnalysis() const
 {
-    Forget(Panels().OpenAsGlobalAsync(PanelAnalysis01Param::PanelName, Transitions::SlideUp,
-                                      PanelAnalysis01Param{.Player = CurrentPlayer()}));
+    Forget(Panels().OpenAsGlobalAsync(PanelAnalysis01Param{.Player = CurrentPlayer()}, Transitions::SlideUp));
 }
 
 RatingPanel::Figure Panel01Game::Read(const domain::Player& player, StatsType scale) const
@@ -112,9 +110,8 @@ void PanelCricket::OpenLatest30()
 
 void PanelCricket::OpenAnalysis() const
 {
-    Forget(Panels().OpenAsGlobalAsync(PanelAnalysisCricketParam::PanelName,
-                                      PanelAnalysisCricketParam::SlideUpAnimationName,
-                                      PanelAnalysisCricketParam{.Player = CurrentPlayer()}));
+    Forget(Panels().OpenAsGlobalAsync(PanelAnalysisCricketParam{.Player = CurrentPlayer()},
+                                      PanelAnalysisCricketParam::SlideUpAnimationName));
 }
 
 RatingPanel::Figure PanelCricket::Read(const domain::Player& player, StatsType scale) const

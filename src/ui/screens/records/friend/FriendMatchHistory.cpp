@@ -47,17 +47,16 @@ void FriendMatchHistory::OpenDays(int gameType) const
     if (gameType < 0 || gameType > static_cast<int>(domain::HistoryGameType::Medley)) {
         return;
     }
-    Forget(
-        Panels().OpenAsync(FriendMatchHistoryListParam::PanelName, Transitions::SlideUp,
-                           FriendMatchHistoryListParam{
-                               .Player = _shown, .GameType = static_cast<domain::HistoryGameType>(gameType)},
-                           PanelOpenOption::Replace));
+    Forget(Panels().OpenAsync(
+        FriendMatchHistoryListParam{.Player = _shown,
+                                    .GameType = static_cast<domain::HistoryGameType>(gameType)},
+        Transitions::SlideUp, PanelOpenOption::Replace));
 }
 
 void FriendMatchHistory::Back() const
 {
-    Forget(Panels().OpenAsGlobalAsync(PlayerProfileParam::PanelName, Transitions::SlideUp,
-                                      PlayerProfileParam{.Player = _shown, .RelationShip = _relationShip}));
+    Forget(Panels().OpenAsGlobalAsync(PlayerProfileParam{.Player = _shown, .RelationShip = _relationShip},
+                                      Transitions::SlideUp));
     Forget(Panels().BackAsync(Transitions::SlideDown, true));
 }
 

@@ -118,9 +118,8 @@ Task<> PanelFriendMatchHistoryList::GetMatchData(QString matchId)
     auto match =
         co_await requests::FetchAsync(std::make_shared<requests::MatchesHistoryDetail>(std::move(matchId)));
     co_await Panels().OpenAsync(
-        MatchHistoryDetailParam::PanelName, Transitions::SlideUp,
         MatchHistoryDetailParam{.MatchInfo = std::move(match), .IsDashBoardMatchHistory = false},
-        PanelOpenOption::Replace);
+        Transitions::SlideUp, PanelOpenOption::Replace);
 }
 
 void PanelFriendMatchHistoryList::Back()

@@ -283,9 +283,8 @@ Task<> PanelDashBoardMatchHistoryList::GetMatchData(QString matchId)
     auto match =
         co_await requests::FetchAsync(std::make_shared<requests::MatchesHistoryDetail>(std::move(matchId)));
     co_await Panels().OpenAsync(
-        MatchHistoryDetailParam::PanelName, Transitions::SlideUp,
         MatchHistoryDetailParam{.MatchInfo = std::move(match), .IsDashBoardMatchHistory = true},
-        PanelOpenOption::Replace);
+        Transitions::SlideUp, PanelOpenOption::Replace);
 }
 
 void PanelDashBoardMatchHistoryList::Back()

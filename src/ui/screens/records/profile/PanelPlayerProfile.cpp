@@ -211,9 +211,8 @@ Task<> PanelPlayerProfile::ToChatRoomAsync()
 Task<> PanelPlayerProfile::EnterChatRoom(int roomId)
 {
     Back();
-    co_await Panels().OpenAsGlobalAsync(
-        ChatMessageParam::PanelName, Transitions::SlideUp,
-        ChatMessageParam{.ChatInfo = domain::ChatInfo(_shown, {}, roomId, 0)});
+    co_await Panels().OpenAsGlobalAsync(ChatMessageParam{.ChatInfo = domain::ChatInfo(_shown, {}, roomId, 0)},
+                                        Transitions::SlideUp);
 }
 
 Task<> PanelPlayerProfile::ToEditAsync()
@@ -222,8 +221,8 @@ Task<> PanelPlayerProfile::ToEditAsync()
         co_return;
     }
     co_await Panels().OpenAsGlobalAsync(
-        PlayerProfileEditParam::PanelName, Transitions::SlideUp,
-        PlayerProfileEditParam{.Profile = *_profile, .OnUpdate = Callback(this, &PanelPlayerProfile::Bind)});
+        PlayerProfileEditParam{.Profile = *_profile, .OnUpdate = Callback(this, &PanelPlayerProfile::Bind)},
+        Transitions::SlideUp);
 }
 
 Task<> PanelPlayerProfile::RequestPlayerBlockAsync()
@@ -312,29 +311,25 @@ void PanelPlayerProfile::ToContactUs()
 
 void PanelPlayerProfile::ToCompare()
 {
-    Forget(Panels().OpenAsGlobalAsync(ComparisonParam::PanelName, Transitions::SlideUp,
-                                      ComparisonParam{.Player = _shown}));
+    Forget(Panels().OpenAsGlobalAsync(ComparisonParam{.Player = _shown}, Transitions::SlideUp));
 }
 
 void PanelPlayerProfile::ToMatchHistory()
 {
-    Forget(Panels().OpenAsync(FriendMatchHistoryParam::PanelName, Transitions::SlideUp,
-                              FriendMatchHistoryParam{.Player = _shown, .RelationShip = _lastRelationShip},
-                              PanelOpenOption::Replace));
+    Forget(Panels().OpenAsync(FriendMatchHistoryParam{.Player = _shown, .RelationShip = _lastRelationShip},
+                              Transitions::SlideUp, PanelOpenOption::Replace));
     Back();
 }
 
 void PanelPlayerProfile::OpenZeroOneAnalysis()
 {
-    Forget(Panels().OpenAsGlobalAsync(PanelAnalysis01Param::PanelName, Transitions::SlideUp,
-                                      PanelAnalysis01Param{.Player = _shown}));
+    Forget(Panels().OpenAsGlobalAsync(PanelAnalysis01Param{.Player = _shown}, Transitions::SlideUp));
 }
 
 void PanelPlayerProfile::OpenCricketAnalysis()
 {
-    Forget(Panels().OpenAsGlobalAsync(PanelAnalysisCricketParam::PanelName,
-                                      PanelAnalysisCricketParam::SlideUpAnimationName,
-                                      PanelAnalysisCricketParam{.Player = _shown}));
+    Forget(Panels().OpenAsGlobalAsync(PanelAnalysisCricketParam{.Player = _shown},
+                                      PanelAnalysisCricketParam::SlideUpAnimationName));
 }
 
 } // namespace kemu::ui
