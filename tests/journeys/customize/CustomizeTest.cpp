@@ -45,17 +45,19 @@ TEST_F(Customize, ASetItemIsMarkedAndChosenAtTheNextOpening)
     app.Tap("toCustomizeButton");
     app.Tap("toAwardCustomizeButton");
     ASSERT_EQ(app.Count("buttonSet"), 3);
-    // The default, which Alex does not use for the 180.
-    app.Tap("item[0]/cell");
-    app.Tap("item[0]/buttonSet");
-    EXPECT_EQ(sandbox.CountReceived(SetAward), 1);
+    // Alex uses the default for the 180, and owns the next two.
     EXPECT_FALSE(app.IsEnabled("item[0]/buttonSet"));
+    app.Tap("item[1]/cell");
+    app.Tap("item[1]/buttonSet");
+    EXPECT_EQ(sandbox.CountReceived(SetAward), 1);
+    EXPECT_FALSE(app.IsEnabled("item[1]/buttonSet"));
+    EXPECT_TRUE(app.IsShown("item[1]/selected"));
     EXPECT_EQ(app.Count("selected"), 1);
 
     app.SwipeDown();
     app.Tap("toAwardCustomizeButton");
-    EXPECT_FALSE(app.IsEnabled("item[0]/buttonSet"));
-    EXPECT_TRUE(app.IsEnabled("item[1]/buttonSet"));
+    EXPECT_FALSE(app.IsEnabled("item[1]/buttonSet"));
+    EXPECT_TRUE(app.IsEnabled("item[0]/buttonSet"));
 }
 
 TEST_F(Customize, TheShopBuysAFreeItemAtOnceAndAPricedOneAfterAConfirmation)

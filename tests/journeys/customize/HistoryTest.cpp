@@ -1,4 +1,6 @@
 #include "support/app/Journey.h"
+#include "ui/navigation/PanelLoader.h"
+#include "ui/navigation/PanelManager.h"
 
 namespace kemu::test {
 namespace {
@@ -82,6 +84,21 @@ TEST_F(CoinHistory, AnAccountWithoutPurchasesShowsSoAndPullsNothing)
     EXPECT_TRUE(app.IsShown("emptyState"));
     app.Drag("scroller", {0, -600});
     EXPECT_EQ(sandbox.CountReceived(History), 1);
+}
+
+TEST_F(CoinHistory, DestroyingTheOpenScreenEndsItsFirstPage)
+{
+    ArriveHome();
+    app.Tap("toItemShopButton");
+    sandbox.Hold(History);
+    app.SetWaitsForRequests(false);
+    app.Tap("toPurchaseHistoryButton");
+    ui::Panels().Loader().Load(u"PanelKemuCoinTransitionHistory"_s)->Dispose();
+    app.SetWaitsForRequests(true);
+    EXPECT_EQ(app.DismissMessage(), u"The request was canceled."_s) << "The page's request ends with it.";
+    sandbox.Release();
+    app.Settle();
+    EXPECT_EQ(app.Count("purchase"), 0);
 }
 
 } // namespace

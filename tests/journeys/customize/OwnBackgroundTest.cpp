@@ -32,7 +32,7 @@ TEST_F(OwnBackground, IsPickedCroppedUploadedAndSetAndStaysAfterASwitch)
     app.Tap("buttonCrop");
     EXPECT_FALSE(app.IsShown("buttonSelectImage"));
     EXPECT_EQ(sandbox.CountReceived(Upload), uploads + 1);
-    EXPECT_EQ(app.Count("item[0]/placeholder"), 0) << "The cell shows the photo.";
+    EXPECT_EQ(app.Count("item[0]/placeholder"), 0) << "The own photo's cell, first in the list, shows it.";
 
     app.Tap("item[0]/buttonSet");
     EXPECT_EQ(sandbox.CountReceived(u"SetGameBackground"_s), 1);

@@ -1,4 +1,7 @@
 #include "support/app/Journey.h"
+#include "ui/navigation/PanelLoader.h"
+#include "ui/navigation/PanelManager.h"
+#include "ui/screens/customize/ItemShopPanel.h"
 
 namespace kemu::test {
 namespace {
@@ -78,6 +81,27 @@ TEST_F(Shop, OfTwoQuickTapsTheLastIsShown)
     app.Settle();
     EXPECT_EQ(app.Count("focusedBorder"), 1);
     EXPECT_TRUE(app.IsShown("item[4]/focusedBorder"));
+}
+
+TEST_F(Shop, ASlotOfAnotherShopListsNothingAndAsksNothing)
+{
+    ArriveHome();
+    app.Tap("toItemShopButton");
+    app.Tap("toAwardCustomizeButton");
+    ASSERT_EQ(app.Count("item"), 6);
+    const auto shop = std::dynamic_pointer_cast<ui::ItemShopPanel>(
+        ui::Panels().Loader().Load(ui::PanelAwardItemShop::PanelName));
+    ASSERT_NE(shop, nullptr);
+
+    const int requests = sandbox.CountReceived();
+    Forget(shop->LoadShopItemsAsync(domain::CustomItemKey::HitT20));
+    app.Settle();
+    EXPECT_EQ(sandbox.CountReceived(), requests);
+    EXPECT_EQ(app.Count("item"), 0);
+
+    Forget(shop->LoadShopItemsAsync(domain::CustomItemKey::AwardHatTrick));
+    app.Settle();
+    EXPECT_EQ(sandbox.CountReceived(AwardList), 2) << "Its own slots still list.";
 }
 
 TEST_F(Shop, HelpOpensItsPage)

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <utility>
 
 namespace kemu::test {
 namespace {
@@ -57,6 +58,70 @@ bool IsInCoveredPanel(const QQuickItem* item)
     return false;
 }
 
+/// The view that made `item` as one of its cells, and the cell's index in the view's model.
+struct Cell
+{
+    const QObject* View = nullptr;
+    int Index = -1;
+};
+
+std::optional<Cell> CellOf(QQuickItem& item)
+{
+    QQuickItem* parent = item.parentItem();
+    if (parent == nullptr) {
+        return std::nullopt;
+    }
+    QQuickItem* view = parent->parentItem();
+    if (view != nullptr && view->inherits("QQuickItemView") &&
+        view->property("contentItem").value<QQuickItem*>() == parent) {
+        int index = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, index),
+                                  Q_ARG(qreal, item.x() + (item.width() / 2)),
+                                  Q_ARG(qreal, item.y() + (item.height() / 2)));
+        QQuickItem* cell = nullptr;
+        QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+        return cell == &item ? std::optional(Cell{view, index}) : std::nullopt;
+    }
+    for (QQuickItem* repeater : parent->childItems()) {
+        if (!repeater->inherits("QQuickRepeater")) {
+            continue;
+        }
+        const int count = repeater->property("count").toInt();
+        for (int index = 0; index < count; ++index) {
+            QQuickItem* cell = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt",
+                                      Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+            if (cell == &item) {
+                return Cell{repeater, index};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// The match at `index`: the cell of that model index when every match is a cell of one view, as the
+/// order on screen need not be the model's (a grid with uneven rows); else the match at that place.
+std::vector<QQuickItem*> PickAt(const std::vector<QQuickItem*>& found, std::size_t index)
+{
+    std::vector<std::optional<Cell>> cells;
+    cells.reserve(found.size());
+    for (QQuickItem* item : found) {
+        cells.push_back(CellOf(*item));
+    }
+    const bool oneView = !cells.empty() && std::ranges::all_of(cells, [&](const std::optional<Cell>& cell) {
+        return cell && cell->View == cells.front()->View;
+    });
+    if (!oneView) {
+        return index < found.size() ? std::vector{found[index]} : std::vector<QQuickItem*>();
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (std::cmp_equal(cells[i]->Index, index)) {
+            return {found[i]};
+        }
+    }
+    return {};
+}
+
 std::vector<QQuickItem*> FindStep(const std::vector<QQuickItem*>& parents, const QString& step)
 {
     static const QRegularExpression Syntax(uR"(\A([^[=]+)(?:\[(\d+)\]|=(.*))?\z)"_s);
@@ -82,8 +147,7 @@ std::vector<QQuickItem*> FindStep(const std::vector<QQuickItem*>& parents, const
     if (!parts.hasCaptured(2)) {
         return found;
     }
-    const std::size_t index = parts.captured(2).toUInt();
-    return index < found.size() ? std::vector{found[index]} : std::vector<QQuickItem*>();
+    return PickAt(found, parts.captured(2).toUInt());
 }
 
 struct Axis

@@ -10,8 +10,9 @@ namespace kemu::test {
 /// The shown items beneath `root` that `path` names, in reading order.
 ///
 /// A path is object names joined by "/", each searched at any depth beneath the one before; a panel's name
-/// names the panel. `row[2]` is the third match and `row=Ren` a match that shows the text "Ren". Items of
-/// covered panels count only when no other matches.
+/// names the panel. `row[2]` is the third match in reading order, or, when the matches are cells of one
+/// view, the cell of model index 2; `row=Ren` is a match that shows the text "Ren". Items of covered panels
+/// count only when no other matches.
 std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path);
 
 /// Every text shown in and beneath `item`, in the order of declaration.

@@ -1,6 +1,7 @@
 #include "application/Errors.h"
 #include "domain/customize/BackgroundItems.h"
 #include "domain/customize/VideoItems.h"
+#include "platform/Exception.h"
 #include "support/platform/Waiting.h"
 #include "ui/components/customize/CustomizeCategoryToggleGroup.h"
 #include "ui/components/customize/CustomizeItem.h"
@@ -97,6 +98,19 @@ TEST_F(CategoryToggles, ASelectionTellsTheSlotBeforeAndTheSlotOnShowRaisesNothin
 
     EXPECT_THAT(raised, ElementsAreArray({Selection(u"DBull"_s, u"T20"_s), Selection(u"SBull"_s, u"DBull"_s),
                                           Selection(u"DBull"_s, u"SBull"_s)}));
+}
+
+TEST_F(CategoryToggles, ACategoryWithoutSlotsFailsAndLeavesNoTabOfTheOneBefore)
+{
+    const auto group = Group(Family::Shop);
+    Await(group->Initialize(settings, CustomCategory::HitEffect, CustomItemKey::HitT20));
+    ASSERT_EQ(TabLabels(*group).size(), 3);
+
+    // A category that a newer server may send and this build does not know.
+    const auto unknown = static_cast<CustomCategory>(9);
+    EXPECT_THROW(Await(group->Initialize(settings, unknown, CustomItemKey::HitT20)), NotSupported);
+    EXPECT_TRUE(TabLabels(*group).isEmpty());
+    EXPECT_TRUE(group->Keys().empty());
 }
 
 TEST_F(CategoryToggles, ASlotWithoutATabCannotBeRebound)

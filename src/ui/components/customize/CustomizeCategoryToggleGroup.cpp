@@ -11,6 +11,8 @@ Task<> CustomizeItemCategoryToggleGroup::Initialize(domain::PlayerCustomSettings
                                                     domain::CustomItemKey initialSelectKey)
 {
     const int generation = ++_generation;
+    // The old tabs go first, so that a category without slots leaves none of them.
+    _toggles.Reset({});
     const bool mine = _family == Family::MyItems;
     const std::vector<domain::CustomItemKey> keys =
         mine ? domain::CustomItemKey::GetKeys(category) : domain::CustomItemKey::GetKeysInShop(category);

@@ -54,7 +54,7 @@ public:
 
     /// Makes the category's tabs with `initialSelectKey` on; ends when their thumbnails are shown. The shop's
     /// tabs then raise `OnSelect` for it, so that the shop lists it; the player's own items list it
-    /// themselves. Throws `NotSupported` for a category that has no slots.
+    /// themselves. Throws `NotSupported` for a category that has no slots, with the old tabs gone.
     Task<> Initialize(domain::PlayerCustomSettingsPtr settings, domain::CustomCategory category,
                       domain::CustomItemKey initialSelectKey);
 

@@ -23,62 +23,43 @@ Task<Items> Widen(Task<List> load)
     co_return Items(items.begin(), items.end());
 }
 
-/// How the shop asks for a slot's items.
-struct ShopList
+Task<Items> FetchSounds(Repository& repository, int playerId, CustomItemKey key, std::stop_token token)
 {
-    CustomItemKey Key;
-    Task<Items> (*Fetch)(Repository& repository, int playerId, std::stop_token token);
-};
-
-const std::vector<ShopList>& ShopLists()
-{
-    using R = Repository;
-    using T = std::stop_token;
-    static const std::vector<ShopList> lists{
-        {CustomItemKey::GameBackground01,
-         [](R& r, int id, T t) { return Widen(r.Get01BackgroundItemsAsync(id, t)); }},
-        {CustomItemKey::GameBackgroundCr,
-         [](R& r, int id, T t) { return Widen(r.GetCrBackgroundItemsAsync(id, t)); }},
-        {CustomItemKey::GameBackgroundPractice,
-         [](R& r, int id, T t) { return Widen(r.GetPracticeBackgroundItemsAsync(id, t)); }},
-        {CustomItemKey::AwardTon80, [](R& r, int id, T t) { return Widen(r.GetTon80ItemsAsync(id, t)); }},
-        {CustomItemKey::Award3InTheBed,
-         [](R& r, int id, T t) { return Widen(r.Get3InTheBedItemsAsync(id, t)); }},
-        {CustomItemKey::AwardHatTrick,
-         [](R& r, int id, T t) { return Widen(r.GetHatTrickItemsAsync(id, t)); }},
-        {CustomItemKey::AwardHighTon, [](R& r, int id, T t) { return Widen(r.GetHighTonItemsAsync(id, t)); }},
-        {CustomItemKey::AwardLowTon, [](R& r, int id, T t) { return Widen(r.GetLowTonItemsAsync(id, t)); }},
-        {CustomItemKey::AwardWhiteHorse,
-         [](R& r, int id, T t) { return Widen(r.GetWhiteHorseItemsAsync(id, t)); }},
-        {CustomItemKey::Award3InTheBlack,
-         [](R& r, int id, T t) { return Widen(r.Get3InTheBlackItemsAsync(id, t)); }},
-        {CustomItemKey::SoundSBull,
-         [](R& r, int id, T t) { return Widen(r.GetSBullSoundItemsAsync(id, t)); }},
-        {CustomItemKey::SoundDBull,
-         [](R& r, int id, T t) { return Widen(r.GetDBullSoundItemsAsync(id, t)); }},
-        {CustomItemKey::SoundNormalHit,
-         [](R& r, int id, T t) { return Widen(r.GetNormalHitSoundItemsAsync(id, t)); }},
-        {CustomItemKey::SoundCRHit,
-         [](R& r, int id, T t) { return Widen(r.GetCRHitSoundItemsAsync(id, t)); }},
-        {CustomItemKey::SoundPlayerChange,
-         [](R& r, int id, T t) { return Widen(r.GetPlayerChangeSoundItemsAsync(id, t)); }},
-        {CustomItemKey::HitSBull, [](R& r, int id, T t) { return Widen(r.GetSBullHitItemsAsync(id, t)); }},
-        {CustomItemKey::HitDBull, [](R& r, int id, T t) { return Widen(r.GetDBullHitItemsAsync(id, t)); }},
-        {CustomItemKey::HitT20, [](R& r, int id, T t) { return Widen(r.GetT20HitItemsAsync(id, t)); }},
-    };
-    return lists;
+    if (key == CustomItemKey::SoundSBull || key == CustomItemKey::SoundDBull) {
+        return Widen(repository.GetSpecialHitSoundItemsAsync(playerId, key, std::move(token)));
+    }
+    if (key == CustomItemKey::SoundPlayerChange) {
+        return Widen(repository.GetPlayerChangeSoundItemsAsync(playerId, key, std::move(token)));
+    }
+    return Widen(repository.GetHitSoundItemsAsync(playerId, key, std::move(token)));
 }
 
-Task<Items> FetchShopItems(CustomItemKey key, CustomCategory category, std::stop_token token)
+/// How the shop asks for the list of a slot of the category.
+Task<Items> FetchList(Repository& repository, int playerId, CustomItemKey key, std::stop_token token)
 {
-    const auto& lists = ShopLists();
-    const auto found = std::ranges::find(lists, key, &ShopList::Key);
-    if (found == lists.end() || key.Category != category) {
+    switch (key.Category) {
+    case CustomCategory::GameBackground:
+        return Widen(repository.GetBackgroundItemsAsync(playerId, key, std::move(token)));
+    case CustomCategory::AwardMovie:
+        return Widen(repository.GetAwardItemsAsync(playerId, key, std::move(token)));
+    case CustomCategory::SoundEffect:
+        return FetchSounds(repository, playerId, key, std::move(token));
+    case CustomCategory::HitEffect:
+        return Widen(repository.GetHitEffectItemsAsync(playerId, key, std::move(token)));
+    }
+    throw NotSupported(u"%1 is not support."_s.arg(domain::NameOf(key.Category)));
+}
+
+/// The shop's keys include the sound slot that has no tab of its own.
+Task<Items> FetchShopItems(CustomItemKey key, CustomCategory shopCategory, std::stop_token token)
+{
+    const std::vector<CustomItemKey> keys = CustomItemKey::GetKeys(shopCategory);
+    if (std::ranges::find(keys, key) == keys.end()) {
         co_return Items();
     }
     Repository repository(storage::PpUserSessionRepository::Create());
-    co_return co_await found->Fetch(repository, application::ApplicationMemoryCache::CurrentPlayer()->ID,
-                                    std::move(token));
+    co_return co_await FetchList(repository, application::ApplicationMemoryCache::CurrentPlayer()->ID, key,
+                                 std::move(token));
 }
 
 } // namespace
@@ -136,7 +117,7 @@ Task<> ItemShopPanel::LoadShopItemsAsync(CustomItemKey key)
     const PanelUtility::LoadingScope loading;
     std::optional<Items> items;
     try {
-        items = co_await _load->Track(FetchShopItems(key, key.Category, Lifetime()));
+        items = co_await _load->Track(FetchShopItems(key, _family.Category, Lifetime()));
     } catch (const NotSupported& unsupported) {
         Console::Write(LogType::Warning, unsupported.Message());
         Console::Write(LogType::Warning, u"Contents not ready yet."_s);
@@ -206,11 +187,11 @@ void ItemShopPanel::Close()
 
 // The family.
 
-PanelAwardItemShop::PanelAwardItemShop() : ItemShopPanel({.PanelName = PanelName}) {}
-PanelSoundItemShop::PanelSoundItemShop() : ItemShopPanel({.PanelName = PanelName}) {}
-PanelHitEffectItemShop::PanelHitEffectItemShop() : ItemShopPanel({.PanelName = PanelName}) {}
+PanelAwardItemShop::PanelAwardItemShop() : ItemShopPanel({.Category = CustomCategory::AwardMovie}) {}
+PanelSoundItemShop::PanelSoundItemShop() : ItemShopPanel({.Category = CustomCategory::SoundEffect}) {}
+PanelHitEffectItemShop::PanelHitEffectItemShop() : ItemShopPanel({.Category = CustomCategory::HitEffect}) {}
 PanelBackgroundItemShop::PanelBackgroundItemShop()
-    : ItemShopPanel({.PanelName = PanelName, .HasTabs = false, .PreviewsPictures = true})
+    : ItemShopPanel({.Category = CustomCategory::GameBackground, .HasTabs = false, .PreviewsPictures = true})
 {}
 
 } // namespace kemu::ui

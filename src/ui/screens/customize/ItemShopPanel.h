@@ -15,7 +15,8 @@ namespace kemu::ui {
 /// What sets one category shop apart from the others.
 struct ShopFamily
 {
-    QLatin1StringView PanelName;
+    /// The slots whose lists the shop asks for; any other lists nothing.
+    domain::CustomCategory Category;
     /// Backgrounds have no tabs: the shop lists the slot that it opens with.
     bool HasTabs = true;
     /// Backgrounds preview a picture under a game frame; the others a video and its still.

@@ -209,7 +209,6 @@ void MyItemSelectPanel::Close()
 
 PanelMyAwardItemSelect::PanelMyAwardItemSelect()
     : MyItemSelectPanel({
-          .PanelName = PanelName,
           .Category = CustomCategory::AwardMovie,
           .Keys = {CustomItemKey::AwardTon80, CustomItemKey::Award3InTheBlack, CustomItemKey::Award3InTheBed,
                    CustomItemKey::AwardHatTrick, CustomItemKey::AwardWhiteHorse, CustomItemKey::AwardHighTon,
@@ -219,7 +218,6 @@ PanelMyAwardItemSelect::PanelMyAwardItemSelect()
 
 PanelMySoundItemSelect::PanelMySoundItemSelect()
     : MyItemSelectPanel({
-          .PanelName = PanelName,
           .Category = CustomCategory::SoundEffect,
           .Keys = {CustomItemKey::SoundSBull, CustomItemKey::SoundDBull, CustomItemKey::SoundNormalHit,
                    CustomItemKey::SoundCRHit, CustomItemKey::SoundPlayerChange},
@@ -228,7 +226,6 @@ PanelMySoundItemSelect::PanelMySoundItemSelect()
 
 PanelMyHitEffectItemSelect::PanelMyHitEffectItemSelect()
     : MyItemSelectPanel({
-          .PanelName = PanelName,
           .Category = CustomCategory::HitEffect,
           .Keys = {CustomItemKey::HitT20, CustomItemKey::HitDBull, CustomItemKey::HitSBull},
       })
@@ -236,7 +233,6 @@ PanelMyHitEffectItemSelect::PanelMyHitEffectItemSelect()
 
 PanelMyBackgroundItemSelect::PanelMyBackgroundItemSelect()
     : MyItemSelectPanel({
-          .PanelName = PanelName,
           .Category = CustomCategory::GameBackground,
           .Keys = {CustomItemKey::GameBackground01, CustomItemKey::GameBackgroundCr,
                    CustomItemKey::GameBackgroundPractice},

@@ -17,7 +17,6 @@ namespace kemu::ui {
 /// What sets one my-item screen apart from the others.
 struct MyItemFamily
 {
-    QLatin1StringView PanelName;
     domain::CustomCategory Category;
     /// The slots in the order in which their lists are asked for; the tabs have their own order.
     std::vector<domain::CustomItemKey> Keys;

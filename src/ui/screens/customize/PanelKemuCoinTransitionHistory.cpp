@@ -1,6 +1,7 @@
 #include "ui/screens/customize/PanelKemuCoinTransitionHistory.h"
 
 #include "application/ApplicationMemoryCache.h"
+#include "platform/Cancellation.h"
 #include "requests/Fetch.h"
 #include "requests/shop/CoinHistoryRequests.h"
 #include "ui/components/PanelUtility.h"
@@ -34,15 +35,18 @@ void PanelKemuCoinTransitionHistory::Reload()
     }
 }
 
-Task<> PanelKemuCoinTransitionHistory::LoadFirstPage(std::stop_token token)
+Task<> PanelKemuCoinTransitionHistory::LoadFirstPage(std::stop_token opening)
 {
+    // Its pages end with the opening or with the screen; the page loader keeps the link while it lives.
+    const auto stop = std::make_shared<LinkedStopSource>(std::initializer_list{std::move(opening), Lifetime()});
+    const std::stop_token token = stop->Token();
     // An opening starts empty: nothing of an earlier one shows or pages meanwhile.
     _purchasedHistory.reset();
     _scroller->Clear();
     _load->Reset();
     const int userId = application::ApplicationMemoryCache::LoginUser()->UserId;
     auto request = std::make_shared<requests::GetKemuCoinTransitionHistory>(
-        userId, PageSize, [userId, token](std::optional<QString> cursor) {
+        userId, PageSize, [userId, token, stop](std::optional<QString> cursor) {
             return requests::FetchAsync(std::make_shared<requests::GetKemuCoinTransitionHistoryNextPage>(
                                             userId, PageSize, std::move(cursor)),
                                         token);

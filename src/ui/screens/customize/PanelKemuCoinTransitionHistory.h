@@ -36,7 +36,7 @@ protected:
 private:
     using History = PageableListWithStringCursor<domain::KemuCoinPurchaseEvent>;
 
-    Task<> LoadFirstPage(std::stop_token token);
+    Task<> LoadFirstPage(std::stop_token opening);
     /// One page at a time: a pull while one loads is ignored.
     Task<> LoadNextPage();
 
