@@ -6,6 +6,9 @@
 namespace kemu::test {
 namespace {
 
+const QString AwardList = u"GetAwardMovieItemsInStore"_s;
+const QString History = u"GetKemuCoinPurchaseHistory"_s;
+
 class Customize : public Screenshots
 {
 protected:
@@ -17,39 +20,93 @@ protected:
         Forget(usecases::BroltServiceInitializer::StartAsync());
         app.Settle();
     }
+
+    /// From a menu, each category's screen with the data of its first slot.
+    void ShootEachCategory()
+    {
+        for (const char* button : {"toBackgroundCustomizeButton", "toAwardCustomizeButton",
+                                   "toSoundEffectCustomizeButton", "toHitEffectCustomizeButton"}) {
+            app.Tap(button);
+            Shoot();
+            app.SwipeDown();
+        }
+    }
 };
 
 TEST_F(Customize, MyItems)
 {
     app.Tap("toCustomizeButton");
     Shoot();
-    app.Tap("toBackgroundCustomizeButton");
-    Shoot();
-    app.SwipeDown();
+    // The background screen shows the own photo's cell empty: Alex has uploaded none.
+    ShootEachCategory();
+}
+
+// The default item is always among the player's own, so a my-item screen is never empty.
+TEST_F(Customize, MyItemsLoadingAndFailedButNeverEmpty)
+{
+    app.Tap("toCustomizeButton");
+    sandbox.Hold(AwardList);
+    app.SetWaitsForRequests(false);
     app.Tap("toAwardCustomizeButton");
-    Shoot();
+    app.WaitFor("PanelMyAwardItemSelect");
+    app.Advance(1s);
+    ShootBeneath(u"PanelMyAwardItemSelect"_s, u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    app.SwipeDown();
+
+    sandbox.Fail(AwardList, u"RDBError"_s);
+    app.Tap("toAwardCustomizeButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
 }
 
 TEST_F(Customize, Shops)
 {
     app.Tap("toItemShopButton");
     Shoot();
-    app.Tap("toBackgroundCustomizeButton");
-    Shoot();
-    app.SwipeDown();
+    ShootEachCategory();
+}
+
+TEST_F(Customize, ShopLoadingEmptyAndFailed)
+{
+    app.Tap("toItemShopButton");
+    sandbox.Hold(AwardList);
+    app.SetWaitsForRequests(false);
     app.Tap("toAwardCustomizeButton");
-    Shoot();
+    app.WaitFor("PanelAwardItemShop");
+    app.Advance(1s);
+    ShootBeneath(u"PanelAwardItemShop"_s, u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+
     for (int id = 501; id <= 506; ++id) {
         sandbox.Control(u"changeItem"_s, {{"id", id}, {"slots", Json::array()}});
     }
     app.Tap("toggle=HAT");
     Shoot(u"empty"_s);
-    sandbox.Fail(u"GetAwardMovieItemsInStore"_s, u"RDBError"_s);
+    sandbox.Fail(AwardList, u"RDBError"_s);
     app.Tap("toggle=HTN");
     app.DismissMessage();
     Shoot(u"failed"_s);
+}
+
+// The coin shop loads nothing of its own: its six packs are always there, and only a purchase waits.
+TEST_F(Customize, CoinShopAndItsPurchaseButNeverEmpty)
+{
+    app.Tap("toItemShopButton");
     app.Tap("kemuCoinButton");
     Shoot();
+    sandbox.Hold(u"PurchaseKemuCoinAtPlayStore"_s);
+    app.SetWaitsForRequests(false);
+    app.Tap("product=110 KemuCoin");
+    app.Advance(1s);
+    ShootBeneath(u"PanelKemuCoinShop"_s, u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.DismissMessage();
 }
 
 TEST_F(Customize, CoinHistory)
@@ -57,6 +114,53 @@ TEST_F(Customize, CoinHistory)
     app.Tap("toItemShopButton");
     app.Tap("toPurchaseHistoryButton");
     Shoot();
+}
+
+TEST_F(Customize, CoinHistoryLoadingEmptyAndFailed)
+{
+    app.Tap("toItemShopButton");
+    sandbox.Hold(History);
+    app.SetWaitsForRequests(false);
+    app.Tap("toPurchaseHistoryButton");
+    app.Advance(1s);
+    ShootBeneath(u"PanelKemuCoinTransitionHistory"_s, u"loading"_s);
+    sandbox.Release();
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    app.SwipeDown();
+
+    sandbox.Fail(History, u"RDBError"_s);
+    app.Tap("toPurchaseHistoryButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
+    app.SwipeDown();
+
+    sandbox.AnswerData(History, {{"kemucoin_purchase_history",
+                                  {{"totalCount", 0},
+                                   {"pageInfo", {{"endCursor", nullptr}, {"hasNextPage", false}}},
+                                   {"edges", Json::array()}}}});
+    app.Tap("toPurchaseHistoryButton");
+    Shoot(u"empty"_s);
+}
+
+/// Before the store has started, the packs cannot read their titles and prices.
+class CustomizeWithoutStore : public Screenshots
+{
+protected:
+    CustomizeWithoutStore()
+    {
+        Service<IStore>::Provide(std::make_shared<LocalStore>());
+        ArriveHome();
+        SelectLanguage();
+    }
+};
+
+TEST_F(CustomizeWithoutStore, CoinShopFailed)
+{
+    app.Tap("toItemShopButton");
+    app.Tap("kemuCoinButton");
+    app.DismissMessage();
+    Shoot(u"failed"_s);
 }
 
 } // namespace

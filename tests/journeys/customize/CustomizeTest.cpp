@@ -26,6 +26,10 @@ TEST_F(Customize, EachScreenOpensWithTheItemInUseAndSwitchesSlotsWithoutAsking)
         EXPECT_EQ(sandbox.CountReceived(Settings), settingsBefore + 1) << "Every opening asks anew.";
         EXPECT_EQ(app.Count("item"), cells) << panel.toStdString();
         EXPECT_EQ(app.Count("selected"), 1) << panel.toStdString();
+        for (int i = 1; i < cells; ++i) {
+            EXPECT_EQ(app.Item(u"item[%1]"_s.arg(i)).size(), app.Item("item[0]").size())
+                << "The cells of a grid are one size, the empty own photo's too. " << panel.toStdString();
+        }
 
         const int requests = sandbox.CountReceived();
         app.Tap("toggle[1]");

@@ -1,5 +1,6 @@
 #include "application/ApplicationMemoryCache.h"
 #include "support/app/Journey.h"
+#include "support/ui/ItemQuery.h"
 #include "ui/components/display/DateTimeExtensions.h"
 #include "ui/kit/theme/Palette.h"
 
@@ -29,6 +30,13 @@ protected:
     void WaitForMarks()
     {
         app.WaitUntil([&] { return MarkedDays(u"check"_s) + MarkedDays(u"cross"_s) > 0; });
+    }
+
+    /// The title of the month at the top of the list on screen.
+    QString TopMonth()
+    {
+        const auto months = FindItems(*app.Window().contentItem(), u"calendar");
+        return months.empty() ? QString() : TextsOf(*months.front()).value(0);
     }
 
     QQuickItem& Month(int monthsAgo)
@@ -61,7 +69,7 @@ TEST_F(Calendar, OpensOnThisMonthAndMarksAlexsDays)
 {
     ArriveHome();
     OpenCalendar("button01");
-    EXPECT_EQ(app.Texts("calendar[0]").at(0), MonthTitle(0)) << "This month is at the top.";
+    EXPECT_EQ(TopMonth(), MonthTitle(0)) << "This month is at the top.";
     WaitForMarks();
     const QVariantMap today =
         Days()
@@ -80,10 +88,10 @@ TEST_F(Calendar, OpensOnThisMonthAndMarksAlexsDays)
     EXPECT_EQ(rows, 16);
     QMetaObject::invokeMethod(&app.Item("calendarList"), "positionViewAtBeginning");
     app.Settle();
-    EXPECT_EQ(app.Texts("calendar[0]").at(0), MonthTitle(12));
+    EXPECT_EQ(TopMonth(), MonthTitle(12));
     app.Drag("calendarList", {0, 300});
     EXPECT_EQ(app.Item("calendarList").property("count").toInt(), 28);
-    EXPECT_EQ(app.Texts("calendar[0]").at(0), MonthTitle(12)) << "The former first month stays at the top.";
+    EXPECT_EQ(TopMonth(), MonthTitle(12)) << "The former first month stays at the top.";
     app.SwipeDown();
     EXPECT_EQ(app.FrontPanel(), u"Panel01Game"_s);
 }

@@ -4,7 +4,7 @@ import Kemu.Components
 import Kemu.Kit
 
 // An owned item: a tap previews it, the button makes it the one in use. The own background picks a photo
-// until it has one.
+// until it has one, and cannot be set before.
 ColumnLayout {
     id: root
 
@@ -28,7 +28,40 @@ ColumnLayout {
                 anchors.fill: parent
                 image: root.cell.thumbnail
                 hasImage: root.cell.hasThumbnail
-                placeholderIcon: root.empty ? "add_photo_alternate" : "image"
+                showsPlaceholder: !root.empty
+            }
+
+            // The empty face picks a photo inside the square, so that the cell is as tall as the others.
+            TapArea {
+                objectName: "buttonSelectImage"
+                anchors.fill: parent
+                visible: root.empty
+                padding: Theme.space4
+                radius: Theme.radiusSmall
+                text: Strings.label.SelectImage
+                onClicked: root.upload.SelectImage()
+
+                contentItem: Item {
+                    Column {
+                        anchors.centerIn: parent
+                        width: parent.width
+                        spacing: Theme.space4
+
+                        Icon {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            name: "add_photo_alternate"
+                            size: Theme.iconSizeLarge
+                            color: Theme.textSecondary
+                        }
+
+                        CaptionText {
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            text: Strings.label.SelectImage
+                            Accessible.ignored: true
+                        }
+                    }
+                }
             }
 
             Rectangle {
@@ -82,24 +115,14 @@ ColumnLayout {
         }
     }
 
+    // Without a photo there is nothing to set yet.
     SecondaryButton {
         objectName: "buttonSet"
         Layout.fillWidth: true
         compact: true
         horizontalPadding: Theme.space4
-        visible: !root.empty
-        enabled: root.cell.canSet && !root.cell.selectedShown
+        enabled: !root.empty && root.cell.canSet && !root.cell.selectedShown
         text: Strings.label.SET
         onClicked: root.cell.Set()
-    }
-
-    SecondaryButton {
-        objectName: "buttonSelectImage"
-        Layout.fillWidth: true
-        compact: true
-        horizontalPadding: Theme.space4
-        visible: root.empty
-        text: Strings.label.SelectImage
-        onClicked: root.upload.SelectImage()
     }
 }

@@ -7,7 +7,7 @@ Rectangle {
 
     property var image
     property bool hasImage: false
-    property string placeholderIcon: "image"
+    property bool showsPlaceholder: true
 
     color: Theme.fill
     radius: Theme.radiusSmall
@@ -25,8 +25,8 @@ Rectangle {
     Icon {
         objectName: "placeholder"
         anchors.centerIn: parent
-        visible: !root.hasImage
-        name: root.placeholderIcon
+        visible: root.showsPlaceholder && !root.hasImage
+        name: "image"
         size: Theme.iconSizeLarge
         color: Theme.textDisabled
     }

@@ -23,7 +23,7 @@ SheetLayout {
 
                 objectName: "product"
                 model: modelData
-                divider: index < 5
+                divider: index < root.panel.products.length - 1
             }
         }
     }
