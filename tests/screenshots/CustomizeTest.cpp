@@ -49,6 +49,8 @@ TEST_F(Customize, MyItemsLoadingAndFailedButNeverEmpty)
     app.SetWaitsForRequests(false);
     app.Tap("toAwardCustomizeButton");
     app.WaitFor("PanelMyAwardItemSelect");
+    // The tabs show their items before the lists are asked for.
+    app.WaitFor("PanelLoadingModal");
     app.Advance(1s);
     ShootBeneath(u"PanelMyAwardItemSelect"_s, u"loading"_s);
     sandbox.Release();

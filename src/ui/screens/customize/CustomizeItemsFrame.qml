@@ -87,6 +87,8 @@ ScreenLayout {
             LoadStateView {
                 anchors.fill: parent
                 load: root.load
+                // The loading indicator covers the screen while it loads.
+                showsLoading: false
                 emptyIcon: root.emptyIcon
                 emptyText: root.emptyText
                 failedText: root.failedText

@@ -21,6 +21,8 @@ ScreenLayout {
     LoadStateView {
         anchors.fill: parent
         load: root.panel.load
+        // The loading indicator covers the screen while it loads.
+        showsLoading: false
         emptyIcon: "receipt_long"
         emptyText: Strings.message.ui_NoCoinPurchases
         onRetry: root.panel.Reload()
