@@ -14,104 +14,57 @@ ColumnLayout {
 
     spacing: Theme.space4
 
-    TapArea {
-        objectName: "cell"
-        Layout.fillWidth: true
-        Layout.preferredHeight: width
-        padding: 0
-        radius: Theme.radiusSmall
-        text: Strings.label.ui_Preview
+    CustomizeCellFace {
+        image: root.cell.thumbnail
+        hasImage: root.cell.hasThumbnail
+        showsPlaceholder: !root.empty
+        focusedShown: root.cell.focusedShown
+        borderShown: root.cell.borderShown
+        markShown: root.cell.selectedShown
         onClicked: root.empty ? root.upload.SelectImage() : root.cell.Tap()
 
-        contentItem: Item {
-            CustomizeThumbnail {
-                anchors.fill: parent
-                image: root.cell.thumbnail
-                hasImage: root.cell.hasThumbnail
-                showsPlaceholder: !root.empty
-            }
+        // The empty face picks a photo inside the square, so that the cell is as tall as the others.
+        TapArea {
+            objectName: "buttonSelectImage"
+            anchors.fill: parent
+            visible: root.empty
+            padding: Theme.space4
+            radius: Theme.radiusSmall
+            text: Strings.label.SelectImage
+            onClicked: root.upload.SelectImage()
 
-            // The empty face picks a photo inside the square, so that the cell is as tall as the others.
-            TapArea {
-                objectName: "buttonSelectImage"
-                anchors.fill: parent
-                visible: root.empty
-                padding: Theme.space4
-                radius: Theme.radiusSmall
-                text: Strings.label.SelectImage
-                onClicked: root.upload.SelectImage()
+            contentItem: Item {
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width
+                    spacing: Theme.space4
 
-                contentItem: Item {
-                    Column {
-                        anchors.centerIn: parent
+                    Icon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: "add_photo_alternate"
+                        size: Theme.iconSizeLarge
+                        color: Theme.textSecondary
+                    }
+
+                    CaptionText {
                         width: parent.width
-                        spacing: Theme.space4
-
-                        Icon {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            name: "add_photo_alternate"
-                            size: Theme.iconSizeLarge
-                            color: Theme.textSecondary
-                        }
-
-                        CaptionText {
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            text: Strings.label.SelectImage
-                            Accessible.ignored: true
-                        }
+                        horizontalAlignment: Text.AlignHCenter
+                        text: Strings.label.SelectImage
+                        Accessible.ignored: true
                     }
                 }
             }
+        }
 
-            Rectangle {
-                objectName: "focused"
-                anchors.fill: parent
-                visible: root.cell.focusedShown
-                radius: Theme.radiusSmall
-                color: Theme.scrim
-                opacity: 0.3
-            }
-
-            Rectangle {
-                objectName: "border"
-                anchors.fill: parent
-                visible: root.cell.borderShown
-                radius: Theme.radiusSmall
-                color: "transparent"
-                border.color: Theme.link
-                border.width: Theme.focusWidth
-            }
-
-            Rectangle {
-                objectName: "selected"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: Theme.space4
-                width: Theme.iconSize
-                height: width
-                radius: width / 2
-                visible: root.cell.selectedShown
-                color: Theme.action
-
-                Icon {
-                    anchors.centerIn: parent
-                    name: "check"
-                    size: Theme.iconSizeSmall
-                    color: Theme.textOnAction
-                }
-            }
-
-            IconButton {
-                objectName: "buttonChangeImage"
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                visible: root.upload !== null && root.upload.changeButtonShown
-                color: Theme.scrim
-                iconName: "photo_library"
-                text: Strings.label.SelectImage
-                onClicked: root.upload.SelectImage()
-            }
+        IconButton {
+            objectName: "buttonChangeImage"
+            anchors.bottom: parent.bottom
+            anchors.right: parent.right
+            visible: root.upload !== null && root.upload.changeButtonShown
+            color: Theme.scrim
+            iconName: "photo_library"
+            text: Strings.label.SelectImage
+            onClicked: root.upload.SelectImage()
         }
     }
 

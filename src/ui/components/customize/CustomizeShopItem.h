@@ -2,7 +2,7 @@
 
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
-#include "ui/components/customize/CustomizePreview.h"
+#include "ui/components/customize/ShowPreview.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
 
 #include <QImage>

@@ -11,68 +11,23 @@ ColumnLayout {
 
     spacing: Theme.space4
 
-    TapArea {
-        objectName: "cell"
-        Layout.fillWidth: true
-        Layout.preferredHeight: width
-        padding: 0
-        radius: Theme.radiusSmall
-        text: Strings.label.ui_Preview
+    CustomizeCellFace {
+        image: root.cell.thumbnail
+        hasImage: root.cell.hasThumbnail
+        focusedShown: root.cell.focusedShown
+        borderShown: root.cell.borderShown
+        borderName: "focusedBorder"
+        markShown: root.cell.purchasedShown
+        markName: "purchased"
         onClicked: root.cell.Tap()
 
-        contentItem: Item {
-            CustomizeThumbnail {
-                anchors.fill: parent
-                image: root.cell.thumbnail
-                hasImage: root.cell.hasThumbnail
-            }
-
-            Rectangle {
-                objectName: "focused"
-                anchors.fill: parent
-                visible: root.cell.focusedShown
-                radius: Theme.radiusSmall
-                color: Theme.scrim
-                opacity: 0.3
-            }
-
-            Rectangle {
-                objectName: "focusedBorder"
-                anchors.fill: parent
-                visible: root.cell.borderShown
-                radius: Theme.radiusSmall
-                color: "transparent"
-                border.color: Theme.link
-                border.width: Theme.focusWidth
-            }
-
-            Badge {
-                objectName: "newLabel"
-                anchors.top: parent.top
-                anchors.left: parent.left
-                anchors.margins: Theme.space4
-                visible: root.cell.isNew
-                text: Strings.label.NEW
-            }
-
-            Rectangle {
-                objectName: "purchased"
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: Theme.space4
-                width: Theme.iconSize
-                height: width
-                radius: width / 2
-                visible: root.cell.purchasedShown
-                color: Theme.action
-
-                Icon {
-                    anchors.centerIn: parent
-                    name: "check"
-                    size: Theme.iconSizeSmall
-                    color: Theme.textOnAction
-                }
-            }
+        Badge {
+            objectName: "newLabel"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: Theme.space4
+            visible: root.cell.isNew
+            text: Strings.label.NEW
         }
     }
 

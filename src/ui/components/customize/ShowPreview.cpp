@@ -1,4 +1,4 @@
-#include "ui/components/customize/CustomizePreview.h"
+#include "ui/components/customize/ShowPreview.h"
 
 #include "domain/customize/BackgroundItems.h"
 #include "domain/customize/VideoItems.h"
