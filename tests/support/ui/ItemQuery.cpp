@@ -89,8 +89,7 @@ std::optional<Cell> CellOf(QQuickItem& item)
         const int count = repeater->property("count").toInt();
         for (int index = 0; index < count; ++index) {
             QQuickItem* cell = nullptr;
-            QMetaObject::invokeMethod(repeater, "itemAt",
-                                      Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, index));
             if (cell == &item) {
                 return Cell{repeater, index};
             }

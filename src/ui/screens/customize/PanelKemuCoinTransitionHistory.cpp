@@ -38,7 +38,8 @@ void PanelKemuCoinTransitionHistory::Reload()
 Task<> PanelKemuCoinTransitionHistory::LoadFirstPage(std::stop_token opening)
 {
     // Its pages end with the opening or with the screen; the page loader keeps the link while it lives.
-    const auto stop = std::make_shared<LinkedStopSource>(std::initializer_list{std::move(opening), Lifetime()});
+    const auto stop =
+        std::make_shared<LinkedStopSource>(std::initializer_list{std::move(opening), Lifetime()});
     const std::stop_token token = stop->Token();
     // An opening starts empty: nothing of an earlier one shows or pages meanwhile.
     _purchasedHistory.reset();
