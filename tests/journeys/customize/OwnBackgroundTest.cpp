@@ -33,6 +33,8 @@ TEST_F(OwnBackground, IsPickedCroppedUploadedAndSetAndStaysAfterASwitch)
     EXPECT_FALSE(app.IsShown("buttonSelectImage"));
     EXPECT_EQ(sandbox.CountReceived(Upload), uploads + 1);
     EXPECT_EQ(app.Count("item[0]/placeholder"), 0) << "The own photo's cell, first in the list, shows it.";
+    app.Tap("item[0]/cell");
+    ASSERT_TRUE(app.IsShown("item[0]/buttonChangeImage")) << "Only the own photo's cell offers another.";
 
     app.Tap("item[0]/buttonSet");
     EXPECT_EQ(sandbox.CountReceived(u"SetGameBackground"_s), 1);
