@@ -3,6 +3,7 @@
 #include "foundation/localization/LocalizedString.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
+#include "support/ui/ItemQuery.h"
 
 #include <limits>
 
@@ -64,9 +65,9 @@ protected:
     {
         const QQuickItem& list = app.Item("PanelChatMessage/messages");
         const QRectF view = list.mapRectToScene(QRectF(0, 0, list.width(), list.height()));
-        for (int index = 0; index < app.Count("PanelChatMessage/line"); ++index) {
-            const QQuickItem& line = app.Item(u"PanelChatMessage/line[%1]"_s.arg(index));
-            if (line.mapRectToScene(QRectF(0, 0, line.width(), line.height())).intersects(view)) {
+        // Each line on show, whatever its place in the list.
+        for (const QQuickItem* line : FindItems(*app.Window().contentItem(), u"PanelChatMessage/line")) {
+            if (line->mapRectToScene(QRectF(0, 0, line->width(), line->height())).intersects(view)) {
                 return true;
             }
         }
@@ -152,21 +153,28 @@ TEST_F(NarrowChatMessages, EachTimeStaysUnderTheOuterEdgeOfItsOwnBubbleAfterScro
     }
     const qreal windowWidth = app.Window().width();
     int checked = 0;
-    for (int index = 0; index < app.Count("PanelChatMessage/line"); ++index) {
-        const QString line = u"PanelChatMessage/line[%1]"_s.arg(index);
-        if (app.IsShown(line + u"/dateSeparator"_s)) {
+    // Each line on show, whatever its place in the list.
+    for (QQuickItem* line : FindItems(*app.Window().contentItem(), u"PanelChatMessage/line")) {
+        const auto part = [line](QStringView name) {
+            const auto found = FindItems(*line, name);
+            return found.size() == 1 ? found.front() : nullptr;
+        };
+        if (part(u"dateSeparator") != nullptr) {
             continue;
         }
-        const bool mine = app.IsShown(line + u"/myMessage"_s);
-        const QQuickItem& bubble = app.Item(line + (mine ? u"/myMessage"_s : u"/theirMessage"_s));
-        const QQuickItem& time = app.Item(line + u"/messageTime"_s);
-        const QRectF bubbleRect = bubble.mapRectToScene(QRectF(0, 0, bubble.width(), bubble.height()));
-        const QRectF timeRect = time.mapRectToScene(QRectF(0, 0, time.width(), time.height()));
-        EXPECT_DOUBLE_EQ(timeRect.top(), bubbleRect.bottom()) << line.toStdString();
+        const bool mine = part(u"myMessage") != nullptr;
+        const QQuickItem* bubble = part(mine ? u"myMessage" : u"theirMessage");
+        const QQuickItem* time = part(u"messageTime");
+        ASSERT_NE(bubble, nullptr);
+        ASSERT_NE(time, nullptr);
+        const std::string text = TextsOf(*line).join(u" | "_s).toStdString();
+        const QRectF bubbleRect = bubble->mapRectToScene(QRectF(0, 0, bubble->width(), bubble->height()));
+        const QRectF timeRect = time->mapRectToScene(QRectF(0, 0, time->width(), time->height()));
+        EXPECT_DOUBLE_EQ(timeRect.top(), bubbleRect.bottom()) << text;
         if (mine) {
-            EXPECT_DOUBLE_EQ(timeRect.right(), bubbleRect.right()) << line.toStdString();
+            EXPECT_DOUBLE_EQ(timeRect.right(), bubbleRect.right()) << text;
         } else {
-            EXPECT_DOUBLE_EQ(timeRect.left(), bubbleRect.left()) << line.toStdString();
+            EXPECT_DOUBLE_EQ(timeRect.left(), bubbleRect.left()) << text;
         }
         EXPECT_GE(timeRect.left(), 0);
         EXPECT_LE(timeRect.right(), windowWidth);
