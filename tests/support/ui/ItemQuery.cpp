@@ -182,7 +182,9 @@ QStringList TextsOf(const QQuickItem& item)
     QStringList texts;
     const auto collect = [&](const QQuickItem& each) {
         const bool drawsText = each.inherits("QQuickText") || IsEditor(each);
-        const QString text = drawsText ? each.property("text").toString() : QString();
+        // As a reader sees it: a zero-width space only marks where a line may break.
+        QString text = drawsText ? each.property("text").toString() : QString();
+        text.remove(QChar(0x200B));
         // Icons are characters of a font's private-use area.
         if (!text.isEmpty() && QChar::category(text.toUcs4().front()) != QChar::Other_PrivateUse) {
             texts.append(text);

@@ -30,4 +30,18 @@ qreal Typeface::WidestWord(const QString& text, int pixelSize, int weight) const
     return widest;
 }
 
+QString Typeface::BreakableAddress(const QString& address)
+{
+    QString breakable;
+    breakable.reserve(address.size() + address.size() / 4);
+    for (qsizetype index = 0; index < address.size(); ++index) {
+        const QChar each = address[index];
+        if (index > 0 && (each == u'@' || each == u'.')) {
+            breakable.append(QChar(0x200B));
+        }
+        breakable.append(each);
+    }
+    return breakable;
+}
+
 } // namespace kemu::ui

@@ -22,6 +22,10 @@ public:
 
     /// The width of the longest stretch of `text` that a line can't break, such as a word.
     Q_INVOKABLE qreal WidestWord(const QString& text, int pixelSize, int weight) const;
+
+    /// `address` with a place to break a line before each "@" and ".", so that a long e-mail address wraps
+    /// between its parts rather than inside a name. For showing only: the marks are zero-width spaces.
+    Q_INVOKABLE static QString BreakableAddress(const QString& address);
 };
 
 } // namespace kemu::ui

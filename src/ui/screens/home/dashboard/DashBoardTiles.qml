@@ -56,6 +56,9 @@ GridLayout {
     }
 
     component Tile: MenuTile {
+        // Whole pixels, so that the three columns of the grid come out equally wide; the pixel or two
+        // left over stays at the right edge.
+        Layout.maximumWidth: Math.floor((parent.width - 2 * Theme.space12) / 3)
         Layout.fillHeight: true
         Layout.preferredHeight: Theme.avatarSizeLarge
     }
