@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "support/platform/Folders.h"
+#include "support/ui/ItemQuery.h"
 #include "ui/navigation/PanelFrame.h"
 
 #include <QFile>
@@ -77,25 +78,6 @@ QString FileOf(const QQuickItem& item)
 {
     const QQmlContext* context = qmlContext(&item);
     return context == nullptr ? QString() : context->baseUrl().fileName();
-}
-
-/// A cell that waits to be reused is not drawn, but still says that it is visible.
-bool IsPooled(const QQuickItem& item)
-{
-    QQuickItem* view = item.parentItem() == nullptr ? nullptr : item.parentItem()->parentItem();
-    if (view == nullptr || !view->inherits("QQuickListView") || !view->property("reuseItems").toBool()) {
-        return false;
-    }
-    const auto part = [view](const char* name) { return view->property(name).value<QQuickItem*>(); };
-    if (item.parentItem() != part("contentItem") || &item == part("headerItem") ||
-        &item == part("footerItem")) {
-        return false;
-    }
-    QQuickItem* cell = nullptr;
-    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, cell),
-                              Q_ARG(qreal, item.x() + item.width() / 2),
-                              Q_ARG(qreal, item.y() + item.height() / 2));
-    return cell != &item;
 }
 
 /// A shown item, with what its ancestors do to it.

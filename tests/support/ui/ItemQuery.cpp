@@ -18,25 +18,6 @@ bool IsEditor(const QQuickItem& item)
     return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
 }
 
-/// A cell that waits to be reused is not drawn, but still says that it is visible.
-bool IsPooled(const QQuickItem& item)
-{
-    QQuickItem* view = item.parentItem()->parentItem();
-    if (view == nullptr || !view->inherits("QQuickListView") || !view->property("reuseItems").toBool()) {
-        return false;
-    }
-    const auto part = [view](const char* name) { return view->property(name).value<QQuickItem*>(); };
-    if (item.parentItem() != part("contentItem") || &item == part("headerItem") ||
-        &item == part("footerItem")) {
-        return false;
-    }
-    QQuickItem* cell = nullptr;
-    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, cell),
-                              Q_ARG(qreal, item.x() + item.width() / 2),
-                              Q_ARG(qreal, item.y() + item.height() / 2));
-    return cell != &item;
-}
-
 /// Calls `visit` for every shown item beneath `parent`.
 void ForEachShown(const QQuickItem& parent, const std::function<void(QQuickItem&)>& visit)
 {
@@ -167,6 +148,24 @@ void ScrollAlong(QQuickItem& view, const Axis& axis, qreal start, qreal length, 
 }
 
 } // namespace
+
+bool IsPooled(const QQuickItem& item)
+{
+    QQuickItem* view = item.parentItem() == nullptr ? nullptr : item.parentItem()->parentItem();
+    if (view == nullptr || !view->inherits("QQuickListView") || !view->property("reuseItems").toBool()) {
+        return false;
+    }
+    const auto part = [view](const char* name) { return view->property(name).value<QQuickItem*>(); };
+    if (item.parentItem() != part("contentItem") || &item == part("headerItem") ||
+        &item == part("footerItem")) {
+        return false;
+    }
+    QQuickItem* cell = nullptr;
+    QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem*, cell),
+                              Q_ARG(qreal, item.x() + item.width() / 2),
+                              Q_ARG(qreal, item.y() + item.height() / 2));
+    return cell != &item;
+}
 
 std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path)
 {
