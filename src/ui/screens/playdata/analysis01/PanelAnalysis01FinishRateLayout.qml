@@ -10,6 +10,8 @@ ScreenLayout {
     id: root
 
     required property PanelAnalysis01FinishRate panel
+    readonly property list<string> headings: [Strings.label.Target, Strings.label.Chance, Strings.label.Success,
+        Strings.label.SuccessRate]
 
     // A total: a figure over its label.
     component Total: ColumnLayout {
@@ -35,16 +37,20 @@ ScreenLayout {
         }
     }
 
+    // A cell of the table. A heading breaks between its words; every line keeps each column as wide as the
+    // longest word of its heading, so that the columns line up.
     component Cell: BodyText {
         property bool isHeader
+        property string heading
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.minimumWidth: Math.ceil(Theme.typeface.WidestWord(heading, Theme.sizeSmall, Font.Normal))
         size: isHeader ? Theme.sizeSmall : Theme.sizeBody
         color: isHeader ? Theme.textSecondary : Theme.textPrimary
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.NoWrap
-        fontSizeMode: Text.HorizontalFit
+        wrapMode: isHeader ? Text.WordWrap : Text.NoWrap
+        fontSizeMode: isHeader ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: Theme.sizeFittedMinimum
     }
 
@@ -73,21 +79,25 @@ ScreenLayout {
             isHeader: line.isHeader
             weight: line.isHeader ? Font.Normal : Font.DemiBold
             horizontalAlignment: Text.AlignLeft
+            heading: root.headings[0]
             text: line.cells[0]
         }
 
         Cell {
             isHeader: line.isHeader
+            heading: root.headings[1]
             text: line.cells[1]
         }
 
         Cell {
             isHeader: line.isHeader
+            heading: root.headings[2]
             text: line.cells[2]
         }
 
         Cell {
             isHeader: line.isHeader
+            heading: root.headings[3]
             text: line.cells[3]
         }
     }
@@ -145,7 +155,7 @@ ScreenLayout {
 
             Line {
                 isHeader: true
-                cells: [Strings.label.Target, Strings.label.Chance, Strings.label.Success, Strings.label.SuccessRate]
+                cells: root.headings
             }
 
             Repeater {

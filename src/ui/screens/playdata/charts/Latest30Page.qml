@@ -65,6 +65,12 @@ ScrollColumn {
         }
 
         GridLayout {
+            id: games
+
+            // Whole pixels, so that rounding leaves no column wider than the others.
+            readonly property real cellWidth: Math.floor((width - (columns - 1) * columnSpacing) / columns)
+
+            Layout.fillWidth: true
             columns: 3
             columnSpacing: Theme.space12
             rowSpacing: Theme.space4
@@ -78,8 +84,8 @@ ScrollColumn {
                     required property int index
                     required property string modelData
 
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: games.cellWidth
                     spacing: Theme.space4
 
                     CaptionText {

@@ -141,8 +141,17 @@ ScreenLayout {
                     model: root.panel.areas
                     helpSpace: safeArea
                     rowName: "area"
-                    header: RowLayout {
-                        spacing: Theme.space4
+                    // The tabs take the whole width, so that each label fits; their help stands above them.
+                    header: ColumnLayout {
+                        spacing: 0
+
+                        IconButton {
+                            objectName: "tglHelp"
+                            Layout.alignment: Qt.AlignRight
+                            iconName: "help_outline"
+                            text: Strings.label.Help
+                            onClicked: root.panel.ShowAreaHelp(mapToItem(safeArea, width / 2, 0))
+                        }
 
                         SegmentedTabs {
                             objectName: "tglGameType"
@@ -162,13 +171,6 @@ ScreenLayout {
                                     onClicked: root.panel.ChooseAreaTab(index + 1, mapToItem(safeArea, width / 2, 0))
                                 }
                             }
-                        }
-
-                        IconButton {
-                            objectName: "tglHelp"
-                            iconName: "help_outline"
-                            text: Strings.label.Help
-                            onClicked: root.panel.ShowAreaHelp(mapToItem(safeArea, width / 2, 0))
                         }
                     }
                 }

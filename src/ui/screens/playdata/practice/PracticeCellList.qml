@@ -118,6 +118,8 @@ Card {
                     Layout.preferredWidth: root.detailShare
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
+                    // A target without the second figure, such as the bull without a triple, leaves its place blank.
+                    opacity: text !== "" ? 1 : 0
                     text: row.detail
                     color: row.ink
                     visible: root.detailHeading !== ""

@@ -104,9 +104,11 @@ ScreenLayout {
 
         spacing: Theme.space8
 
+        // The heading's corner holds its place and draws nothing.
         BodyText {
             Layout.fillWidth: true
             Layout.preferredWidth: 2
+            opacity: text !== "" ? 1 : 0
             text: line.name
             color: line.heading ? Theme.textSecondary : Theme.textPrimary
         }

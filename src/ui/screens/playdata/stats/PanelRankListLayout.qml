@@ -104,12 +104,17 @@ ScreenLayout {
         property string zeroOne
         property string cricket
         property bool heading: false
+        readonly property real ratingWidth: Math.max(
+            Math.ceil(Theme.typeface.WidestWord(Strings.label.ui_Rating, Theme.sizeCaption, Font.Normal)),
+            (width - Theme.space32 - 3 * spacing) * 2 / 9)
 
         spacing: Theme.space4
 
+        // The heading's corner holds its place and draws nothing.
         BodyText {
             Layout.preferredWidth: Theme.space32
             Layout.fillWidth: false
+            opacity: text !== "" ? 1 : 0
             weight: Font.Bold
             color: line.rankTint
             singleLine: true
@@ -124,8 +129,10 @@ ScreenLayout {
                 required property string modelData
 
                 objectName: ["txtRating", "txtZeroOneAverage", "txtCricketAverage"][index]
-                Layout.fillWidth: true
-                Layout.preferredWidth: [2, 4, 3][index]
+                // Every line keeps the rating column as wide as its heading, so that the columns line up; the
+                // ranges share the rest.
+                Layout.fillWidth: index > 0
+                Layout.preferredWidth: index === 0 ? line.ratingWidth : [2, 4, 3][index]
                 horizontalAlignment: Text.AlignRight
                 weight: Font.Normal
                 size: line.heading ? Theme.sizeCaption : Theme.sizeBody
