@@ -154,17 +154,54 @@ ScreenLayout {
                         }
 
                         SegmentedTabs {
+                            id: areaTabs
+
+                            // A longer label takes a wider tab. Each label has a line of its own where all
+                            // fit so; else the longest ones take two lines, split where they come out most
+                            // even, until all fit; and the tabs share what is left alike.
+                            readonly property list<string> labels: [Strings.label.AverageThrowsto3Mark,
+                                Strings.label.AttackRate, Strings.label.DefenceRate]
+                            readonly property var widths: {
+                                const room = width - 2 * Theme.space4;
+                                const padding = 2 * Theme.space4 + Theme.space2;
+                                const lineWidth = (text, size) => Theme.typeface.WidestWord(
+                                    text.replace(/ /g, "\u00a0"), size, Font.DemiBold);
+                                const twoLines = text => {
+                                    let best = lineWidth(text, Theme.sizeFittedMinimum);
+                                    for (let at = text.indexOf(" "); at >= 0; at = text.indexOf(" ", at + 1)) {
+                                        best = Math.min(best, Math.max(
+                                            lineWidth(text.slice(0, at), Theme.sizeFittedMinimum),
+                                            lineWidth(text.slice(at + 1), Theme.sizeFittedMinimum)));
+                                    }
+                                    return best;
+                                };
+                                const sum = list => list.reduce((total, each) => total + each, 0);
+                                let needs = labels.map(label => Math.ceil(lineWidth(label, Theme.sizeCaption)) +
+                                                       padding);
+                                const longestFirst = needs.map((_, at) => at).sort((a, b) => needs[b] - needs[a]);
+                                for (const at of longestFirst) {
+                                    if (sum(needs) <= room) {
+                                        break;
+                                    }
+                                    needs[at] = Math.ceil(twoLines(labels[at])) + padding;
+                                }
+                                const total = sum(needs);
+                                const extra = (room - total) / needs.length;
+                                return needs.map(each => extra >= 0 ? each + extra : each * room / total);
+                            }
+
                             objectName: "tglGameType"
 
                             Repeater {
-                                model: [Strings.label.AverageThrowsto3Mark, Strings.label.AttackRate,
-                                        Strings.label.DefenceRate]
+                                model: areaTabs.labels
 
                                 SegmentedTab {
                                     required property string modelData
                                     required property int index
 
                                     objectName: "tglArea" + (index + 1)
+                                    Layout.fillWidth: false
+                                    Layout.preferredWidth: areaTabs.widths[index] ?? 0
                                     text: modelData
                                     checkable: false
                                     checked: root.panel.areaTab === index + 1

@@ -22,7 +22,8 @@ Item {
         objectName: "itemDescription"
         x: Theme.margin
         width: parent.width - 2 * Theme.margin
-        height: root.model.bubbleHeight
+        // Never shorter than its close button.
+        height: Math.max(root.model.bubbleHeight, close.height)
         y: Math.max(0, Math.min(parent.height - height, root.model.centreY - height / 2))
         radius: Theme.radiusInput
         color: root.model.backgroundColor

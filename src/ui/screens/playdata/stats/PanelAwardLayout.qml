@@ -101,13 +101,21 @@ ScreenLayout {
         property string month
         property string total
         property bool heading: false
+        readonly property list<string> headings: [Strings.label.Today, Strings.label.Month, Strings.label.Total]
+        // A count is as wide as the longest word of its heading, and never narrower than a sixth of the line, in
+        // every line alike, so that the columns meet and the award's name keeps the rest.
+        readonly property real narrowestCount: (width - 3 * spacing) / 6
 
         spacing: Theme.space8
+
+        function headingWidth(heading: string): real {
+            return Math.ceil(Theme.typeface.WidestWord(heading, Theme.sizeCaption, Font.Normal));
+        }
 
         // The heading's corner holds its place and draws nothing.
         BodyText {
             Layout.fillWidth: true
-            Layout.preferredWidth: 2
+            Layout.preferredWidth: 1
             opacity: text !== "" ? 1 : 0
             text: line.name
             color: line.heading ? Theme.textSecondary : Theme.textPrimary
@@ -117,11 +125,12 @@ ScreenLayout {
             model: [line.today, line.month, line.total]
 
             BodyText {
+                required property int index
                 required property string modelData
 
                 objectName: "count"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.fillWidth: false
+                Layout.preferredWidth: Math.max(line.headingWidth(line.headings[index]), line.narrowestCount)
                 horizontalAlignment: Text.AlignRight
                 size: line.heading ? Theme.sizeCaption : Theme.sizeBody
                 weight: line.heading ? Font.Normal : Font.DemiBold
