@@ -27,7 +27,10 @@ double ResidentMegabytes()
 void Follow(AppDriver& app, const Walk& walk)
 {
     for (const Step& step : walk) {
-        if (step.Text.isEmpty()) {
+        if (step.Call) {
+            app.Settle();
+            step.Call();
+        } else if (step.Text.isEmpty()) {
             app.Tap(step.Control);
         } else {
             app.Type(step.Control, step.Text);

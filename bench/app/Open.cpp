@@ -1,6 +1,6 @@
 // From the lift of a finger to the first frame in which something of the next screen can be seen, over a
-// first start and two tours of the screens. The app runs on its own clocks and render loop. Needs an X
-// display.
+// first start and two tours of every screen. Standard error splits each opening and names the five slowest
+// screens. The app runs on its own clocks and render loop. Needs an X display.
 
 #include "Tour.h"
 #include "app/Application.h"
@@ -23,6 +23,9 @@
 #include <atomic>
 #include <cstdio>
 #include <limits>
+#include <map>
+#include <optional>
+#include <set>
 
 namespace kemu::test {
 namespace {
@@ -46,6 +49,22 @@ bool DrawsInWindow(const QQuickItem* item)
            std::ranges::any_of(item->childItems(), DrawsInWindow);
 }
 
+/// Where the time of one opening went.
+struct Opening
+{
+    const char* Name = "";
+    Milliseconds Total{};
+    Milliseconds Making{};
+    Milliseconds Copying{};
+    Milliseconds Drawing{};
+
+    void Print() const
+    {
+        std::fprintf(stderr, "%6.1f ms  %-36s making %6.1f  copying %5.1f  drawing %5.1f\n", Total.count(),
+                     Name, Making.count(), Copying.count(), Drawing.count());
+    }
+};
+
 /// Taps at a player's pace and times the taps that open something.
 class Player : public QObject
 {
@@ -55,6 +74,8 @@ public:
         connect(_window, &QQuickWindow::afterAnimating, this, &Player::OnFrameLaidOut);
         // These come from the render thread, the first while the main thread waits.
         connect(_window, &QQuickWindow::beforeSynchronizing, this, &Player::OnFrameBegun,
+                Qt::DirectConnection);
+        connect(_window, &QQuickWindow::afterSynchronizing, this, &Player::OnFrameSynchronized,
                 Qt::DirectConnection);
         connect(_window, &QQuickWindow::frameSwapped, this, &Player::OnFrameShown, Qt::DirectConnection);
     }
@@ -70,31 +91,73 @@ public:
     }
 
     const std::vector<Milliseconds>& Openings() const { return _openings; }
+    const std::set<QString>& Seen() const { return _seen; }
+
+    /// The slowest opening of each screen or overlay, slowest first.
+    std::vector<Opening> SlowestOpenings() const
+    {
+        std::vector<Opening> openings;
+        for (const auto& [name, opening] : _slowest) {
+            openings.push_back(opening);
+        }
+        std::ranges::sort(openings, std::greater{}, &Opening::Total);
+        return openings;
+    }
 
 private:
     void Tap(const Step& step)
     {
-        PointerInput finger(*_window, Pointer::Touch);
-        finger.Press(SceneCenter(Reach(step)));
-        const auto pressed = Clock::now();
-        WaitUntil([pressed] { return Clock::now() - pressed > PressSpan; });
+        std::optional<PointerInput> finger;
+        if (step.Call) {
+            WaitUntilQuiet();
+        } else {
+            finger.emplace(*_window, Pointer::Touch);
+            finger->Press(SceneCenter(Reach(step)));
+            const auto pressed = Clock::now();
+            WaitUntil([pressed] { return Clock::now() - pressed > PressSpan; });
+        }
 
         _awaited = QString::fromUtf8(step.Opens);
         const auto lifted = Clock::now();
-        finger.Release();
+        if (finger) {
+            finger->Release();
+        } else {
+            step.Call();
+        }
         if (step.Opens != nullptr) {
             WaitUntil([&] { return _openedAt.load() > lifted; });
             _openings.emplace_back(_openedAt.load() - lifted);
-            std::fprintf(stderr, "%6.1f ms  %s\n", _openings.back().count(), step.Opens);
+            _seen.insert(QString::fromUtf8(step.Opens));
+            // Until the frame's synchronisation the main thread makes the screen (and waits for whatever
+            // the screen waits for); the render thread then copies the scene and draws it.
+            const Milliseconds making = _syncedFrom.load() - lifted;
+            const Milliseconds copying = _syncedUntil.load() - _syncedFrom.load();
+            const Milliseconds drawing = _openedAt.load() - _syncedUntil.load();
+            const Opening opening{step.Opens, _openings.back(), making, copying, drawing};
+            opening.Print();
+            Opening& slowest = _slowest[opening.Name];
+            if (opening.Total > slowest.Total) {
+                slowest = opening;
+            }
         }
         _lastActivity = Clock::now();
+    }
+
+    bool IsQuiet() const
+    {
+        return !RealTimeWork::IsPending() && Clock::now() - _lastActivity.load() >= QuietSpan;
+    }
+
+    void WaitUntilQuiet()
+    {
+        WaitUntil([this] { return IsQuiet(); });
     }
 
     QQuickItem& Reach(const Step& step)
     {
         std::vector<QQuickItem*> found;
         WaitUntil([&] {
-            if (RealTimeWork::IsPending() || Clock::now() - _lastActivity.load() < QuietSpan) {
+            if (!IsQuiet()) {
                 return false;
             }
             found = FindItems(*_window->contentItem(), QString::fromUtf8(step.Control));
@@ -118,6 +181,9 @@ private:
 
     void OnFrameLaidOut()
     {
+        if (const auto* front = ui::PanelManager::HasInstance() ? ui::Panels().FrontPanel() : nullptr) {
+            _seen.insert(front->Name());
+        }
         _isAwaitedInView = !_awaited.isEmpty() &&
                            std::ranges::any_of(FindItems(*_window->contentItem(), _awaited), DrawsInWindow);
     }
@@ -127,6 +193,14 @@ private:
         _isOpeningFrame = std::exchange(_isAwaitedInView, false);
         if (_isOpeningFrame) {
             _awaited.clear();
+            _syncedFrom = Clock::now();
+        }
+    }
+
+    void OnFrameSynchronized()
+    {
+        if (_isOpeningFrame) {
+            _syncedUntil = Clock::now();
         }
     }
 
@@ -143,8 +217,13 @@ private:
     bool _isAwaitedInView = false;
     bool _isOpeningFrame = false;
     std::atomic<Clock::time_point> _lastActivity = Clock::now();
+    std::atomic<Clock::time_point> _syncedFrom;
+    std::atomic<Clock::time_point> _syncedUntil;
     std::atomic<Clock::time_point> _openedAt;
     std::vector<Milliseconds> _openings;
+    /// The panels shown so far, by name.
+    std::set<QString> _seen;
+    std::map<std::string, Opening> _slowest;
 };
 
 void Measure()
@@ -161,6 +240,21 @@ void Measure()
         for (const Walk& trip : RoundTrips()) {
             player.Follow(trip);
         }
+    }
+
+    const std::set<QString> panels = AllPanelNames();
+    QStringList missing;
+    std::ranges::copy_if(panels, std::back_inserter(missing),
+                         [&](const QString& name) { return !player.Seen().contains(name); });
+    std::printf("panels_opened %zu\n", panels.size() - static_cast<std::size_t>(missing.size()));
+    if (!missing.isEmpty()) {
+        throw InvalidOperation(u"The tour opens no %1."_s.arg(missing.join(u", "_s)));
+    }
+
+    std::fprintf(stderr, "The slowest:\n");
+    const auto slowest = player.SlowestOpenings();
+    for (std::size_t i = 0; i < std::min<std::size_t>(slowest.size(), 5); ++i) {
+        slowest[i].Print();
     }
 
     auto openings = player.Openings();
