@@ -1,5 +1,6 @@
 // What the real executable costs: its start and its memory at the home screen, each over an empty
-// Qt Quick window's, and what it does while that screen rests. Needs an X display.
+// Qt Quick window's, and what it does while that screen rests. Standard error lists the largest parts of
+// both memories. Needs an X display.
 
 #include "platform/Files.h"
 #include "platform/SettingsStore.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace kemu::test {
 namespace {
@@ -93,6 +95,28 @@ public:
         return nanoseconds / 1e9;
     }
 
+    /// What is resident, summed by mapped file, with the anonymous memory and the heap as one entry each,
+    /// largest first.
+    std::vector<std::pair<QString, double>> ResidentByMapping() const
+    {
+        std::map<QString, double> kilobytes;
+        QString mapping;
+        for (const QByteArray& line : Files::Read(Folder() + "/smaps"_L1).split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() >= 5 && fields[0].contains('-') && !fields[0].endsWith(':')) {
+                mapping = fields.size() >= 6 ? QString::fromUtf8(fields[5]) : u"[anonymous]"_s;
+            } else if (fields.size() >= 2 && fields[0] == "Rss:") {
+                kilobytes[mapping] += fields[1].toDouble();
+            }
+        }
+        std::vector<std::pair<QString, double>> sorted;
+        for (const auto& [name, size] : kilobytes) {
+            sorted.emplace_back(name, size / 1024);
+        }
+        std::ranges::sort(sorted, std::greater{}, &std::pair<QString, double>::second);
+        return sorted;
+    }
+
 private:
     /// The threaded loop also reports a "frame" before it has a scene to draw.
     bool EndsAFrame(const QByteArray& line)
@@ -145,6 +169,17 @@ void MeasureHome(const Sandbox& sandbox)
         throw InvalidOperation(u"The app came to rest before the home screen."_s);
     }
 
+    // On standard error, for finding what a cut would save.
+    const auto printLargest = [](const char* program, const Observed& observed) {
+        const auto mappings = observed.ResidentByMapping();
+        for (std::size_t i = 0; i < std::min<std::size_t>(mappings.size(), 12); ++i) {
+            std::fprintf(stderr, "%s %6.1f MB  %s\n", program, mappings[i].second,
+                         qPrintable(mappings[i].first));
+        }
+    };
+    printLargest("app  ", app);
+    printLargest("empty", empty);
+
     const double busyBefore = app.CpuSeconds();
     const int frames = app.FramesWithin(IdleSpan);
     const double busy = app.CpuSeconds() - busyBefore;
@@ -166,7 +201,10 @@ int main(int argc, char** argv)
     SignInAs(DemoAccount);
     kemu::SettingsStore::Instance().Save();
 
-    MeasureStart();
+    // `--home` skips the starts, for measuring a change to the memory alone.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--home"))) {
+        MeasureStart();
+    }
     MeasureHome(sandbox);
     EndEnvironment(false);
 }
