@@ -1,7 +1,7 @@
 #include "support/app/AppDriver.h"
-#include "ui/components/sns/SNSButton.h"
-#include "ui/components/sns/SNSURLInputPopup.h"
-#include "ui/components/sns/SNSUnLinkPopup.h"
+#include "ui/screens/records/sns/SNSButton.h"
+#include "ui/screens/records/sns/SNSURLInputPopup.h"
+#include "ui/screens/records/sns/SNSUnLinkPopup.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -21,7 +21,7 @@ protected:
         QQmlComponent component(qmlEngine(&app.Window()));
         component.setData(R"(
             import QtQuick
-            import Kemu.Components
+            import Kemu.Screens.Records
             Item {
                 id: root
                 required property var models

@@ -1,5 +1,5 @@
 #include "support/app/Journey.h"
-#include "ui/components/playerdetail/PlayerItemInPlayerDetailModel.h"
+#include "ui/screens/records/playerdetail/PlayerItemInPlayerDetailModel.h"
 
 namespace kemu::test {
 namespace {

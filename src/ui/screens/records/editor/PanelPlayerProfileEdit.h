@@ -5,12 +5,12 @@
 #include "ui/components/params/PlayerProfileEditParam.h"
 #include "ui/components/pictures/PlayerProfileThumbnail.h"
 #include "ui/components/players/PlayerEditModels.h"
-#include "ui/components/sns/SNSButton.h"
-#include "ui/components/sns/SNSURLInputPopup.h"
-#include "ui/components/sns/SNSUnLinkPopup.h"
 #include "ui/kit/inputs/SelectButtonModel.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/records/sns/SNSButton.h"
+#include "ui/screens/records/sns/SNSURLInputPopup.h"
+#include "ui/screens/records/sns/SNSUnLinkPopup.h"
 
 namespace kemu::ui {
 

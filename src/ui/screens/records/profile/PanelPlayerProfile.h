@@ -4,13 +4,13 @@
 #include "platform/Task.h"
 #include "ui/components/params/PlayerProfileParam.h"
 #include "ui/components/pictures/PlayerProfileThumbnail.h"
-#include "ui/components/playerdetail/PlayerItemInPlayerDetailModel.h"
-#include "ui/components/playerdetail/PlayerStatusViewModel.h"
 #include "ui/components/rank/PlayerDetailRankModel.h"
-#include "ui/components/sns/SNSButton.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 #include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/screens/records/playerdetail/PlayerItemInPlayerDetailModel.h"
+#include "ui/screens/records/playerdetail/PlayerStatusViewModel.h"
+#include "ui/screens/records/sns/SNSButton.h"
 
 namespace kemu::ui {
 

@@ -1,7 +1,7 @@
-#include "ui/components/sns/SNSButton.h"
+#include "ui/screens/records/sns/SNSButton.h"
 
 #include "ui/components/Notify.h"
-#include "ui/components/sns/SNSMonogram.h"
+#include "ui/screens/records/sns/SNSMonogram.h"
 
 namespace kemu::ui {
 

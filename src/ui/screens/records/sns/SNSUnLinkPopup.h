@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/components/sns/SNSPopup.h"
+#include "ui/screens/records/sns/SNSPopup.h"
 
 namespace kemu::ui {
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Screens.Records
 
 // The head of a profile: icon, name, flag, public id and the follow heart.
 RowLayout {

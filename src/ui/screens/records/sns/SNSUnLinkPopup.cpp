@@ -1,4 +1,4 @@
-#include "ui/components/sns/SNSUnLinkPopup.h"
+#include "ui/screens/records/sns/SNSUnLinkPopup.h"
 
 namespace kemu::ui {
 

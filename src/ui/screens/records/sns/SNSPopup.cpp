@@ -1,6 +1,6 @@
-#include "ui/components/sns/SNSPopup.h"
+#include "ui/screens/records/sns/SNSPopup.h"
 
-#include "ui/components/sns/SNSMonogram.h"
+#include "ui/screens/records/sns/SNSMonogram.h"
 
 namespace kemu::ui {
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Screens.Records
 
 // What the two popups share. To cover the top bar too, give it the screen's root as its `parent`.
 ModalLayout {

@@ -1,4 +1,4 @@
-#include "ui/components/sns/SNSMonogram.h"
+#include "ui/screens/records/sns/SNSMonogram.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/components/playerdetail/PlayerItemInPlayerDetailModel.h"
+#include "ui/screens/records/playerdetail/PlayerItemInPlayerDetailModel.h"
 
 #include "application/ApplicationMemoryCache.h"
 #include "requests/Fetch.h"

@@ -1,4 +1,4 @@
-#include "ui/components/playerdetail/PlayerStatusViewModel.h"
+#include "ui/screens/records/playerdetail/PlayerStatusViewModel.h"
 
 #include "application/ApplicationMemoryCache.h"
 #include "platform/Checked.h"

@@ -1,4 +1,4 @@
-#include "ui/components/sns/SNSURLInputPopup.h"
+#include "ui/screens/records/sns/SNSURLInputPopup.h"
 
 #include "foundation/localization/LocalizeKey.h"
 #include "ui/components/PanelUtility.h"

@@ -1,6 +1,6 @@
 import QtQuick
-import Kemu.Components
 import Kemu.Kit
+import Kemu.Screens.Records
 
 SNSPopupFrame {
     id: root
