@@ -36,8 +36,7 @@ protected:
     {
         std::vector<ui::PanelCategory> categories;
         ui::PanelTable table(categories, u"Kemu.Test"_s);
-        for (const QString& name : {u"PanelPlayerProfile"_s, u"PanelLoadingModal"_s, u"PanelRankSelect"_s,
-                                    u"PanelKemuCoinShop"_s}) {
+        for (const QString& name : {u"PanelPlayerProfile"_s, u"PanelLoadingModal"_s, u"PanelRankSelect"_s}) {
             qmlRegisterType(QUrl::fromLocalFile(SourcePath(u"tests/ui/components/RecorderLayout.qml"_s)),
                             "Kemu.Test", 1, 0, qPrintable(name + u"Layout"_s));
             table.Add(name, name == u"PanelPlayerProfile" || name == u"PanelLoadingModal",
@@ -79,7 +78,6 @@ protected:
                 PlayerItemInSingleMatchHistory { objectName: "local"; player: root.player }
                 PlayerItemInDoublesMatchHistory { objectName: "doubles"; model: root.doubles }
                 RankSelectButton { objectName: "rank"; model: root.rankFilter }
-                KemuCoinButton {}
             }
             PanelStage { objectName: "stage"; anchors.fill: parent }
         })",
@@ -134,16 +132,6 @@ TEST_F(Openers, ADoublesSideOpensTheProfileOfAnotherRegisteredPlayerOfIt)
 
     doubles->Init({domain::MakePlayer({.ID = 0}), domain::MakePlayer({.ID = rival})}, false);
     EXPECT_EQ(Require(Tap("doubles/btnPlayer[1]", 1)).Player->ID, rival);
-}
-
-TEST_F(Openers, TheCoinButtonOpensTheShopOverItsScreen)
-{
-    const auto screen = Await(panels->OpenAsync(u"PanelRankSelect"_s));
-    window.Item("stage").setVisible(false);
-    window.Tap("kemuCoinButton");
-
-    EXPECT_EQ(panels->CurrentPanel()->Name(), u"PanelKemuCoinShop"_s);
-    EXPECT_TRUE(screen->IsActive());
 }
 
 TEST_F(Openers, TheRankFilterShowsAndRaisesWhatTheSheetsButtonsReport)

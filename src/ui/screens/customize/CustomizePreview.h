@@ -1,10 +1,10 @@
 #pragma once
 
 #include "domain/customize/PlayerCustomSettings.h"
-#include "ui/components/video/VideoPreview.h"
-#include "ui/components/video/WebView.h"
 #include "ui/navigation/viewmodel/LatestLoad.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
+#include "ui/screens/customize/video/VideoPreview.h"
+#include "ui/screens/customize/video/WebView.h"
 
 #include <QImage>
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Kemu.Components
 import Kemu.Kit
 import Kemu.Screens.Customize
 

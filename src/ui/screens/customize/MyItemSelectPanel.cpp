@@ -4,8 +4,8 @@
 #include "platform/Exception.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/PanelUtility.h"
-#include "ui/components/customize/UploadableCutomizeItem.h"
 #include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/customize/items/UploadableCutomizeItem.h"
 #include "usecases/customize/APIMyCustomizeItemRepository.h"
 #include "usecases/customize/CustomizeUseCase.h"
 

@@ -3,12 +3,12 @@
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
 #include "ui/components/InvalidPanelParameter.h"
-#include "ui/components/customize/CustomizeCategoryToggleGroup.h"
-#include "ui/components/customize/CustomizeItem.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/customize/CustomizeParam.h"
 #include "ui/screens/customize/CustomizePreview.h"
+#include "ui/screens/customize/items/CustomizeCategoryToggleGroup.h"
+#include "ui/screens/customize/items/CustomizeItem.h"
 
 #include <QHash>
 

@@ -2,9 +2,9 @@
 
 #include "domain/account/KemuCoin.h"
 #include "platform/Task.h"
-#include "ui/components/coins/KemuCoinShopItemButtonModel.h"
 #include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
+#include "ui/screens/customize/coins/KemuCoinShopItemButtonModel.h"
 
 namespace kemu::ui {
 

@@ -3,9 +3,9 @@
 #include "domain/account/KemuCoin.h"
 #include "foundation/PageableList.h"
 #include "platform/Task.h"
-#include "ui/components/coins/KemuCoinPurchaseHistoryScrollerController.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/screens/customize/coins/KemuCoinPurchaseHistoryScrollerController.h"
 
 namespace kemu::ui {
 

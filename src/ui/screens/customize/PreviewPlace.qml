@@ -1,5 +1,4 @@
 import QtQuick
-import Kemu.Components
 import Kemu.Kit
 import Kemu.Screens.Customize
 

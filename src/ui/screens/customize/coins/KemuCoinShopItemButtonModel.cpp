@@ -1,0 +1,27 @@
+#include "ui/screens/customize/coins/KemuCoinShopItemButtonModel.h"
+
+#include "platform/Text.h"
+#include "ui/components/Notify.h"
+#include "usecases/coins/IAPService.h"
+
+namespace kemu::ui {
+
+KemuCoinShopItemButtonModel::KemuCoinShopItemButtonModel(domain::KemuCoinShopItem shopItemType)
+    : _itemName(QString::number(domain::CoinNum(shopItemType)))
+    , _itemPrice(u"--"_s)
+    , _shopItemType(shopItemType)
+{
+    ReportingFailures([&] {
+        const auto& store = usecases::IAPService::Instance();
+        // Stores append the app's name to the title of each product.
+        SetItemName(store.GetLocalizedItemName(shopItemType).remove(u"(KemuPlayer)"_s));
+        SetItemPrice(store.GetLocalizedPriceString(shopItemType));
+    });
+}
+
+void KemuCoinShopItemButtonModel::Click()
+{
+    Notify(OnClick, _shopItemType);
+}
+
+} // namespace kemu::ui

@@ -1,0 +1,33 @@
+import QtQuick
+import Kemu.Kit
+import Kemu.Screens.Customize
+
+// The face of a preview that is not playing: blank until it has a thumbnail.
+Rectangle {
+    id: root
+
+    required property ContentsPreview preview
+    property bool hasPlayButton: true
+
+    color: Theme.card
+
+    Picture {
+        objectName: "thumbnail"
+        anchors.fill: parent
+        image: root.preview.thumbnail
+    }
+
+    IconButton {
+        objectName: "playButton"
+        anchors.centerIn: parent
+        width: Theme.avatarSizeMedium
+        height: width
+        visible: root.hasPlayButton
+        enabled: root.preview.hasVideo
+        color: Theme.scrim
+        iconName: "play_arrow"
+        iconSize: Theme.iconSizeLarge
+        text: Strings.label.ui_PlayPreview
+        onClicked: root.preview.Play()
+    }
+}
