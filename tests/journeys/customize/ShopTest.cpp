@@ -27,7 +27,7 @@ TEST_F(Shop, AFailingThumbnailStillListsPreviewsAndFocuses)
     EXPECT_TRUE(app.IsShown("item[4]/focusedBorder"));
 }
 
-TEST_F(Shop, AFailedListOffersARetryAndAnEmptySlotPreviewsNothing)
+TEST_F(Shop, AFailedListKeepsTheTitleAndOffersARetry)
 {
     ArriveHome();
     app.Tap("toItemShopButton");
@@ -35,10 +35,30 @@ TEST_F(Shop, AFailedListOffersARetryAndAnEmptySlotPreviewsNothing)
     app.Tap("toAwardCustomizeButton");
     app.DismissMessage();
     EXPECT_TRUE(app.IsShown("failedState"));
-    EXPECT_EQ(app.Text("categoryTitle"), u"Ton80"_s);
+    EXPECT_EQ(app.Text("categoryTitle"), QString()) << "No list has arrived to be named.";
     app.Tap("buttonRetry");
     EXPECT_EQ(app.Count("item"), 6);
+    EXPECT_EQ(app.Text("categoryTitle"), u"Ton80"_s);
     EXPECT_TRUE(app.IsEnabled("previewVideo/playButton"));
+
+    sandbox.Fail(AwardList, u"RDBError"_s);
+    app.Tap("toggle=HAT");
+    app.DismissMessage();
+    EXPECT_EQ(app.Text("categoryTitle"), u"Ton80"_s) << "The failed slot's name does not show.";
+    EXPECT_EQ(app.Count("item"), 0);
+    EXPECT_TRUE(app.IsShown("failedState")) << "Nothing of the previous slot is left to show.";
+    app.Tap("buttonRetry");
+    EXPECT_EQ(app.Text("categoryTitle"), u"HatTrick"_s);
+    EXPECT_EQ(app.Count("item"), 6);
+    EXPECT_EQ(sandbox.LastVariables(AwardList)["input"]["awardType"], "HatTrick");
+}
+
+TEST_F(Shop, AnEmptySlotIsNamedAndPreviewsNothing)
+{
+    ArriveHome();
+    app.Tap("toItemShopButton");
+    app.Tap("toAwardCustomizeButton");
+    ASSERT_EQ(app.Count("item"), 6);
 
     // The hat trick's shelf.
     for (int id = 501; id <= 506; ++id) {

@@ -73,7 +73,7 @@ void ItemShopPanel::OnCreated()
 {
     _selectSubscription = _toggles->OnSelect.Subscribe(
         [this](const CustomItemKey& selected, const std::optional<CustomItemKey>& /*previous*/) {
-            OnSelectToggle(selected);
+            Forget(ShowSlot(selected));
         });
 }
 
@@ -93,25 +93,29 @@ void ItemShopPanel::Open(CustomCategory category, domain::PlayerCustomSettingsPt
     DestroyItems();
     _preview->Reset();
     _load->Reset();
-    SetCategoryTitle(_family.HasTabs ? QString(key.Name) : QString());
     if (_family.HasTabs) {
         // The tabs raise the selection of the first slot, which lists it.
         Forget(_toggles->Initialize(std::move(settings), category, key));
     } else {
-        Forget(LoadShopItemsAsync(key));
+        Forget(ShowSlot(key));
     }
 }
 
-void ItemShopPanel::OnSelectToggle(const CustomItemKey& selectedKey)
+Task<> ItemShopPanel::ShowSlot(CustomItemKey key)
 {
-    SetCategoryTitle(selectedKey.Name);
-    Forget(LoadShopItemsAsync(selectedKey));
+    co_await LoadShopItemsAsync(key);
+    // A later selection owns the title.
+    if (_family.HasTabs && _key == key) {
+        SetCategoryTitle(key.Name);
+    }
 }
 
 Task<> ItemShopPanel::LoadShopItemsAsync(CustomItemKey key)
 {
     _key = key;
     DestroyItems();
+    // Nothing of the previous slot is on show: a failure shows the failed notice with its retry.
+    _load->Reset();
     _preview->Reset();
     _preview->ShowGameFrameOf(key);
     const PanelUtility::LoadingScope loading;

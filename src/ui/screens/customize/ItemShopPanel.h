@@ -47,7 +47,7 @@ public:
     Task<> LoadShopItemsAsync(domain::CustomItemKey key);
 
     Q_INVOKABLE void Close();
-    Q_INVOKABLE void Reload() { Forget(LoadShopItemsAsync(_key)); }
+    Q_INVOKABLE void Reload() { Forget(ShowSlot(_key)); }
 
 signals:
     void cellsChanged();
@@ -68,7 +68,8 @@ protected:
     }
 
 private:
-    void OnSelectToggle(const domain::CustomItemKey& selectedKey);
+    /// Lists the slot, then names it; a list that failed or was overtaken keeps the old title.
+    Task<> ShowSlot(domain::CustomItemKey key);
     void SimulateClickSelectedItem(const domain::CustomItemKey& key);
     void DestroyItems();
 
