@@ -1,6 +1,7 @@
 #include "support/app/Journey.h"
 #include "ui/navigation/PanelLoader.h"
 #include "ui/navigation/PanelManager.h"
+#include "ui/screens/customize/PanelKemuCoinTransitionHistory.h"
 
 namespace kemu::test {
 namespace {
@@ -86,19 +87,30 @@ TEST_F(CoinHistory, AnAccountWithoutPurchasesShowsSoAndPullsNothing)
     EXPECT_EQ(sandbox.CountReceived(History), 1);
 }
 
-TEST_F(CoinHistory, DestroyingTheOpenScreenEndsItsFirstPage)
+TEST_F(CoinHistory, LeavingTheScreenEndsItsFirstPageAsCanceled)
 {
-    ArriveHome();
-    app.Tap("toItemShopButton");
-    sandbox.Hold(History);
-    app.SetWaitsForRequests(false);
-    app.Tap("toPurchaseHistoryButton");
-    ui::Panels().Loader().Load(u"PanelKemuCoinTransitionHistory"_s)->Dispose();
-    app.SetWaitsForRequests(true);
-    EXPECT_EQ(app.DismissMessage(), u"The request was canceled."_s) << "The page's request ends with it.";
-    sandbox.Release();
-    app.Settle();
-    EXPECT_EQ(app.Count("purchase"), 0);
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "closed");
+        ArriveHome();
+        app.Tap("toItemShopButton");
+        sandbox.Hold(History);
+        app.SetWaitsForRequests(false);
+        app.Tap("toPurchaseHistoryButton");
+        if (destroyed) {
+            ui::Panels().Loader().Load(u"PanelKemuCoinTransitionHistory"_s)->Dispose();
+        } else {
+            // From code: meanwhile the loading indicator keeps the user's swipes off the screen.
+            ui::PanelKemuCoinTransitionHistory::OnSwipeDown();
+        }
+        app.Settle();
+        app.SetWaitsForRequests(true);
+        // Either way the page's request ends with the screen, and says it was canceled, not failed.
+        EXPECT_EQ(app.DismissMessage(), u"The request was canceled."_s);
+        EXPECT_EQ(app.FrontPanel(), u"PanelItemShopMenu"_s);
+        sandbox.Release();
+        app.Settle();
+        EXPECT_EQ(app.Count("purchase"), 0);
+    }
 }
 
 } // namespace
