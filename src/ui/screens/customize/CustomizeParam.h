@@ -9,6 +9,8 @@ namespace kemu::ui {
 template <typename Screen>
 struct CustomizeParam : IPanelParam
 {
+    static constexpr auto PanelName = Screen::PanelName;
+
     domain::CustomCategory Category = domain::CustomCategory::GameBackground;
     /// The player's choices as the server has them now.
     domain::PlayerCustomSettingsPtr CustomSettings;

@@ -21,8 +21,7 @@ Task<> PanelCustomizeMenu::OpenMyItems(CustomCategory category, CustomItemKey ke
     const auto settings =
         co_await usecases::APIPlayerCustomizeSettingRepository(storage::PpUserSessionRepository::Create())
             .GetAsync(application::ApplicationMemoryCache::CurrentPlayer()->ID, Lifetime());
-    co_await Panels().OpenAsync(Screen::PanelName, Transitions::SlideUp,
-                                typename Screen::Param{{}, category, settings, key},
+    co_await Panels().OpenAsync(typename Screen::Param{{}, category, settings, key}, Transitions::SlideUp,
                                 PanelOpenOption::Additive);
 }
 

@@ -31,8 +31,8 @@ Task<> PanelItemShopMenu::OpenShop(CustomCategory category, CustomItemKey key)
             co_await usecases::APIPlayerCustomizeSettingRepository(storage::PpUserSessionRepository::Create())
                 .GetAsync(Cache::CurrentPlayer()->ID, Lifetime());
     }
-    co_await Panels().OpenAsync(Shop::PanelName, Transitions::SlideUp,
-                                typename Shop::Param{{}, category, settings, key}, PanelOpenOption::Additive);
+    co_await Panels().OpenAsync(typename Shop::Param{{}, category, settings, key}, Transitions::SlideUp,
+                                PanelOpenOption::Additive);
 }
 
 void PanelItemShopMenu::ToBackgroundShop()
