@@ -2,10 +2,8 @@
 
 #include "foundation/localization/LocalizationSettings.h"
 #include "support/app/LayoutAudit.h"
-#include "support/platform/Folders.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace kemu::test {
 namespace {
@@ -15,37 +13,6 @@ QSize RequestedSize()
     const QStringList sides = qEnvironmentVariable("KEMU_SCREENSHOT_SIZE").split(u'x');
     return sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : app::Application::DefaultSize;
 }
-
-/// Findings that are known and being mended, as `<locale> <picture> <rule> <path>  # <area>`. The list may
-/// only shrink: a finding on it that no longer occurs fails as well, so that its line gets deleted. A line
-/// that starts with "?" is for a finding that comes and goes with the clock, such as the width of a time.
-struct KnownFindings
-{
-    QSet<QString> Required;
-    QSet<QString> Possible;
-
-    static const KnownFindings& Get()
-    {
-        static const KnownFindings Known = [] {
-            KnownFindings known;
-            QFile file(SourcePath(u"tests/screenshots/known-findings.txt"_s));
-            if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                while (!file.atEnd()) {
-                    // A path names ids after "#", so a comment starts at a "#" that follows a space.
-                    QString line = QString::fromUtf8(file.readLine());
-                    line = (line.startsWith(u'#') ? QString() : line.section(u" #"_s, 0, 0)).simplified();
-                    if (line.startsWith(u'?')) {
-                        known.Possible.insert(line.mid(1).trimmed());
-                    } else if (!line.isEmpty()) {
-                        known.Required.insert(line);
-                    }
-                }
-            }
-            return known;
-        }();
-        return Known;
-    }
-};
 
 } // namespace
 
@@ -93,23 +60,12 @@ void Screenshots::Save(const QString& name)
 void Screenshots::Audit(const QString& name, const QImage& picture)
 {
     const QString locale = LocalizationSettings::SelectedLocale().Code;
-    const QString prefix = locale + u' ' + name + u' ';
     QSet<QString> seen;
     QStringList findings;
     for (const LayoutFinding& finding : AuditLayout(app.Window(), locale, picture)) {
-        const QString key = prefix + finding.Key();
-        if (seen.contains(key)) {
-            continue;
-        }
-        seen.insert(key);
-        if (!KnownFindings::Get().Required.contains(key) && !KnownFindings::Get().Possible.contains(key)) {
+        if (const QString key = finding.Key(); !seen.contains(key)) {
+            seen.insert(key);
             findings.append(finding.Describe());
-        }
-    }
-    for (const QString& known : KnownFindings::Get().Required) {
-        if (known.startsWith(prefix) && !seen.contains(known)) {
-            findings.append(
-                u"stale: the known finding \"%1\" no longer occurs; delete its line"_s.arg(known));
         }
     }
     EXPECT_TRUE(findings.isEmpty()) << "The layout of " << name.toStdString() << " in "

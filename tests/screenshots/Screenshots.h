@@ -23,7 +23,7 @@ protected:
 
 private:
     void Save(const QString& name);
-    /// Fails the test on what a designer would reject in the picture, beyond the known findings.
+    /// Fails the test on what a designer would reject in the picture.
     void Audit(const QString& name, const QImage& picture);
 };
 
