@@ -38,6 +38,11 @@ protected:
     }
 
     QString FirstPlace() { return app.Text("PanelRankingBoard/row[0]/txtRank"); }
+    /// Page 1's first row holds a medal in place of its rank.
+    bool ShowsFirstPlace(const QString& rank)
+    {
+        return app.IsShown("PanelRankingBoard/row[0]/txtRank") && FirstPlace() == rank;
+    }
     bool IsMarked(int page)
     {
         return app.Item(u"PanelRankingBoard/buttonPage=%1"_s.arg(page)).property("checked").toBool();
@@ -107,7 +112,8 @@ TEST_F(Rankings, AHeldPageLosesToALaterTapAndAFailedOneKeepsThePageShown)
     app.Tap("PanelRankingBoard/buttonPage=2");
     app.WaitUntil([&] { return sandbox.CountReceived(CurrentBulls) == 2; });
     app.Tap("PanelRankingBoard/buttonPage=3");
-    app.WaitUntil([&] { return FirstPlace() == u"51"_s; });
+    // Page 1 stays shown until page 3's answer is in, however long the server takes.
+    app.WaitUntil([&] { return ShowsFirstPlace(u"51"_s); });
     sandbox.Release();
     app.SetWaitsForRequests(true);
     app.Settle();
