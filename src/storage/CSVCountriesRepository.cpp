@@ -22,18 +22,25 @@ struct Loaded
     std::optional<Countries> List;
 };
 
-/// The atlas is a picture with the flags in a grid, and an index that names them in reading order.
-QHash<QString, QImage> ReadFlags()
+/// The atlas is a picture with the flags in a grid, and an index that names them in reading order. The
+/// flags look into the atlas, which must outlive them.
+QHash<QString, QImage> FlagsIn(const QImage& atlas)
 {
     const Json index = Require(ParseJson(Assets::Read(u"CountryFlags"_s)));
     const QSize size(index.at("width").get<int>(), index.at("height").get<int>());
     const int columns = index.at("columns").get<int>();
-    const QImage atlas = QImage::fromData(Assets::Read(u"CountryFlags.png"_s));
+    const auto count = static_cast<int>(index.at("names").size());
+    if (atlas.depth() != 32 || size.isEmpty() || columns <= 0 || atlas.width() < columns * size.width() ||
+        atlas.height() < (count + columns - 1) / columns * size.height()) {
+        throw FormatError(u"The flags' atlas does not match its index."_s);
+    }
 
     QHash<QString, QImage> flags;
     for (int cell = 0; const Json& name : index.at("names")) {
         const QPoint corner(cell % columns * size.width(), cell / columns * size.height());
-        flags.insert(name.get<QString>(), atlas.copy({corner, size}));
+        const uchar* bits = atlas.constScanLine(corner.y()) + (static_cast<qsizetype>(corner.x()) * 4);
+        flags.insert(name.get<QString>(),
+                     QImage(bits, size.width(), size.height(), atlas.bytesPerLine(), atlas.format()));
         ++cell;
     }
     return flags;
@@ -42,8 +49,9 @@ QHash<QString, QImage> ReadFlags()
 Countries ReadCountries()
 {
     try {
+        const QImage atlas = QImage::fromData(Assets::Read(u"CountryFlags.png"_s));
         return CSVCountriesRepository::WithFlags(
-            CSVCountriesRepository::ParseCSV(Assets::ReadText(u"country-code"_s)), ReadFlags());
+            CSVCountriesRepository::ParseCSV(Assets::ReadText(u"country-code"_s)), FlagsIn(atlas));
     } catch (const std::exception&) {
         throw application::LoadCountryFailed();
     }
@@ -99,8 +107,8 @@ Countries CSVCountriesRepository::WithFlags(Countries rows, const QHash<QString,
 {
     Countries countries;
     for (domain::Country& country : rows) {
-        country.FlagImage = flags.value(country.ShortenedTo2Name);
-        if (country.FlagImage.isNull())
+        country.Flag = domain::CountryFlag(flags.value(country.ShortenedTo2Name));
+        if (country.Flag.IsNull())
             Log::w(u"Flag image not found. "_s + country.ShortenedTo2Name);
         else
             countries.push_back(std::move(country));

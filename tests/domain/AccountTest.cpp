@@ -1,4 +1,5 @@
 #include "domain/Exceptions.h"
+#include "domain/account/Country.h"
 #include "domain/account/KemuCoin.h"
 #include "domain/account/User.h"
 #include "foundation/localization/ErrorKeys.h"
@@ -141,6 +142,27 @@ TEST(User, AnnouncesEachBalanceAndNeverOverdraws)
     user.BuyKemuCoin(INT_MAX);
     user.ConsumeKemuCoin(INT_MIN);
     EXPECT_THAT(balances, ElementsAre(0, 55, 55, INT_MAX, INT_MAX));
+}
+
+TEST(CountryFlag, GivesBackThePictureItKeepsPacked)
+{
+    // A flag cut out of a larger picture has rows longer than its own.
+    QImage atlas(8, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < atlas.height(); ++y) {
+        for (int x = 0; x < atlas.width(); ++x) {
+            atlas.setPixel(x, y, qRgba(x * 30, y * 60, 7, 255 - x));
+        }
+    }
+    const QImage view(atlas.constScanLine(1) + (2 * 4), 3, 2, atlas.bytesPerLine(), atlas.format());
+    EXPECT_EQ(CountryFlag(view).Image(), atlas.copy(2, 1, 3, 2));
+
+    QImage indexed(2, 2, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(255, 0, 0), qRgb(0, 0, 255)});
+    indexed.fill(1);
+    EXPECT_EQ(CountryFlag(indexed).Image().pixelColor(1, 1), Qt::blue);
+
+    EXPECT_TRUE(CountryFlag().IsNull());
+    EXPECT_TRUE(CountryFlag(QImage()).Image().isNull());
 }
 
 TEST(KemuCoin, EachProductCreditsTheCoinsInItsName)

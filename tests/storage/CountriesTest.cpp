@@ -15,7 +15,7 @@ TEST(Countries, EveryCountryIsThereWithItsOwnFlag)
     const auto supported = Await(CSVCountriesRepository().LoadAllSupportedCountriesAsync());
     ASSERT_EQ(supported.size(), 8U);
     EXPECT_EQ(std::ranges::find_if(supported, &domain::Country::IsKo)->ShortenedTo2Name, u"KR"_s);
-    const QImage japan = std::ranges::find_if(supported, &domain::Country::IsJp)->FlagImage;
+    const QImage japan = std::ranges::find_if(supported, &domain::Country::IsJp)->FlagImage();
     EXPECT_EQ(japan.pixelColor(1, 1), Qt::white);
     EXPECT_EQ(japan.pixelColor(japan.rect().center()).green(), 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -24,6 +25,23 @@ inline constexpr std::array Supported{UnitedStates, Japan, Spain, Italy, France,
 
 } // namespace CountryCodes
 
+/// A flag kept compressed until it is drawn: the list holds every country's flag, and a screen shows a few.
+class CountryFlag
+{
+public:
+    CountryFlag() = default;
+    explicit CountryFlag(const QImage& image);
+
+    bool IsNull() const { return _packed.isEmpty(); }
+    /// Null for a null flag.
+    QImage Image() const;
+
+private:
+    QSize _size;
+    QImage::Format _format = QImage::Format_Invalid;
+    QByteArray _packed;
+};
+
 /// One entry of the countries list.
 struct Country
 {
@@ -32,7 +50,9 @@ struct Country
     QString ShortenedTo3Name;
     QString ShortenedTo2Name;
     /// Null when the list has no flag for the country.
-    QImage FlagImage;
+    CountryFlag Flag;
+
+    QImage FlagImage() const { return Flag.Image(); }
 
     bool IsUs() const { return Code == CountryCodes::UnitedStates; }
     bool IsJp() const { return Code == CountryCodes::Japan; }

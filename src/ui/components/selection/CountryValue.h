@@ -23,7 +23,7 @@ public:
 
     bool IsValid() const { return Country.has_value(); }
     QString Name() const { return Country ? Country->Name : QString(); }
-    QImage Flag() const { return Country ? Country->FlagImage : QImage(); }
+    QImage Flag() const { return Country ? Country->FlagImage() : QImage(); }
 };
 
 } // namespace kemu::ui
