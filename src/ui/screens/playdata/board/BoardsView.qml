@@ -1,7 +1,8 @@
 import QtQuick
 import Kemu.Screens.PlayData
 
-// The board drawing of the current player's board size; the other one stays hidden.
+// The board drawing of the current player's board size. One drawing takes the look and the colours of the
+// board on show, so the other board costs nothing.
 Item {
     id: root
 
@@ -9,23 +10,13 @@ Item {
 
     implicitWidth: 280
     implicitHeight: 280
-    // Shapes ignore the clip of a scroll view on the software renderer; drawn through a layer, the board
-    // stays under the bar above it on every renderer.
-    layer.enabled: true
 
     DartBoard {
-        objectName: "board155"
+        objectName: root.boards.shows132 ? "board132" : "board155"
         anchors.fill: parent
-        board: root.boards.board155
-        look: DartBoard.Inch155
-        visible: root.boards.shows155
-    }
-
-    DartBoard {
-        objectName: "board132"
-        anchors.fill: parent
-        board: root.boards.board132
-        look: DartBoard.Inch132
-        visible: root.boards.shows132
+        board: root.boards.shows132 ? root.boards.board132 : root.boards.board155
+        look: root.boards.shows132 ? DartBoard.Inch132 : DartBoard.Inch155
+        visible: root.boards.shows155 || root.boards.shows132
+        Accessible.role: Accessible.Graphic
     }
 }

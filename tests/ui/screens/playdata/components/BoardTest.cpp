@@ -4,6 +4,7 @@
 #include "platform/Exception.h"
 #include "support/ui/QmlWindow.h"
 #include "ui/screens/playdata/board/Boards.h"
+#include "ui/screens/playdata/board/DartBoard.h"
 
 #include <cmath>
 
@@ -121,6 +122,55 @@ TEST(DartBoard, DrawsEachColourWhereItsSegmentLiesOnBothLooks)
         EXPECT_EQ(shot.pixelColor(150, 150), QColor(0, 255, 0)) << look;
         EXPECT_NE(shot.pixelColor(Middle(1, 0.565, 300)), Red) << look;
     }
+}
+
+TEST(DartBoard, RepaintsWhenItsColoursChange)
+{
+    const auto board = ui::MakeViewModel<Board>();
+    QmlWindow window(
+        "import Kemu.Screens.PlayData\nItem { property var board\n DartBoard { board: parent.board; "
+        "width: 300; height: 300 } }",
+        {{u"board"_s, QVariant::fromValue(board.get())}});
+    EXPECT_NE(window.Screenshot().pixelColor(Middle(0, 0.565, 300)), Red);
+    board->SetColorTriple(Red, 20);
+    EXPECT_EQ(window.Screenshot().pixelColor(Middle(0, 0.565, 300)), Red);
+}
+
+TEST(DartBoard, StaysInsideTheClipOfWhatHoldsIt)
+{
+    const auto board = ui::MakeViewModel<Board>();
+    board->SetColorAllSegments(Red);
+    // A view 100 points high at y 100 that has scrolled the board's top third out of sight, above it.
+    QmlWindow window("import Kemu.Screens.PlayData\nRectangle { property var board\n color: \"white\"\n"
+                     "Item { y: 100; width: 300; height: 100; clip: true\n"
+                     "DartBoard { y: -100; width: 300; height: 300; board: parent.parent.board } } }",
+                     {{u"board"_s, QVariant::fromValue(board.get())}});
+    const QImage shot = window.Screenshot();
+    EXPECT_EQ(shot.pixelColor(150, 50), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(150, 150), Red);
+}
+
+TEST(BoardsView, MakesOneDrawingThatFollowsTheBoardOnShow)
+{
+    PlayOn(domain::BoardSize::Inch155);
+    const auto boards = ui::MakeViewModel<ui::Boards>();
+    boards->Choose();
+    boards->Board155()->SetColorTriple(Red, 20);
+    boards->Board132()->SetColorTriple(QColor(0, 0, 255), 20);
+    QmlWindow window("import Kemu.Screens.PlayData\nItem { property var boards\n BoardsView { boards: "
+                     "parent.boards; width: 300; height: 300 } }",
+                     {{u"boards"_s, QVariant::fromValue(boards.get())}});
+    EXPECT_EQ(window.Root().findChildren<ui::DartBoard*>().size(), 1);
+    // The treble of the 15.5-inch board ends where that of the 13.2-inch one has begun.
+    EXPECT_EQ(window.Screenshot().pixelColor(Middle(0, 0.53, 300)), Red);
+    EXPECT_NE(window.Root().findChild<QQuickItem*>(u"board155"_s), nullptr);
+
+    PlayOn(domain::BoardSize::Inch132);
+    boards->ActiveBoard();
+    const QImage shot = window.Screenshot();
+    EXPECT_EQ(shot.pixelColor(Middle(0, 0.62, 300)), QColor(0, 0, 255));
+    EXPECT_NE(shot.pixelColor(Middle(0, 0.53, 300)), Red);
+    EXPECT_NE(window.Root().findChild<QQuickItem*>(u"board132"_s), nullptr);
 }
 
 } // namespace
