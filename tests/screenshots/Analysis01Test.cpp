@@ -71,6 +71,9 @@ TEST_F(Analysis01, Panel01AnalysisSetting)
     app.Tap("buttonHitRate");
     app.Advance(1s);
     Shoot();
+    // Half the board under the bar, which must stay above it.
+    app.Drag("PanelAnalysis01HitRate/board155", {0, -160});
+    Shoot(u"scrolled"_s);
 }
 
 TEST_F(Analysis01, PanelAnalysis01States)
