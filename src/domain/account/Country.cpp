@@ -13,8 +13,9 @@ constexpr int BytesPerPixel = 4;
 
 CountryFlag::CountryFlag(const QImage& flag)
 {
-    if (flag.isNull())
+    if (flag.isNull()) {
         return;
+    }
     const QImage image =
         flag.depth() == BytesPerPixel * 8 ? flag : flag.convertToFormat(QImage::Format_ARGB32);
     _size = image.size();
@@ -33,13 +34,15 @@ CountryFlag::CountryFlag(const QImage& flag)
 
 QImage CountryFlag::Image() const
 {
-    if (IsNull())
+    if (IsNull()) {
         return {};
+    }
     const QByteArray pixels = qUncompress(_packed);
     QImage image(_size, _format);
     const auto rowBytes = static_cast<qsizetype>(image.width()) * BytesPerPixel;
-    if (image.isNull() || pixels.size() != rowBytes * image.height())
+    if (image.isNull() || pixels.size() != rowBytes * image.height()) {
         return {};
+    }
     for (int y = 0; y < image.height(); ++y) {
         std::memcpy(image.scanLine(y), pixels.constData() + (y * rowBytes), rowBytes);
     }

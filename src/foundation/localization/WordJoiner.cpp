@@ -44,6 +44,10 @@ std::vector<Segment> Words(QStringView text, const QByteArray& locale)
 QString JoinParagraph(QStringView paragraph, const QByteArray& locale)
 {
     const std::vector<Segment> segments = Words(paragraph, locale);
+    // Without a word break the text stays as it is, to be broken anywhere rather than lost.
+    if (segments.empty()) {
+        return paragraph.toString();
+    }
     // The last two words stay on one line; punctuation after them goes with them by itself.
     qsizetype lastJoin = -1;
     for (auto each = segments.rbegin(); each != segments.rend(); ++each) {
