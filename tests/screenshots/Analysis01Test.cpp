@@ -78,15 +78,12 @@ TEST_F(Analysis01, Panel01AnalysisSetting)
 
 TEST_F(Analysis01, PanelAnalysis01States)
 {
-    sandbox.Hold(u"GetZeroOneAnalysisResult"_s, 1);
-    app.SetWaitsForRequests(false);
-    app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s,
-                     ui::PanelAnalysis01Param{.Player = ApplicationMemoryCache::CurrentPlayer()});
-    app.WaitUntil([&] { return sandbox.CountReceived(u"GetZeroOneAnalysisResult"_s) == 1; });
-    ShootBeneath(u"PanelAnalysis01"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(u"GetZeroOneAnalysisResult"_s, 1, [&] {
+        app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s,
+                         ui::PanelAnalysis01Param{.Player = ApplicationMemoryCache::CurrentPlayer()});
+        app.WaitUntil([&] { return sandbox.CountReceived(u"GetZeroOneAnalysisResult"_s) == 1; });
+        ShootBeneath(u"PanelAnalysis01"_s, u"loading"_s);
+    });
     app.SwipeDown();
 
     Open(u"Rookie"_s);

@@ -70,16 +70,13 @@ TEST_F(Community, FriendsBlocksAndPlayersWhileTheyLoad)
              List{u"SearchPlayers"_s, {"buttonSearchPlayers"}, u"PanelPlayerSearch"_s},
              List{u"BlockList"_s, {"buttonSlideMenu", "buttonBlockList"}, u"PanelBlockList"_s},
          }) {
-        sandbox.Hold(operation);
-        app.SetWaitsForRequests(false);
-        for (const char* tap : taps) {
-            app.Tap(tap);
-        }
-        app.WaitFor(panel + u"/loadingState"_s);
-        Shoot(u"loading"_s);
-        sandbox.Release();
-        app.SetWaitsForRequests(true);
-        app.Settle();
+        WhileHeld(operation, [&] {
+            for (const char* tap : taps) {
+                app.Tap(tap);
+            }
+            app.WaitFor(panel + u"/loadingState"_s);
+            Shoot(u"loading"_s);
+        });
         app.Tap(panel + u"/buttonBack"_s);
         app.WaitFor("PanelDashBoard");
     }
@@ -125,22 +122,18 @@ TEST_F(Community, ChatRoomsAndMessages)
 TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
 {
     Arrive();
-    sandbox.Hold(u"ChatRoomList"_s);
-    app.SetWaitsForRequests(false);
-    app.Tap("buttonMessage");
-    app.WaitFor("PanelChatRoomList/loadingState");
-    Shoot(u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
+    WhileHeld(u"ChatRoomList"_s, [&] {
+        app.Tap("buttonMessage");
+        app.WaitFor("PanelChatRoomList/loadingState");
+        Shoot(u"loading"_s);
+    });
     app.WaitFor("PanelChatRoomList/room");
 
-    sandbox.Hold(u"view_chat_messages"_s);
-    app.SetWaitsForRequests(false);
-    app.Tap("room=Jordan");
-    app.WaitFor("PanelChatMessage/loadingState");
-    Shoot(u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
+    WhileHeld(u"view_chat_messages"_s, [&] {
+        app.Tap("room=Jordan");
+        app.WaitFor("PanelChatMessage/loadingState");
+        Shoot(u"loading"_s);
+    });
     app.WaitFor("PanelChatMessage/line");
 }
 
@@ -222,12 +215,7 @@ TEST_F(Community, ARankingBoardWhileItLoadsEmptyAndFailed)
         app.WaitFor("PanelRankingList/entry");
     };
 
-    sandbox.Hold(u"CurrentWeeklyBullCountRanking"_s);
-    app.SetWaitsForRequests(false);
-    open("entry[4]", "loadingState");
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(u"CurrentWeeklyBullCountRanking"_s, [&] { open("entry[4]", "loadingState"); });
 
     sandbox.AnswerData(
         u"CurrentWeeklyTriple20CountRanking"_s,

@@ -45,17 +45,14 @@ TEST_F(Customize, MyItems)
 TEST_F(Customize, MyItemsLoadingAndFailedButNeverEmpty)
 {
     app.Tap("toCustomizeButton");
-    sandbox.Hold(AwardList);
-    app.SetWaitsForRequests(false);
-    app.Tap("toAwardCustomizeButton");
-    app.WaitFor("PanelMyAwardItemSelect");
-    // The tabs show their items before the lists are asked for.
-    app.WaitFor("PanelLoadingModal");
-    app.Advance(1s);
-    ShootBeneath(u"PanelMyAwardItemSelect"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(AwardList, [&] {
+        app.Tap("toAwardCustomizeButton");
+        app.WaitFor("PanelMyAwardItemSelect");
+        // The tabs show their items before the lists are asked for.
+        app.WaitFor("PanelLoadingModal");
+        app.Advance(1s);
+        ShootBeneath(u"PanelMyAwardItemSelect"_s, u"loading"_s);
+    });
     app.SwipeDown();
 
     sandbox.Fail(AwardList, u"RDBError"_s);
@@ -74,15 +71,12 @@ TEST_F(Customize, Shops)
 TEST_F(Customize, ShopLoadingEmptyAndFailed)
 {
     app.Tap("toItemShopButton");
-    sandbox.Hold(AwardList);
-    app.SetWaitsForRequests(false);
-    app.Tap("toAwardCustomizeButton");
-    app.WaitFor("PanelAwardItemShop");
-    app.Advance(1s);
-    ShootBeneath(u"PanelAwardItemShop"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(AwardList, [&] {
+        app.Tap("toAwardCustomizeButton");
+        app.WaitFor("PanelAwardItemShop");
+        app.Advance(1s);
+        ShootBeneath(u"PanelAwardItemShop"_s, u"loading"_s);
+    });
 
     for (int id = 501; id <= 506; ++id) {
         sandbox.Control(u"changeItem"_s, {{"id", id}, {"slots", Json::array()}});
@@ -101,13 +95,11 @@ TEST_F(Customize, CoinShopAndItsPurchaseButNeverEmpty)
     app.Tap("toItemShopButton");
     app.Tap("kemuCoinButton");
     Shoot();
-    sandbox.Hold(u"PurchaseKemuCoinAtPlayStore"_s);
-    app.SetWaitsForRequests(false);
-    app.Tap("product=110 KemuCoin");
-    app.Advance(1s);
-    ShootBeneath(u"PanelKemuCoinShop"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
+    WhileHeld(u"PurchaseKemuCoinAtPlayStore"_s, [&] {
+        app.Tap("product=110 KemuCoin");
+        app.Advance(1s);
+        ShootBeneath(u"PanelKemuCoinShop"_s, u"loading"_s);
+    });
     app.DismissMessage();
 }
 
@@ -121,14 +113,11 @@ TEST_F(Customize, CoinHistory)
 TEST_F(Customize, CoinHistoryLoadingEmptyAndFailed)
 {
     app.Tap("toItemShopButton");
-    sandbox.Hold(History);
-    app.SetWaitsForRequests(false);
-    app.Tap("toPurchaseHistoryButton");
-    app.Advance(1s);
-    ShootBeneath(u"PanelKemuCoinTransitionHistory"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(History, [&] {
+        app.Tap("toPurchaseHistoryButton");
+        app.Advance(1s);
+        ShootBeneath(u"PanelKemuCoinTransitionHistory"_s, u"loading"_s);
+    });
     app.SwipeDown();
 
     sandbox.Fail(History, u"RDBError"_s);

@@ -24,13 +24,10 @@ TEST_F(NewsAndSettings, News)
     Shoot();
 
     app.Tap("buttonBack");
-    sandbox.Hold(list);
-    app.SetWaitsForRequests(false);
-    app.Tap("buttonNews");
-    Shoot(u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(list, [&] {
+        app.Tap("buttonNews");
+        Shoot(u"loading"_s);
+    });
 
     app.Tap("buttonBack");
     sandbox.AnswerData(list, {{"get_in_app_information_list_by_user", Json::array()}});

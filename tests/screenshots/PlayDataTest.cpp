@@ -80,14 +80,11 @@ TEST_F(PlayData, Loading)
 {
     ArriveHome();
     SelectLanguage();
-    sandbox.Hold(u"GetPlayData"_s, 1);
-    app.SetWaitsForRequests(false);
-    app.Tap("playDataButton");
-    app.WaitUntil([&] { return sandbox.CountReceived(u"GetPlayData"_s) == 1; });
-    ShootBeneath(u"PanelPlayData"_s, u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(u"GetPlayData"_s, 1, [&] {
+        app.Tap("playDataButton");
+        app.WaitUntil([&] { return sandbox.CountReceived(u"GetPlayData"_s) == 1; });
+        ShootBeneath(u"PanelPlayData"_s, u"loading"_s);
+    });
 }
 
 TEST_F(PlayData, CalendarLoading)
@@ -99,15 +96,12 @@ TEST_F(PlayData, CalendarLoading)
         app.WaitFor("PanelCalendar");
     };
     Arrive();
-    sandbox.Hold(months);
-    app.SetWaitsForRequests(false);
-    openCalendar();
-    app.WaitUntil([&] { return sandbox.CountReceived(months) > 0; });
-    app.Advance(1s);
-    Shoot(u"loading"_s);
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(months, [&] {
+        openCalendar();
+        app.WaitUntil([&] { return sandbox.CountReceived(months) > 0; });
+        app.Advance(1s);
+        Shoot(u"loading"_s);
+    });
 }
 
 TEST_F(PlayData, CalendarOfANewcomer)

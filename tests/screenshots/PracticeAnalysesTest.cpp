@@ -95,14 +95,11 @@ TEST_F(Analyses, PracticeFailedThenLoading)
 
         // Nothing came before, so the spinner shows.
         const int asked = sandbox.CountReceived(request);
-        sandbox.Hold(request, 1);
-        app.SetWaitsForRequests(false);
-        app.Open(name);
-        app.WaitUntil([&] { return sandbox.CountReceived(request) > asked; });
-        ShootBeneath(name, u"loading"_s);
-        sandbox.Release(request);
-        app.SetWaitsForRequests(true);
-        app.Settle();
+        WhileHeld(request, 1, [&] {
+            app.Open(name);
+            app.WaitUntil([&] { return sandbox.CountReceived(request) > asked; });
+            ShootBeneath(name, u"loading"_s);
+        });
         app.SwipeBack();
     }
 }
@@ -141,14 +138,11 @@ TEST_F(Analyses, CricketFailedThenLoading)
     Shoot(u"failed"_s);
     app.SwipeDown();
 
-    sandbox.Hold(request, 1);
-    app.SetWaitsForRequests(false);
-    OpenCricket(DemoAccount.MainPlayer155);
-    app.WaitUntil([&] { return sandbox.CountReceived(request) == 2; });
-    ShootBeneath(u"PanelAnalysisCricket"_s, u"loading"_s);
-    sandbox.Release(request);
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(request, 1, [&] {
+        OpenCricket(DemoAccount.MainPlayer155);
+        app.WaitUntil([&] { return sandbox.CountReceived(request) == 2; });
+        ShootBeneath(u"PanelAnalysisCricket"_s, u"loading"_s);
+    });
 }
 
 TEST_F(Analyses, CricketOfANewcomer)

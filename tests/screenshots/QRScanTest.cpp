@@ -33,17 +33,13 @@ TEST_F(QRScan, FromThePermissionToARefusedCode)
     app.Tap("buttonQRScan");
     Shoot(u"waiting"_s);
 
-    sandbox.Hold(u"RegisterGuest"_s);
-    app.SetWaitsForRequests(false);
-    cameras.Scene = BoardShowing(u"Guest:nobody"_s);
-    cameras.IsPermitted = true;
-    app.Advance(200ms);
-    WaitUntil([this] { return sandbox.CountReceived(u"RegisterGuest"_s) == 1; });
-    Shoot();
-
-    sandbox.Release();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    WhileHeld(u"RegisterGuest"_s, [&] {
+        cameras.Scene = BoardShowing(u"Guest:nobody"_s);
+        cameras.IsPermitted = true;
+        app.Advance(200ms);
+        WaitUntil([this] { return sandbox.CountReceived(u"RegisterGuest"_s) == 1; });
+        Shoot();
+    });
     Shoot(u"qr-code"_s);
 }
 

@@ -48,6 +48,16 @@ void Screenshots::ShootBeneath(const QString& panelName, const QString& state)
     Save(panelName + u'-' + state);
 }
 
+void Screenshots::WhileHeld(const QString& operation, int times, const std::function<void()>& act)
+{
+    sandbox.Hold(operation, times);
+    app.SetWaitsForRequests(false);
+    act();
+    sandbox.Release(operation);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+}
+
 void Screenshots::Save(const QString& name)
 {
     const QImage picture = app.Screenshot();

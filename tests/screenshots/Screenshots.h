@@ -2,6 +2,8 @@
 
 #include "support/app/Journey.h"
 
+#include <functional>
+
 namespace kemu::test {
 
 /// A journey that takes pictures, in the language and size that scripts/screenshots asks for. As an ordinary
@@ -20,6 +22,15 @@ protected:
     void ShootShown(const QString& panelName);
     /// Saves `<panelName>-<state>.png`, for a panel under the loading indicator.
     void ShootBeneath(const QString& panelName, const QString& state);
+
+    /// Runs `act` while the sandbox holds the answers to `operation` (the first `times` of them, or all) and
+    /// the driver does not wait for them: the way to a picture of a load under way. Then lets them go and
+    /// settles.
+    void WhileHeld(const QString& operation, int times, const std::function<void()>& act);
+    void WhileHeld(const QString& operation, const std::function<void()>& act)
+    {
+        WhileHeld(operation, Sandbox::Always, act);
+    }
 
 private:
     void Save(const QString& name);
