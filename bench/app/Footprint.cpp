@@ -78,11 +78,9 @@ public:
         return frames;
     }
 
-    double PeakMegabytes() const
-    {
-        const QString status = QString::fromLatin1(Files::Read(Folder() + "/status"_L1));
-        return QRegularExpression(uR"(VmHWM:\s*(\d+))"_s).match(status).captured(1).toDouble() / 1024;
-    }
+    double PeakMegabytes() const { return StatusMegabytes(u"VmHWM"_s); }
+
+    double ResidentMegabytes() const { return StatusMegabytes(u"VmRSS"_s); }
 
     double CpuSeconds() const
     {
@@ -126,6 +124,12 @@ private:
     }
 
     QString Folder() const { return u"/proc/%1"_s.arg(_process.processId()); }
+
+    double StatusMegabytes(const QString& field) const
+    {
+        const QString status = QString::fromLatin1(Files::Read(Folder() + "/status"_L1));
+        return QRegularExpression(field + uR"(:\s*(\d+))"_s).match(status).captured(1).toDouble() / 1024;
+    }
 
     QProcess _process;
     QElapsedTimer _sinceStart;
@@ -176,6 +180,8 @@ void MeasureHome(const Sandbox& sandbox)
             std::fprintf(stderr, "%s %6.1f MB  %s\n", program, mappings[i].second,
                          qPrintable(mappings[i].first));
         }
+        std::fprintf(stderr, "%s %6.1f MB  resident, %.1f MB at its peak\n", program,
+                     observed.ResidentMegabytes(), observed.PeakMegabytes());
     };
     printLargest("app  ", app);
     printLargest("empty", empty);
