@@ -107,7 +107,9 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
         return nullptr;
     }
     auto* node = oldNode != nullptr ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(_rendered, QQuickWindow::TextureCanUseAtlas));
+    // A texture of its own: the shared atlas is sized by the screen, megabytes for the few small pictures
+    // that a screen shows.
+    node->setTexture(window()->createTextureFromImage(_rendered));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(_rendered.rect());
