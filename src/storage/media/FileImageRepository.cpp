@@ -22,15 +22,15 @@ struct TextureLoadCanceled final : OperationCanceled
     TextureLoadCanceled() { Exception::operator=(Exception(u"Load texture was canceled."_s)); }
 };
 
-Task<QImage> ReadAsync(QString path, QString name, std::stop_token token)
+Task<QImage> ReadAsync(QString path, QString name, QSize frame, std::stop_token token)
 {
     if (!QFileInfo(path).isFile())
         throw FileNotFound(path + " not found."_L1);
 
     QImage texture;
     try {
-        texture = co_await RunInBackground([path, name, token] {
-            return token.stop_requested() ? QImage() : DecodeTexture(Files::Read(path), name);
+        texture = co_await RunInBackground([path, name, frame, token] {
+            return token.stop_requested() ? QImage() : DecodeTexture(Files::Read(path), name, frame);
         });
     } catch (const Exception& failure) {
         Log::e("Texture load failed "_L1 + failure.Message());
@@ -62,9 +62,10 @@ Task<> WriteAsync(QString path, std::function<QByteArray()> contents)
 
 } // namespace
 
-FileImageRepository::FileImageRepository(const QString& fileName)
+FileImageRepository::FileImageRepository(const QString& fileName, QSize frame)
     : _fileName(CacheFileName(fileName))
     , _fileFullPath(SaveFolderPath() + _fileName)
+    , _frame(frame)
 {}
 
 QString FileImageRepository::SaveFolderPath()
@@ -74,7 +75,7 @@ QString FileImageRepository::SaveFolderPath()
 
 Task<QImage> FileImageRepository::LoadAsync(std::stop_token token)
 {
-    return ReadAsync(_fileFullPath, _fileName, std::move(token));
+    return ReadAsync(_fileFullPath, _fileName, _frame, std::move(token));
 }
 
 void FileImageRepository::SaveAsync(QByteArray data)

@@ -9,8 +9,9 @@ namespace kemu::storage {
 class FileImageRepository : public application::IImageRepository
 {
 public:
-    /// Takes the picture's address or a file name; either passes through `CacheFileName`.
-    explicit FileImageRepository(const QString& fileName);
+    /// Takes the picture's address or a file name; either passes through `CacheFileName`. With a `frame`,
+    /// the largest that the picture is shown in, in pixels, it is loaded at no more than covers that.
+    explicit FileImageRepository(const QString& fileName, QSize frame = {});
 
     static QString SaveFolderPath();
 
@@ -22,12 +23,15 @@ public:
     /// As `SaveAsync`, of the picture's PNG encoding, which is also made off the main thread.
     void SavePngAsync(QImage texture);
 
+    QSize Frame() const { return _frame; }
+
 protected:
     ~FileImageRepository() override = default;
 
 private:
     QString _fileName;
     QString _fileFullPath;
+    QSize _frame;
 };
 
 /// Player icons and news pictures.

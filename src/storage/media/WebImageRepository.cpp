@@ -33,7 +33,8 @@ Task<QImage> DownloadAsync(QUrl url, std::stop_token token)
         if (const auto fault = Downloads::FindFault("texture"_L1, response.Status, response.Body.size()))
             throw DownloadTextureFailed(*fault);
 
-        QImage texture = co_await RunInBackground(std::bind_front(DecodeTexture, response.Body, url.host()));
+        QImage texture =
+            co_await RunInBackground(std::bind_front(DecodeTexture, response.Body, url.host(), QSize()));
         ThrowIfCancelled(token);
         if (TextureExtensions::IsBogus(texture))
             throw DownloadTextureFailed(u"Download texture failed. Texture is Bogus."_s);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/Background.h"
 #include "storage/media/FileImageRepository.h"
+#include "storage/media/Textures.h"
 #include "storage/media/WebImageRepository.h"
 
 #include <concepts>
@@ -8,7 +10,7 @@
 namespace kemu::usecases::ImageLoadHelper {
 
 /// The picture from its cache file or, when that is missing or broken, from the web. A downloaded picture
-/// is written to the file unawaited.
+/// is written to the file whole and unawaited, and given at the size that the file source would load.
 template <std::derived_from<storage::FileImageRepository> FileRepository>
 Task<QImage> LoadAsync(QString /*iconUrl*/, FileRepository fileRepository,
                        storage::WebImageRepository webRepository, std::stop_token token = {})
@@ -19,7 +21,10 @@ Task<QImage> LoadAsync(QString /*iconUrl*/, FileRepository fileRepository,
 
     const QImage downloaded = co_await webRepository.LoadAsync(token);
     fileRepository.SavePngAsync(downloaded);
-    co_return downloaded;
+    const QSize frame = fileRepository.Frame();
+    if (storage::CoveringSize(downloaded.size(), frame) == downloaded.size())
+        co_return downloaded;
+    co_return co_await RunInBackground(std::bind_front(storage::ReduceTexture, downloaded, frame));
 }
 
 /// As above, with both sources made for `iconUrl`.

@@ -137,6 +137,29 @@ TEST(FileImageRepository, DecodingTakesNoneOfTheMainThreadsTime)
     EXPECT_LT((threadTime() - decoded).count(), (decoded - start).count() / 2);
 }
 
+TEST(DecodeTexture, APictureLargerThanItsFrameIsReadAtTheLeastSizeThatCoversIt)
+{
+    const std::vector<std::tuple<QSize, QSize, QSize>> cases{
+        {{400, 200}, {50, 50}, {100, 50}},   {{400, 200}, {}, {400, 200}},    {{40, 20}, {50, 50}, {40, 20}},
+        {{400, 200}, {500, 10}, {400, 200}}, {{1000, 10}, {10, 1}, {100, 1}}, {{}, {10, 10}, {}},
+    };
+    for (const auto& [picture, frame, covering] : cases) {
+        EXPECT_EQ(storage::CoveringSize(picture, frame), covering) << picture.width() << " " << frame.width();
+    }
+
+    for (const char* format : {"PNG", "JPEG"}) {
+        const QImage decoded =
+            storage::DecodeTexture(Encoded(PlainPicture(Qt::red, {400, 200}), format), u"a"_s, {50, 50});
+        EXPECT_EQ(decoded.size(), QSize(100, 50)) << format;
+        EXPECT_EQ(storage::TextureName(decoded), "a"_L1);
+        EXPECT_GT(decoded.pixelColor(50, 25).red(), 240) << format;
+    }
+
+    Files::Write(DataFolder::PersistentPath(u"a.png"_s), Encoded(PlainPicture(Qt::red)));
+    EXPECT_EQ(Await(PlayerIconFileRepository(u"a.png"_s, {6, 6}).LoadAsync()).size(), QSize(9, 6));
+    EXPECT_EQ(Files::Read(DataFolder::PersistentPath(u"a.png"_s)), Encoded(PlainPicture(Qt::red)));
+}
+
 TEST(WebImageRepository, ADownloadIsNamedAfterItsHost)
 {
     const Sandbox sandbox;

@@ -24,9 +24,9 @@ QVariant ValueOf(domain::PlayerPtr player)
     return QVariant::fromValue(ui::PlayerValue{std::move(player)});
 }
 
-QByteArray PngOf(QColor color)
+QByteArray PngOf(QColor color, QSize size = {32, 32})
 {
-    QImage image(32, 32, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     QBuffer png;
     image.save(&png, "PNG");
@@ -36,13 +36,17 @@ QByteArray PngOf(QColor color)
 class PlayerIcon : public testing::Test
 {
 protected:
-    QString Serve(const QString& key, QColor color) { return sandbox.PutFile(key, PngOf(color)).toString(); }
+    QString Serve(const QString& key, QColor color, QSize size = {32, 32})
+    {
+        return sandbox.PutFile(key, PngOf(color, size)).toString();
+    }
     void Bind(const QString& iconUrl, int id = 1)
     {
         Window->Root().setProperty("player", ValueOf(PlayerWith(iconUrl, id)));
     }
 
-    bool HasPicture() { return !Window->Root().property("image").value<QImage>().isNull(); }
+    QImage Kept() { return Window->Root().property("image").value<QImage>(); }
+    bool HasPicture() { return !Kept().isNull(); }
 
     QColor Painted()
     {
@@ -66,6 +70,27 @@ TEST_F(PlayerIcon, IsDownloadedOnceAndThenReadFromTheCacheWhichHealsItself)
     Bind(Serve(u"b/abc.png"_s, Qt::blue));
     EXPECT_FALSE(HasPicture());
     EXPECT_EQ(Painted(), QColor(Qt::red));
+}
+
+TEST_F(PlayerIcon, IsKeptAtTheSizeItIsShownAtWhileTheCacheKeepsItWhole)
+{
+    const QString cached = DataFolder::Persistent() + "/wide.png"_L1;
+    Bind(Serve(u"wide.png"_s, Qt::red, {300, 150}));
+    EXPECT_EQ(Painted(), QColor(Qt::red));
+    EXPECT_EQ(Kept().size(), QSize(128, 64)) << "Covers its 64 x 64 and keeps its shape.";
+    EXPECT_EQ(QImage(cached).size(), QSize(300, 150));
+
+    for (const auto& [size, kept] :
+         {std::pair{32, QSize(64, 32)}, {60, QSize(120, 60)}, {48, QSize(96, 48)}}) {
+        Window->Root().setSize({static_cast<qreal>(size), static_cast<qreal>(size)});
+        Window->Settle();
+        EXPECT_EQ(Window->Screenshot().pixelColor(size / 2, size / 2), QColor(Qt::red)) << size;
+        EXPECT_EQ(Kept().size(), kept) << size;
+    }
+
+    Bind(Serve(u"small.png"_s, Qt::blue, {40, 40}));
+    EXPECT_EQ(Painted(), QColor(Qt::blue));
+    EXPECT_EQ(Kept().size(), QSize(40, 40)) << "Never enlarged.";
 }
 
 TEST_F(PlayerIcon, OnlyTheLatestBindingPaints)

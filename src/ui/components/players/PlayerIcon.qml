@@ -4,6 +4,8 @@ import Kemu.Kit
 
 // The player's picture, from the cache or the web; until it is there, the default icon.
 Avatar {
+    id: root
+
     property alias player: loader.player
     readonly property alias loader: loader
 
@@ -16,5 +18,6 @@ Avatar {
         id: loader
 
         objectName: "PlayerIcon:" + player.playerId
+        frame: Qt.size(root.width, root.height)
     }
 }

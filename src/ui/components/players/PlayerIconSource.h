@@ -19,6 +19,9 @@ class PlayerIconSource : public QObject
     KEMU_PROPERTY(QImage, image, Image)
     // Stands in for `image`: a guest's animal, or the default icon.
     KEMU_PROPERTY(QUrl, placeholder, Placeholder)
+    /// The size that the icon is shown at, in logical pixels; empty while it is not known. `image` is
+    /// kept no larger than covers it, or else the largest size that the app shows an icon at.
+    Q_PROPERTY(QSizeF frame READ Frame WRITE SetFrame NOTIFY frameChanged FINAL)
 
 public:
     explicit PlayerIconSource(QObject* parent = nullptr);
@@ -27,6 +30,8 @@ public:
 
     PlayerValue Player() const { return _player; }
     void Bind(const PlayerValue& player);
+    QSizeF Frame() const { return _frame; }
+    void SetFrame(QSizeF frame);
 
     /// Shows `image`, or the default icon when it is null, in place of whatever is shown or loading.
     void Show(const QImage& image);
@@ -35,13 +40,17 @@ public:
 
 signals:
     void playerChanged();
+    void frameChanged();
 
 private:
     Task<> Load(QString address, LatestLoad::Ticket load);
+    /// `_frame` in device pixels.
+    QSize PixelFrame() const;
 
     PlayerValue _player;
     /// The address that `_image` came from, if it came from one.
     QString _iconUrl;
+    QSizeF _frame;
     LatestLoad _latestLoad;
 };
 
