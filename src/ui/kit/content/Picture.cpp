@@ -102,17 +102,25 @@ QImage Picture::Render(QSize pixels, qreal pixelRatio) const
 
 QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
 {
-    if (_rendered.isNull()) {
+    if (!_rendered) {
+        if (oldNode == nullptr) {
+            // The scene graph let go of the texture: make the picture again.
+            QMetaObject::invokeMethod(this, &QQuickItem::polish, Qt::QueuedConnection);
+        }
+        return oldNode;
+    }
+    const QImage rendered = *std::exchange(_rendered, std::nullopt);
+    if (rendered.isNull()) {
         delete oldNode;
         return nullptr;
     }
     auto* node = oldNode != nullptr ? static_cast<QSGImageNode*>(oldNode) : window()->createImageNode();
     // A texture of its own: the shared atlas is sized by the screen, megabytes for the few small pictures
     // that a screen shows.
-    node->setTexture(window()->createTextureFromImage(_rendered));
+    node->setTexture(window()->createTextureFromImage(rendered));
     node->setOwnsTexture(true);
     node->setFiltering(QSGTexture::Linear);
-    node->setSourceRect(_rendered.rect());
+    node->setSourceRect(rendered.rect());
     node->setRect(boundingRect());
     return node;
 }

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
+#include <optional>
+
 namespace kemu::ui {
 
 /// Describes QImage to qmllint, which otherwise rejects every property of that type.
@@ -14,7 +16,8 @@ struct ImageValueType
     QML_ANONYMOUS
 };
 
-/// A picture with rounded corners, on every renderer. It is scaled and cut once, at the size it is shown in.
+/// A picture with rounded corners, on every renderer. It is scaled and cut once, at the size it is shown in,
+/// and only its texture keeps that: it is made again from `image` or `source` when needed.
 class Picture : public QQuickItem
 {
     Q_OBJECT
@@ -47,7 +50,8 @@ private:
     QUrl _source;
     qreal _radius = 0;
     bool _crop = true;
-    QImage _rendered;
+    /// Made by the last polish and not yet handed to a texture; a null picture shows nothing.
+    std::optional<QImage> _rendered;
 };
 
 } // namespace kemu::ui
