@@ -15,9 +15,9 @@ namespace {
 class Pictures : public testing::Test
 {
 protected:
-    QString Publish(const QString& name, Qt::GlobalColor color) const
+    QString Publish(const QString& name, Qt::GlobalColor color, QSize size = {16, 16}) const
     {
-        QImage picture(16, 16, QImage::Format_RGB32);
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(color);
         QBuffer png;
         picture.save(&png, "PNG");
@@ -87,6 +87,28 @@ TEST_F(Pictures, OnlyTheLatestNewsPictureIsShown)
     window.Root().setProperty("address", red);
     window.Settle();
     EXPECT_EQ(window.Screenshot().pixelColor(100, 100), Qt::red);
+}
+
+TEST_F(Pictures, ANewsPictureAndAThumbnailAreKeptNoLargerThanTheyAreShown)
+{
+    {
+        QmlWindow news("import Kemu.Components; NewsImage {}",
+                       {{u"address"_s, Publish(u"news.png"_s, Qt::red, {800, 400})}}, {200, 100});
+        news.Settle();
+        const auto* loader = news.Root().property("loader").value<QObject*>();
+        EXPECT_EQ(loader->property("image").value<QImage>().size(), QSize(200, 100));
+    }
+
+    QmlWindow view("import Kemu.Components; PlayerProfileThumbnailView {}",
+                   {{u"model"_s, QVariant::fromValue(thumbnail.get())}}, {300, 100});
+    thumbnail->Bind(ProfileWith(Publish(u"cover.png"_s, Qt::red, {720, 480})));
+    FinishLoads();
+    EXPECT_EQ(thumbnail->Image().size(), QSize(300, 200));
+    view.Root().setSize({150, 100});
+    EXPECT_EQ(thumbnail->Image().size(), QSize(150, 100));
+    view.Root().setSize({600, 100});
+    FinishLoads();
+    EXPECT_EQ(thumbnail->Image().size(), QSize(600, 400));
 }
 
 TEST_F(Pictures, LeavingInTheMiddleOfALoadIsHarmless)

@@ -16,6 +16,8 @@ Rectangle {
 
     NewsImageSource {
         id: loader
+
+        frame: Qt.size(root.width, root.height)
     }
 
     Icon {

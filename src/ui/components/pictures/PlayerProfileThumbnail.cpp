@@ -21,17 +21,37 @@ void PlayerProfileThumbnail::Bind(const domain::PlayerProfile& profile)
 void PlayerProfileThumbnail::Reset()
 {
     _latestLoad.Cancel();
+    _address.clear();
     SetImage({});
     SetDefaultImage({});
+}
+
+void PlayerProfileThumbnail::SetFrame(QSizeF frame)
+{
+    if (!_shown.Set(frame)) {
+        return;
+    }
+    emit frameChanged();
+    if (_address.isEmpty()) {
+        return;
+    }
+    if (_shown.Outgrows(_image)) {
+        // Read the cache again, and show the smaller picture meanwhile.
+        Forget(Load(_address));
+    } else {
+        SetImage(_shown.Fit(_image));
+    }
 }
 
 Task<> PlayerProfileThumbnail::Load(QString address)
 {
     const auto load = _latestLoad.Begin();
-    const QImage image =
-        co_await LoadCachedPicture<storage::PlayerProfileThumbnailImageRepository>(address, load.Token());
+    const QImage image = co_await LoadCachedPicture<storage::PlayerProfileThumbnailImageRepository>(
+        address, load.Token(), _shown.Pixels());
     if (load.IsLatest()) {
-        Show(image);
+        _address = image.isNull() ? QString() : address;
+        // The frame may have shrunk meanwhile.
+        Show(_shown.Fit(image));
     }
 }
 

@@ -9,6 +9,10 @@ Rectangle {
 
     color: Theme.page
 
+    Binding {
+        root.model.frame: Qt.size(root.width, root.height)
+    }
+
     Picture {
         anchors.fill: parent
         radius: root.radius

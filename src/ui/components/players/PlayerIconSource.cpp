@@ -2,11 +2,8 @@
 
 #include "platform/Checked.h"
 #include "platform/Text.h"
-#include "storage/media/Textures.h"
 #include "ui/components/players/CachedPicture.h"
 #include "ui/kit/theme/Theme.h"
-
-#include <QGuiApplication>
 
 #include <array>
 
@@ -51,19 +48,18 @@ void PlayerIconSource::Bind(const PlayerValue& player)
 
 void PlayerIconSource::SetFrame(QSizeF frame)
 {
-    if (frame == _frame) {
+    if (!_shown.Set(frame)) {
         return;
     }
-    _frame = frame;
     emit frameChanged();
-
-    const QSize needed = PixelFrame();
-    if (storage::CoveringSize(_image.size(), needed) != _image.size()) {
-        SetImage(storage::ReduceTexture(_image, needed));
-    } else if (!_iconUrl.isEmpty() &&
-               (_image.width() < needed.width() || _image.height() < needed.height())) {
-        // Grown beyond what was kept: read the cache again, and show the smaller picture meanwhile.
+    if (_iconUrl.isEmpty()) {
+        return;
+    }
+    if (_shown.Outgrows(_image)) {
+        // Read the cache again, and show the smaller picture meanwhile.
         Forget(Load(_iconUrl, _latestLoad.Begin()));
+    } else {
+        SetImage(_shown.Fit(_image));
     }
 }
 
@@ -72,24 +68,18 @@ void PlayerIconSource::Show(const QImage& image)
     StopLoadPic();
     _iconUrl.clear();
     SetPlaceholder(DefaultImage());
-    SetImage(storage::ReduceTexture(image, PixelFrame()));
+    SetImage(image);
 }
 
 Task<> PlayerIconSource::Load(QString address, LatestLoad::Ticket load)
 {
-    const QImage image = co_await LoadCachedPicture(address, load.Token(), PixelFrame());
+    const QImage image = co_await LoadCachedPicture(address, load.Token(), _shown.Pixels());
     // Also false once the layout has destroyed this object.
     if (load.IsLatest() && !image.isNull()) {
         _iconUrl = address;
         // The frame may have shrunk meanwhile.
-        SetImage(storage::ReduceTexture(image, PixelFrame()));
+        SetImage(_shown.Fit(image));
     }
-}
-
-QSize PlayerIconSource::PixelFrame() const
-{
-    const QSizeF frame = _frame.isEmpty() ? QSizeF(Theme::PortraitSize, Theme::PortraitSize) : _frame;
-    return (frame * qGuiApp->devicePixelRatio()).toSize();
 }
 
 } // namespace kemu::ui

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/Task.h"
+#include "ui/components/pictures/ShownFrame.h"
 #include "ui/components/players/PlayerValue.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/navigation/viewmodel/LatestLoad.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
 
@@ -19,8 +21,8 @@ class PlayerIconSource : public QObject
     KEMU_PROPERTY(QImage, image, Image)
     // Stands in for `image`: a guest's animal, or the default icon.
     KEMU_PROPERTY(QUrl, placeholder, Placeholder)
-    /// The size that the icon is shown at, in logical pixels; empty while it is not known. `image` is
-    /// kept no larger than covers it, or else the largest size that the app shows an icon at.
+    /// The size that the icon is shown at, in logical pixels; empty while it is not known. A loaded `image`
+    /// is kept no larger than covers it, or else the largest size that the app shows an icon at.
     Q_PROPERTY(QSizeF frame READ Frame WRITE SetFrame NOTIFY frameChanged FINAL)
 
 public:
@@ -30,7 +32,7 @@ public:
 
     PlayerValue Player() const { return _player; }
     void Bind(const PlayerValue& player);
-    QSizeF Frame() const { return _frame; }
+    QSizeF Frame() const { return _shown.Get(); }
     void SetFrame(QSizeF frame);
 
     /// Shows `image`, or the default icon when it is null, in place of whatever is shown or loading.
@@ -44,13 +46,11 @@ signals:
 
 private:
     Task<> Load(QString address, LatestLoad::Ticket load);
-    /// `_frame` in device pixels.
-    QSize PixelFrame() const;
 
     PlayerValue _player;
     /// The address that `_image` came from, if it came from one.
     QString _iconUrl;
-    QSizeF _frame;
+    ShownFrame _shown{QSizeF(Theme::PortraitSize, Theme::PortraitSize)};
     LatestLoad _latestLoad;
 };
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QSizeF>
+
+namespace kemu::ui {
+
+/// The frame that a loaded picture is shown in, which bounds what is kept of it.
+class ShownFrame
+{
+public:
+    /// `fallback` stands in while the frame is not known; without one, the whole picture is kept meanwhile.
+    explicit ShownFrame(QSizeF fallback = {}) : _fallback(fallback) {}
+
+    QSizeF Get() const { return _frame; }
+    /// False when it was that already. An empty frame is not known.
+    bool Set(QSizeF frame);
+
+    /// The frame, or else the fallback, in device pixels.
+    QSize Pixels() const;
+    /// `picture`, reduced to no more than covers the frame.
+    QImage Fit(const QImage& picture) const;
+    /// Whether `picture` falls short of covering the frame, as one kept for a smaller frame does.
+    bool Outgrows(const QImage& picture) const;
+
+private:
+    QSizeF _fallback;
+    QSizeF _frame;
+};
+
+} // namespace kemu::ui
