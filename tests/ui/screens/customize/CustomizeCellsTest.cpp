@@ -2,7 +2,11 @@
 #include "domain/customize/BackgroundItems.h"
 #include "domain/customize/VideoItems.h"
 #include "platform/Exception.h"
+#include "storage/media/VaultixImageRepository.h"
+#include "support/graphql/Sandbox.h"
+#include "support/platform/Pictures.h"
 #include "support/platform/Waiting.h"
+#include "support/ui/QmlWindow.h"
 #include "ui/screens/customize/items/CustomizeCategoryToggleGroup.h"
 #include "ui/screens/customize/items/CustomizeItem.h"
 #include "ui/screens/customize/items/CustomizeShopItem.h"
@@ -162,6 +166,30 @@ TEST(ShopItemCell, AnOwnedItemOffersNoPurchase)
     EXPECT_TRUE(cell->BorderShown());
     EXPECT_FALSE(cell->FocusedShown()) << "The purchased mark shows in its place.";
     EXPECT_EQ(cell->PriceValue(), u"400G"_s);
+}
+
+TEST(ShopItemCell, KeepsADownloadedThumbnailAtItsSizeAndAnAssetWhole)
+{
+    const Sandbox sandbox;
+    const auto settings = domain::PlayerCustomSettings::Default();
+    const auto cell = ui::MakeViewModel<ui::CustomizeShopItem>();
+    const QmlWindow window("import Kemu.Screens.Customize; CustomizeShopItemCell {}",
+                           {{u"cell"_s, QVariant::fromValue(cell.get())}}, {100, 160});
+    const QString address =
+        sandbox.PutFile(u"icon.png"_s, Encoded(PlainPicture(Qt::red, {160, 160}))).toString();
+
+    cell->Bind(settings, std::make_shared<domain::BackgroundImageCustomizeItem>(domain::CustomizeItemData{
+                             .Id = 9, .Key = CustomItemKey::GameBackground01, .ThumbnailPath = address}));
+    WaitUntil([&] { return cell->HasThumbnail(); });
+    ASSERT_FALSE(cell->Frame().isEmpty());
+    EXPECT_LT(cell->Frame().width(), 160);
+    EXPECT_EQ(cell->Thumbnail().size(), cell->Frame().toSize());
+
+    const QString asset = settings->Find(CustomItemKey::GameBackground01)->ThumbnailPath();
+    const QImage shared = Await(storage::VaultixImageRepository(asset).LoadAsync());
+    cell->Bind(settings, std::make_shared<domain::BackgroundImageCustomizeItem>(domain::CustomizeItemData{
+                             .Id = 10, .Key = CustomItemKey::GameBackground01, .ThumbnailPath = asset}));
+    WaitUntil([&] { return cell->Thumbnail().cacheKey() == shared.cacheKey(); });
 }
 
 } // namespace

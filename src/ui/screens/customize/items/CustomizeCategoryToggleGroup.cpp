@@ -2,6 +2,8 @@
 
 #include "application/Errors.h"
 #include "platform/Checked.h"
+#include "ui/components/pictures/ShownFrame.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/screens/customize/items/CustomizePictures.h"
 
 namespace kemu::ui {
@@ -52,7 +54,10 @@ Task<> CustomizeItemCategoryToggleGroup::Bind(domain::CustomizeItemPtr item)
 Task<> CustomizeItemCategoryToggleGroup::ShowThumbnail(int index, domain::CustomizeItemPtr item,
                                                        int generation)
 {
-    QImage thumbnail = co_await CustomizePictures::LoadThumbnail(std::move(item), _lifetime.get_token());
+    // A tab shows its thumbnail at the size of an avatar.
+    const ShownFrame shown(QSizeF(Theme::AvatarSize, Theme::AvatarSize));
+    QImage thumbnail =
+        co_await CustomizePictures::LoadThumbnail(std::move(item), _lifetime.get_token(), shown.Pixels());
     if (generation == _generation) {
         CustomizeCategoryToggle toggle = At(_toggles.Rows(), index);
         toggle.HasThumbnail = !thumbnail.isNull();

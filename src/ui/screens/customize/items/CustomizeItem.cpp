@@ -22,8 +22,34 @@ Task<> CustomizeItem::Bind(domain::PlayerCustomSettingsPtr settings, domain::Cus
         ChangeSelected(true);
         ChangeFocus(true);
     }
-    ShowThumbnail(co_await CustomizePictures::LoadThumbnail(item, Lifetime()));
+    ShowThumbnail(co_await LoadThumbnail(item));
     SetTappable(true);
+}
+
+void CustomizeItem::SetFrame(QSizeF frame)
+{
+    if (!_shown.Set(frame)) {
+        return;
+    }
+    emit frameChanged();
+    if (!CustomizePictures::IsThumbnailDownloaded(_item) || !HasThumbnail()) {
+        return;
+    }
+    if (_shown.Outgrows(_thumbnail)) {
+        // Read the cache again, and show the smaller picture meanwhile.
+        Forget(ReloadThumbnail());
+    } else {
+        SetThumbnail(_shown.Fit(_thumbnail));
+    }
+}
+
+Task<> CustomizeItem::ReloadThumbnail()
+{
+    const int shown = _thumbnailLoads;
+    QImage thumbnail = co_await LoadThumbnail(_item);
+    if (shown == _thumbnailLoads) {
+        ShowThumbnail(std::move(thumbnail));
+    }
 }
 
 void CustomizeItem::Follow(const domain::PlayerCustomSettingsPtr& settings)

@@ -3,7 +3,9 @@
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Event.h"
 #include "platform/Task.h"
+#include "ui/components/pictures/ShownFrame.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
+#include "ui/screens/customize/items/CustomizePictures.h"
 #include "ui/screens/customize/items/ShowPreview.h"
 
 #include <QImage>
@@ -27,6 +29,9 @@ class CustomizeItem : public kemu::ui::ViewModel
     KEMU_PROPERTY(bool, borderShown, BorderShown)
     KEMU_PROPERTY(bool, canSet, CanSet)
     Q_PROPERTY(bool uploadable READ IsUploadable CONSTANT FINAL)
+    /// The size that the thumbnail is shown at, in logical pixels; empty while it is not known. One from the
+    /// web or the cache is kept no larger than covers it.
+    Q_PROPERTY(QSizeF frame READ Frame WRITE SetFrame NOTIFY frameChanged FINAL)
 
 public:
     using OnImagePreviewDelegate = std::function<void(QImage)>;
@@ -63,17 +68,29 @@ public:
 
     /// Stops the cell's loads and its set, and detaches it from the settings.
     void Dispose();
+    QSizeF Frame() const { return _shown.Get(); }
+    void SetFrame(QSizeF frame);
 
     Q_INVOKABLE void Tap();
     Q_INVOKABLE void Set() { Forget(SetAsync()); }
+
+signals:
+    void frameChanged();
 
 protected:
     std::stop_token Lifetime() const { return _lifetime.get_token(); }
     void Follow(const domain::PlayerCustomSettingsPtr& settings);
     void ShowThumbnail(QImage thumbnail)
     {
+        ++_thumbnailLoads;
         SetHasThumbnail(!thumbnail.isNull());
-        SetThumbnail(std::move(thumbnail));
+        SetThumbnail(CustomizePictures::IsThumbnailDownloaded(_item) ? _shown.Fit(thumbnail)
+                                                                     : std::move(thumbnail));
+    }
+    /// The item's thumbnail, no larger than covers the frame when it comes from the web or the cache.
+    Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item)
+    {
+        return CustomizePictures::LoadThumbnail(std::move(item), Lifetime(), _shown.Pixels());
     }
     PreviewTarget Target() const { return {OnImagePreview, OnVideoPreview}; }
     /// What a tap does; the own background's differs.
@@ -88,7 +105,11 @@ private:
     Task<> Preview();
     Task<> SetAsync();
     void ShowMarks();
+    Task<> ReloadThumbnail();
 
+    ShownFrame _shown;
+    /// Counts the thumbnails shown, so that a reload shows only over the picture it was started for.
+    int _thumbnailLoads = 0;
     std::stop_source _lifetime;
     Subscription _settingsChanged;
 };

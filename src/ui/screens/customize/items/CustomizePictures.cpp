@@ -9,28 +9,34 @@
 
 namespace kemu::ui::CustomizePictures {
 
-Task<QImage> LoadFromWWWOrFileOrVaultix(QString path, std::stop_token token)
+Task<QImage> LoadFromWWWOrFileOrVaultix(QString path, std::stop_token token, QSize frame)
 {
     if (StringExtensions::IsUrlFormat(path)) {
         const QString fileName = path.section(u'/', -1);
         co_return co_await usecases::ImageLoadHelper::LoadAsync(
-            path, storage::CustomizeItemThumbnailFileRepository(fileName), storage::WebImageRepository(path),
-            token);
+            path, storage::CustomizeItemThumbnailFileRepository(fileName, frame),
+            storage::WebImageRepository(path), token);
     }
     co_return co_await storage::VaultixImageRepository(path).LoadAsync(token);
 }
 
-Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item, std::stop_token token)
+Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item, std::stop_token token, QSize frame)
 {
     if (const auto own = std::dynamic_pointer_cast<domain::OriginalBackgroundImageCustomizeItem>(item)) {
         co_return own->Thumbnail();
     }
-    co_return co_await LoadOrPlaceholder(item->ThumbnailPath(), item->ToString(), std::move(token));
+    co_return co_await LoadOrPlaceholder(item->ThumbnailPath(), item->ToString(), std::move(token), frame);
 }
 
-Task<QImage> LoadOrPlaceholder(QString path, QString what, std::stop_token token)
+bool IsThumbnailDownloaded(const domain::CustomizeItemPtr& item)
 {
-    const Task<QImage> load = LoadFromWWWOrFileOrVaultix(std::move(path), std::move(token));
+    return item && !std::dynamic_pointer_cast<domain::OriginalBackgroundImageCustomizeItem>(item) &&
+           StringExtensions::IsUrlFormat(item->ThumbnailPath());
+}
+
+Task<QImage> LoadOrPlaceholder(QString path, QString what, std::stop_token token, QSize frame)
+{
+    const Task<QImage> load = LoadFromWWWOrFileOrVaultix(std::move(path), std::move(token), frame);
     const std::exception_ptr failure = co_await FailureOf(load);
     if (!failure) {
         co_return load.Result();

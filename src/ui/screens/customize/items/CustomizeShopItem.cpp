@@ -30,8 +30,30 @@ void CustomizeShopItem::Bind(domain::PlayerCustomSettingsPtr settings, domain::C
 
 Task<> CustomizeShopItem::LoadThumbnail()
 {
-    ShowThumbnail(co_await CustomizePictures::LoadThumbnail(_item, _lifetime.get_token()));
+    const int load = ++_thumbnailLoads;
+    QImage thumbnail =
+        co_await CustomizePictures::LoadThumbnail(_item, _lifetime.get_token(), _shown.Pixels());
+    if (load == _thumbnailLoads) {
+        ShowThumbnail(std::move(thumbnail));
+    }
     SetTappable(true);
+}
+
+void CustomizeShopItem::SetFrame(QSizeF frame)
+{
+    if (!_shown.Set(frame)) {
+        return;
+    }
+    emit frameChanged();
+    if (!CustomizePictures::IsThumbnailDownloaded(_item) || !HasThumbnail()) {
+        return;
+    }
+    if (_shown.Outgrows(_thumbnail)) {
+        // Read the cache again, and show the smaller picture meanwhile.
+        Forget(LoadThumbnail());
+    } else {
+        SetThumbnail(_shown.Fit(_thumbnail));
+    }
 }
 
 void CustomizeShopItem::ChangeFocused(bool focused)

@@ -2,7 +2,9 @@
 
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
+#include "ui/components/pictures/ShownFrame.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
+#include "ui/screens/customize/items/CustomizePictures.h"
 #include "ui/screens/customize/items/ShowPreview.h"
 
 #include <QImage>
@@ -28,6 +30,9 @@ class CustomizeShopItem : public kemu::ui::ViewModel
     KEMU_PROPERTY(bool, borderShown, BorderShown)
     /// Neither owned nor being bought.
     KEMU_PROPERTY(bool, canBuy, CanBuy)
+    /// The size that the thumbnail is shown at, in logical pixels; empty while it is not known. One from the
+    /// web or the cache is kept no larger than covers it.
+    Q_PROPERTY(QSizeF frame READ Frame WRITE SetFrame NOTIFY frameChanged FINAL)
 
 public:
     using OnImagePreviewDelegate = std::function<void(QImage)>;
@@ -55,17 +60,24 @@ public:
     Task<> PurchaseItem();
     /// Stops the cell's loads and its purchase.
     void Dispose() { _lifetime.request_stop(); }
+    QSizeF Frame() const { return _shown.Get(); }
+    void SetFrame(QSizeF frame);
 
     Q_INVOKABLE void Tap();
     /// A free item at once, a priced one after a confirmation.
     Q_INVOKABLE void Buy() { Forget(OnClickPurchase()); }
 
+signals:
+    void frameChanged();
+
 private:
+    /// Tappable once the first load has ended.
     Task<> LoadThumbnail();
     void ShowThumbnail(QImage thumbnail)
     {
         SetHasThumbnail(!thumbnail.isNull());
-        SetThumbnail(std::move(thumbnail));
+        SetThumbnail(CustomizePictures::IsThumbnailDownloaded(_item) ? _shown.Fit(thumbnail)
+                                                                     : std::move(thumbnail));
     }
     Task<> Preview();
     Task<> OnClickPurchase();
@@ -79,6 +91,9 @@ private:
     bool _isPurchased = false;
     bool _isFocused = false;
     bool _isBusy = false;
+    ShownFrame _shown;
+    /// Counts the thumbnail's loads, so that only the latest shows.
+    int _thumbnailLoads = 0;
     std::stop_source _lifetime;
 };
 

@@ -11,7 +11,13 @@ ColumnLayout {
 
     spacing: Theme.space4
 
+    Binding {
+        root.cell.frame: Qt.size(face.width, face.height)
+    }
+
     CustomizeCellFace {
+        id: face
+
         image: root.cell.thumbnail
         hasImage: root.cell.hasThumbnail
         focusedShown: root.cell.focusedShown

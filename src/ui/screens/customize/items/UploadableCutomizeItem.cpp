@@ -32,7 +32,7 @@ Task<> UploadableCutomizeItem::Bind(domain::PlayerCustomSettingsPtr settings, do
         SetCanSet(chosen);
         ShowThumbnail(chosen ? own->Thumbnail() : QImage());
     } else {
-        ShowThumbnail(co_await CustomizePictures::LoadThumbnail(item, Lifetime()));
+        ShowThumbnail(co_await LoadThumbnail(item));
         SetChosen(true);
     }
     SetTappable(true);
