@@ -115,6 +115,7 @@ void PanelLoader::SwitchScene(const QString& panelName)
     if (scene != _scenes.end() && former != _latestOpened && !former->IsGlobal &&
         std::ranges::none_of(scene->Panels, &Panel::IsActive)) {
         Unload(scene);
+        _stage->CollectGarbageSoon();
     }
 }
 

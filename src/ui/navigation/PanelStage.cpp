@@ -1,6 +1,7 @@
 #include "ui/navigation/PanelStage.h"
 
 #include "platform/Exception.h"
+#include "platform/FrameClock.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/PanelFrame.h"
 
@@ -78,6 +79,17 @@ QQmlComponent& PanelStage::LayoutComponent(const PanelEntry& entry)
         component->setData(u"import %1\n%2Layout {}"_s.arg(entry.Module, entry.Name).toUtf8(), {});
     }
     return *component;
+}
+
+void PanelStage::CollectGarbageSoon()
+{
+    _collection = FrameClock::Instance().Schedule(0ms, [this] {
+        // The script engine counts only its own heap when it decides to collect, so the pictures and
+        // rows that a closed layout's bindings handed it would otherwise stay until much later.
+        if (auto* engine = qmlEngine(this)) {
+            engine->collectGarbage();
+        }
+    });
 }
 
 std::vector<PanelFrame*> PanelStage::Frames() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "ui/navigation/PanelCategory.h"
 
 #include <QQuickItem>
@@ -26,6 +27,10 @@ public:
     /// The frames of a layer, from back to front.
     std::vector<PanelFrame*> Frames(PanelLayer layer) const;
 
+    /// On the next frame, once the layouts of a released scene are gone, collects what they left to the
+    /// script engine.
+    void CollectGarbageSoon();
+
 protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
@@ -37,6 +42,7 @@ private:
 
     /// Kept when a scene is released, so that coming back compiles nothing.
     QHash<QString, QQmlComponent*> _layoutComponents;
+    Subscription _collection;
 };
 
 } // namespace kemu::ui

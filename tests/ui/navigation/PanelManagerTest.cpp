@@ -186,6 +186,20 @@ TEST_F(Navigation, OnlyGoingBackReleasesAScene)
     EXPECT_TRUE(released.expired());
 }
 
+TEST_F(Navigation, AReleasedSceneLeavesNothingInTheScriptEngine)
+{
+    Open(u"A"_s);
+    Open(u"B"_s);
+    QImage picture(16, 16, QImage::Format_RGB32);
+    // Kept as a binding's value is, by the script engine rather than by the item.
+    window.Item(u"B/layout"_s).setProperty("held", QVariant::fromValue(picture));
+    EXPECT_FALSE(picture.isDetached());
+
+    Back();
+    window.Settle();
+    EXPECT_TRUE(picture.isDetached());
+}
+
 TEST_F(Navigation, AReleasedPanelIsRecreatedAndOpenedWithItsParameter)
 {
     Open(u"A"_s, Replace, Number{.Value = 3});

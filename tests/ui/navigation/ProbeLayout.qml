@@ -7,6 +7,7 @@ Item {
 
     required property Panel panel
     property int taps
+    property var held
 
     objectName: "layout"
 
