@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace kemu {
 
 namespace {
@@ -21,6 +23,21 @@ struct RealTimeLedger
 {
     std::shared_ptr<const int> Share = std::make_shared<const int>();
 };
+
+/// Each thread that ever ran a job keeps a stack, a heap of its own and the blocks it freed last for as long
+/// as the process lives, so a pool as wide as the processor holds a little more memory after every burst of
+/// pictures that happens to need one more thread.
+constexpr int MostBackgroundThreads = 4;
+
+QThreadPool& Pool()
+{
+    static QThreadPool* const pool = [] {
+        auto* global = QThreadPool::globalInstance();
+        global->setMaxThreadCount(std::min(global->maxThreadCount(), MostBackgroundThreads));
+        return global;
+    }();
+    return *pool;
+}
 
 } // namespace
 
@@ -47,7 +64,7 @@ Task<> detail::RunOnPool(std::function<void()> job)
 {
     const RealTimeWork work;
     const CompletionSource<> done;
-    QThreadPool::globalInstance()->start([done, job = std::move(job)] {
+    Pool().start([done, job = std::move(job)] {
         try {
             job();
             PostToMainThread([done] { done.TrySetResult(); });

@@ -4,6 +4,11 @@
 #include "platform/Cancellation.h"
 #include "support/platform/Testing.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+
 namespace kemu::test {
 namespace {
 
@@ -93,6 +98,30 @@ TEST(Task, BackgroundJobsBringBackTheirValueOrFailure)
     EXPECT_FALSE(Await(RunInBackground([] { return IsMainThread(); })));
     EXPECT_THROW(Await(RunInBackground([] { throw IoError(); })), IoError);
     EXPECT_FALSE(RealTimeWork::IsPending());
+}
+
+TEST(Task, BackgroundJobsShareAFewThreads)
+{
+    constexpr int Jobs = 8;
+    std::mutex lock;
+    std::condition_variable started;
+    int running = 0;
+    std::set<std::thread::id> threads;
+    std::vector<Task<>> jobs;
+    for (int job = 0; job < Jobs; ++job) {
+        // Each waits a little for all to start, so that a pool with a thread for each would use them all.
+        jobs.push_back(RunInBackground([&] {
+            std::unique_lock held(lock);
+            threads.insert(std::this_thread::get_id());
+            ++running;
+            started.notify_all();
+            started.wait_for(held, 100ms, [&] { return running == Jobs; });
+        }));
+    }
+    for (const auto& job : jobs) {
+        Await(job);
+    }
+    EXPECT_LE(threads.size(), 4U);
 }
 
 TEST(Task, AResetReleasesWhatUnfinishedTasksHold)
