@@ -233,7 +233,7 @@ void Measure()
     const app::Application application;
     Player player(application.Window());
     application.Window().requestActivate();
-    app::EntryPoint::Start();
+    app::EntryPoint::Start(application.Window());
 
     player.Follow(FirstStart());
     for (int tour = 0; tour < Tours; ++tour) {

@@ -41,7 +41,7 @@ void ApplyCommandLine(const QCoreApplication& application)
 int ShowWindow()
 {
     const Application application;
-    EntryPoint::Start();
+    EntryPoint::Start(application.Window());
     return QGuiApplication::exec();
 }
 

@@ -12,7 +12,7 @@ AppDriver::AppDriver(QSize size) : _size(size)
 
 void AppDriver::Start()
 {
-    app::EntryPoint::Start();
+    app::EntryPoint::Start(_application->Window());
     Settle();
 }
 
