@@ -28,8 +28,18 @@ if(KEMU_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# LLVM's linker packs the relative relocations and folds identical functions whose address nobody takes: the
+# app loses 0.9 MB of relocations and 0.7 MB of code, and 2 MB of what is resident. mold 1.10's packed
+# relocations crash at start.
+find_program(KEMU_LLD ld.lld-19)
 find_program(KEMU_MOLD mold)
-if(KEMU_MOLD)
+if(KEMU_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    add_link_options(--ld-path=${KEMU_LLD} LINKER:-z,pack-relative-relocs)
+    # The sanitizers' runtime has address tables that folding cannot use, and it says so at every link.
+    if(NOT KEMU_SANITIZE)
+        add_link_options(LINKER:--icf=safe)
+    endif()
+elseif(KEMU_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
