@@ -27,58 +27,75 @@ Item {
     visible: current === LoadState.Empty || current === LoadState.Failed
              || (current === LoadState.Loading && showsLoading)
     implicitHeight: compact ? row.implicitHeight
-                    : current === LoadState.Loading ? spinner.implicitHeight + 2 * Theme.space24
+                    : current === LoadState.Loading ? Theme.touchTarget + 2 * Theme.space24
                     : current === LoadState.Empty ? empty.implicitHeight : failed.implicitHeight
 
-    LoadingSpinner {
+    // Each notice is built only while it shows: most screens never show most of them.
+    // Qt 6.4 cannot bind what a Loader makes to the ids around it.
+    // qmllint disable unqualified
+    Loader {
         id: spinner
 
-        objectName: "loadingState"
         anchors.centerIn: parent
-        size: root.compact ? Theme.iconSizeLarge : Theme.touchTarget
-        visible: root.current === LoadState.Loading
+        active: root.current === LoadState.Loading && root.showsLoading
+
+        sourceComponent: LoadingSpinner {
+            objectName: "loadingState"
+            size: root.compact ? Theme.iconSizeLarge : Theme.touchTarget
+        }
     }
 
-    EmptyState {
+    Loader {
         id: empty
 
-        objectName: "emptyState"
         anchors.fill: parent
-        visible: !root.compact && root.current === LoadState.Empty
-        iconName: root.emptyIcon
-        text: root.emptyText
-        detail: root.emptyDetail
+        active: !root.compact && root.current === LoadState.Empty
+
+        sourceComponent: EmptyState {
+            objectName: "emptyState"
+            iconName: root.emptyIcon
+            text: root.emptyText
+            detail: root.emptyDetail
+        }
     }
 
-    FailedState {
+    Loader {
         id: failed
 
-        objectName: "failedState"
         anchors.fill: parent
-        visible: !root.compact && root.current === LoadState.Failed
-        text: root.failedText
-        canRetry: root.canRetry
-        onRetry: root.retry()
+        active: !root.compact && root.current === LoadState.Failed
+
+        sourceComponent: FailedState {
+            objectName: "failedState"
+            text: root.failedText
+            canRetry: root.canRetry
+            onRetry: root.retry()
+        }
     }
 
-    ListRow {
+    // A compact view is as tall as its row, whatever it shows.
+    Loader {
         id: row
 
-        readonly property bool failing: root.current === LoadState.Failed
-
-        objectName: failing ? "failedState" : "emptyState"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        visible: root.compact && (failing || root.current === LoadState.Empty)
-        color: Theme.card
-        radius: Theme.radiusCard
-        iconName: failing ? "refresh" : root.emptyIcon
-        text: failing ? root.failedText : root.emptyText
-        detail: failing ? (root.canRetry ? Strings.label.Retry : "") : root.emptyDetail
-        textWeight: Font.DemiBold
-        tappable: failing ? root.canRetry : true
-        chevron: !failing
-        onClicked: failing ? root.retry() : root.emptyClicked()
+        active: root.compact
+
+        sourceComponent: ListRow {
+            readonly property bool failing: root.current === LoadState.Failed
+
+            objectName: failing ? "failedState" : "emptyState"
+            visible: failing || root.current === LoadState.Empty
+            color: Theme.card
+            radius: Theme.radiusCard
+            iconName: failing ? "refresh" : root.emptyIcon
+            text: failing ? root.failedText : root.emptyText
+            detail: failing ? (root.canRetry ? Strings.label.Retry : "") : root.emptyDetail
+            textWeight: Font.DemiBold
+            tappable: failing ? root.canRetry : true
+            chevron: !failing
+            onClicked: failing ? root.retry() : root.emptyClicked()
+        }
     }
 }
