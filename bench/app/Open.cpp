@@ -1,6 +1,8 @@
 // From the lift of a finger to the first frame in which something of the next screen can be seen, over a
 // first start and two tours of every screen. Standard error splits each opening and names the five slowest
 // screens. The app runs on its own clocks and render loop. Needs an X display.
+// To look into a few screens: KEMU_OPEN_TRIPS=5,8 follows only those round trips (counted from 0) after the
+// first start, KEMU_OPEN_TOURS=4 makes that many tours; a narrowed run prints the openings alone.
 
 #include "Tour.h"
 #include "app/Application.h"
@@ -55,13 +57,16 @@ struct Opening
     const char* Name = "";
     Milliseconds Total{};
     Milliseconds Making{};
+    /// Until the tap's own handling returned: mostly the making of the screen's items, and a frame with it
+    /// when one fell due meanwhile.
+    Milliseconds Handling{};
     Milliseconds Copying{};
     Milliseconds Drawing{};
 
     void Print() const
     {
-        std::fprintf(stderr, "%6.1f ms  %-36s making %6.1f  copying %5.1f  drawing %5.1f\n", Total.count(),
-                     Name, Making.count(), Copying.count(), Drawing.count());
+        std::fprintf(stderr, "%6.1f ms  %-36s making %6.1f  copying %5.1f  drawing %5.1f  handling %5.1f\n",
+                     Total.count(), Name, Making.count(), Copying.count(), Drawing.count(), Handling.count());
     }
 };
 
@@ -124,6 +129,7 @@ private:
         } else {
             step.Call();
         }
+        const auto handled = Clock::now();
         if (step.Opens != nullptr) {
             WaitUntil([&] { return _openedAt.load() > lifted; });
             _openings.emplace_back(_openedAt.load() - lifted);
@@ -133,7 +139,7 @@ private:
             const Milliseconds making = _syncedFrom.load() - lifted;
             const Milliseconds copying = _syncedUntil.load() - _syncedFrom.load();
             const Milliseconds drawing = _openedAt.load() - _syncedUntil.load();
-            const Opening opening{step.Opens, _openings.back(), making, copying, drawing};
+            const Opening opening{step.Opens, _openings.back(), making, handled - lifted, copying, drawing};
             opening.Print();
             Opening& slowest = _slowest[opening.Name];
             if (opening.Total > slowest.Total) {
@@ -236,10 +242,19 @@ void Measure()
     app::EntryPoint::Start(application.Window());
 
     player.Follow(FirstStart());
-    for (int tour = 0; tour < Tours; ++tour) {
+    const QStringList only = qEnvironmentVariable("KEMU_OPEN_TRIPS").split(u',', Qt::SkipEmptyParts);
+    const int tours = qEnvironmentVariableIntValue("KEMU_OPEN_TOURS");
+    for (int tour = 0; tour < (tours > 0 ? tours : Tours); ++tour) {
+        int index = 0;
         for (const Walk& trip : RoundTrips()) {
-            player.Follow(trip);
+            if (only.isEmpty() || only.contains(QString::number(index))) {
+                player.Follow(trip);
+            }
+            ++index;
         }
+    }
+    if (!only.isEmpty()) {
+        return;
     }
 
     const std::set<QString> panels = AllPanelNames();
