@@ -21,14 +21,10 @@ void NewsImageSource::SetFrame(QSizeF frame)
         return;
     }
     emit frameChanged();
-    if (_image.isNull()) {
-        return;
-    }
-    if (_shown.Outgrows(_image)) {
-        // Read the cache again, and show the smaller picture meanwhile.
-        Forget(Load(_latestLoad.Begin()));
-    } else {
-        SetImage(_shown.Fit(_image));
+    if (!_image.isNull()) {
+        _shown.Refit(
+            _image, [this] { Forget(Load(_latestLoad.Begin())); },
+            [this](QImage fitted) { SetImage(std::move(fitted)); });
     }
 }
 

@@ -32,14 +32,10 @@ void PlayerProfileThumbnail::SetFrame(QSizeF frame)
         return;
     }
     emit frameChanged();
-    if (_address.isEmpty()) {
-        return;
-    }
-    if (_shown.Outgrows(_image)) {
-        // Read the cache again, and show the smaller picture meanwhile.
-        Forget(Load(_address));
-    } else {
-        SetImage(_shown.Fit(_image));
+    if (!_address.isEmpty()) {
+        _shown.Refit(
+            _image, [this] { Forget(Load(_address)); },
+            [this](QImage fitted) { SetImage(std::move(fitted)); });
     }
 }
 

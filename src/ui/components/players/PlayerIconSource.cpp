@@ -52,14 +52,10 @@ void PlayerIconSource::SetFrame(QSizeF frame)
         return;
     }
     emit frameChanged();
-    if (_iconUrl.isEmpty()) {
-        return;
-    }
-    if (_shown.Outgrows(_image)) {
-        // Read the cache again, and show the smaller picture meanwhile.
-        Forget(Load(_iconUrl, _latestLoad.Begin()));
-    } else {
-        SetImage(_shown.Fit(_image));
+    if (!_iconUrl.isEmpty()) {
+        _shown.Refit(
+            _image, [this] { Forget(Load(_iconUrl, _latestLoad.Begin())); },
+            [this](QImage fitted) { SetImage(std::move(fitted)); });
     }
 }
 

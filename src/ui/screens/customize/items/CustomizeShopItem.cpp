@@ -45,14 +45,10 @@ void CustomizeShopItem::SetFrame(QSizeF frame)
         return;
     }
     emit frameChanged();
-    if (!CustomizePictures::IsThumbnailDownloaded(_item) || !HasThumbnail()) {
-        return;
-    }
-    if (_shown.Outgrows(_thumbnail)) {
-        // Read the cache again, and show the smaller picture meanwhile.
-        Forget(LoadThumbnail());
-    } else {
-        SetThumbnail(_shown.Fit(_thumbnail));
+    if (CustomizePictures::IsThumbnailDownloaded(_item) && HasThumbnail()) {
+        _shown.Refit(
+            _thumbnail, [this] { Forget(LoadThumbnail()); },
+            [this](QImage fitted) { SetThumbnail(std::move(fitted)); });
     }
 }
 
