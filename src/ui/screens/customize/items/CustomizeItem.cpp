@@ -41,9 +41,9 @@ void CustomizeItem::SetFrame(QSizeF frame)
 
 Task<> CustomizeItem::ReloadThumbnail()
 {
-    const int shown = _thumbnailLoads;
+    const auto reload = _thumbnailReload.Begin();
     QImage thumbnail = co_await LoadThumbnail(_item);
-    if (shown == _thumbnailLoads) {
+    if (reload.IsLatest()) {
         ShowThumbnail(std::move(thumbnail));
     }
 }

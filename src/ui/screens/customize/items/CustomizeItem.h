@@ -4,6 +4,7 @@
 #include "platform/Event.h"
 #include "platform/Task.h"
 #include "ui/components/pictures/ShownFrame.h"
+#include "ui/navigation/viewmodel/LatestLoad.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
 #include "ui/screens/customize/items/CustomizePictures.h"
 #include "ui/screens/customize/items/ShowPreview.h"
@@ -82,10 +83,9 @@ protected:
     void Follow(const domain::PlayerCustomSettingsPtr& settings);
     void ShowThumbnail(QImage thumbnail)
     {
-        ++_thumbnailLoads;
+        _thumbnailReload.Cancel();
         SetHasThumbnail(!thumbnail.isNull());
-        SetThumbnail(CustomizePictures::IsThumbnailDownloaded(_item) ? _shown.Fit(thumbnail)
-                                                                     : std::move(thumbnail));
+        SetThumbnail(CustomizePictures::KeptThumbnail(_item, _shown, std::move(thumbnail)));
     }
     /// The item's thumbnail, no larger than covers the frame when it comes from the web or the cache.
     Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item)
@@ -108,8 +108,8 @@ private:
     Task<> ReloadThumbnail();
 
     ShownFrame _shown;
-    /// Counts the thumbnails shown, so that a reload shows only over the picture it was started for.
-    int _thumbnailLoads = 0;
+    /// A reload shows only over the picture it was started for.
+    LatestLoad _thumbnailReload;
     std::stop_source _lifetime;
     Subscription _settingsChanged;
 };

@@ -34,6 +34,11 @@ bool IsThumbnailDownloaded(const domain::CustomizeItemPtr& item)
            StringExtensions::IsUrlFormat(item->ThumbnailPath());
 }
 
+QImage KeptThumbnail(const domain::CustomizeItemPtr& item, const ShownFrame& shown, QImage thumbnail)
+{
+    return IsThumbnailDownloaded(item) ? shown.Fit(thumbnail) : thumbnail;
+}
+
 Task<QImage> LoadOrPlaceholder(QString path, QString what, std::stop_token token, QSize frame)
 {
     const Task<QImage> load = LoadFromWWWOrFileOrVaultix(std::move(path), std::move(token), frame);

@@ -2,6 +2,7 @@
 
 #include "domain/customize/ICustomizeItem.h"
 #include "platform/Task.h"
+#include "ui/components/pictures/ShownFrame.h"
 
 #include <QImage>
 
@@ -26,5 +27,9 @@ Task<QImage> LoadThumbnail(domain::CustomizeItemPtr item, std::stop_token token 
 
 /// Whether the item's thumbnail comes from the web or the cache, so that a cell may keep it at its own size.
 bool IsThumbnailDownloaded(const domain::CustomizeItemPtr& item);
+
+/// The thumbnail as a cell keeps it: one from the web or the cache no larger than covers `shown`, an asset's
+/// whole and shared.
+QImage KeptThumbnail(const domain::CustomizeItemPtr& item, const ShownFrame& shown, QImage thumbnail);
 
 } // namespace kemu::ui::CustomizePictures

@@ -30,10 +30,10 @@ void CustomizeShopItem::Bind(domain::PlayerCustomSettingsPtr settings, domain::C
 
 Task<> CustomizeShopItem::LoadThumbnail()
 {
-    const int load = ++_thumbnailLoads;
+    const auto load = _thumbnailLoad.Begin();
     QImage thumbnail =
         co_await CustomizePictures::LoadThumbnail(_item, _lifetime.get_token(), _shown.Pixels());
-    if (load == _thumbnailLoads) {
+    if (load.IsLatest()) {
         ShowThumbnail(std::move(thumbnail));
     }
     SetTappable(true);

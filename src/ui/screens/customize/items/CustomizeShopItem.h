@@ -3,6 +3,7 @@
 #include "domain/customize/PlayerCustomSettings.h"
 #include "platform/Task.h"
 #include "ui/components/pictures/ShownFrame.h"
+#include "ui/navigation/viewmodel/LatestLoad.h"
 #include "ui/navigation/viewmodel/ViewModel.h"
 #include "ui/screens/customize/items/CustomizePictures.h"
 #include "ui/screens/customize/items/ShowPreview.h"
@@ -76,8 +77,7 @@ private:
     void ShowThumbnail(QImage thumbnail)
     {
         SetHasThumbnail(!thumbnail.isNull());
-        SetThumbnail(CustomizePictures::IsThumbnailDownloaded(_item) ? _shown.Fit(thumbnail)
-                                                                     : std::move(thumbnail));
+        SetThumbnail(CustomizePictures::KeptThumbnail(_item, _shown, std::move(thumbnail)));
     }
     Task<> Preview();
     Task<> OnClickPurchase();
@@ -92,8 +92,7 @@ private:
     bool _isFocused = false;
     bool _isBusy = false;
     ShownFrame _shown;
-    /// Counts the thumbnail's loads, so that only the latest shows.
-    int _thumbnailLoads = 0;
+    LatestLoad _thumbnailLoad;
     std::stop_source _lifetime;
 };
 
