@@ -57,6 +57,20 @@ TEST_F(Comparison, EachChoiceIsAskedForOnceWhileTheScreenIsOpen)
     EXPECT_EQ(sandbox.CountReceived(u"Comparison"_s), 7) << "A new opening asks again.";
 }
 
+TEST_F(Comparison, TheBarsTakeTheWidthOfTheirRow)
+{
+    OpenComparison();
+    for (const char* rows : {"zeroOneRow", "cricketRow"}) {
+        for (int i = 0; i < app.Count(rows); ++i) {
+            const QString row = QString::fromLatin1(rows) + u"[%1]"_s.arg(i);
+            const double width = app.Item(row).width();
+            for (const char* bar : {"/leftbar", "/rightbar"}) {
+                EXPECT_GT(app.Item(row + QString::fromLatin1(bar)).width(), 0.45 * width) << row << bar;
+            }
+        }
+    }
+}
+
 TEST_F(Comparison, AFailedLoadOffersARetryAndTheBarsShareTheRowsMaximum)
 {
     sandbox.Fail(u"Comparison"_s, u"RDBError"_s);

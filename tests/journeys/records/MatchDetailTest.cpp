@@ -73,6 +73,12 @@ protected:
         return app.Item(unit).property("model").value<QObject*>()->property("wonStars").toInt();
     }
 
+    QRectF SceneRect(const char* path)
+    {
+        const QQuickItem& item = app.Item(path);
+        return item.mapRectToScene(item.boundingRect());
+    }
+
     QStringList Shown(const char* path)
     {
         QStringList texts;
@@ -183,6 +189,21 @@ TEST_F(MatchDetail, SidesOfThreeShowNoNamesAndSidesOfFourTwoLinesOfFigures)
     Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 2), team(2, 1)})}});
     EXPECT_EQ(app.Text("leftUnit/txtName"), u"P10 P11"_s);
     EXPECT_EQ(Shown("txtLeftUnitPPR"), QStringList{u"25.50"_s}) << "A missing figure adds nothing.";
+}
+
+TEST_F(MatchDetail, TheFiguresCaptionStandsMidwayBesideTheFiguresWhateverTheScores)
+{
+    for (const auto& [left, right] : {std::pair{0, 175}, std::pair{1175, 0}, std::pair{8, 8}}) {
+        Show({.ID = u"m"_s,
+              .WinnerUnitId = 1,
+              .Legs = {
+                  Leg(GameCode::_501, 1,
+                      {Unit(1, {Player(101, u"Ana"_s)}, left), Unit(2, {Player(102, u"Ben"_s)}, right)})}});
+        const QRectF caption = SceneRect("txtPPRorPPD");
+        EXPECT_NEAR(caption.center().x(), SceneRect("gameData").center().x(), 1) << left << " to " << right;
+        EXPECT_NEAR(caption.center().y(), SceneRect("txtLeftUnitPPR").center().y(), 2)
+            << "Beside the figures, below the scores.";
+    }
 }
 
 TEST_F(MatchDetail, EveryRoundOfTheLongerSideIsListedWithBlanksAndFailuresMarked)

@@ -18,24 +18,38 @@ ColumnLayout {
 
     spacing: Theme.space4
 
-    CaptionText {
-        objectName: "title"
-        horizontalAlignment: Text.AlignHCenter
-        text: root.title
-        singleLine: true
-    }
-
+    // The figures stand at the ends over the bars, so that the bars have the row's width.
     RowLayout {
         spacing: Theme.space8
 
         BodyText {
             objectName: "leftvalue"
-            Layout.fillWidth: false
-            Layout.preferredWidth: Theme.tileSize
+            Layout.preferredWidth: 1
             text: root.leftValue
             weight: Font.DemiBold
             singleLine: true
         }
+
+        CaptionText {
+            objectName: "title"
+            Layout.fillWidth: false
+            horizontalAlignment: Text.AlignHCenter
+            text: root.title
+            singleLine: true
+        }
+
+        BodyText {
+            objectName: "rightvalue"
+            Layout.preferredWidth: 1
+            horizontalAlignment: Text.AlignRight
+            text: root.rightValue
+            weight: Font.DemiBold
+            singleLine: true
+        }
+    }
+
+    RowLayout {
+        spacing: Theme.space4
 
         Bar {
             objectName: "leftbar"
@@ -48,16 +62,6 @@ ColumnLayout {
             objectName: "rightbar"
             ratio: root.rightRatio
             barColor: root.isRightWinColor ? root.winColor : root.loseColor
-        }
-
-        BodyText {
-            objectName: "rightvalue"
-            Layout.fillWidth: false
-            Layout.preferredWidth: Theme.tileSize
-            horizontalAlignment: Text.AlignRight
-            text: root.rightValue
-            weight: Font.DemiBold
-            singleLine: true
         }
     }
 

@@ -121,19 +121,15 @@ ScreenLayout {
                 FigureText {
                     objectName: "txtLeftUnitScore"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     text: root.panel.leftScore
                     size: Theme.sizeDisplay
-                }
-
-                CaptionText {
-                    objectName: "txtPPRorPPD"
-                    Layout.fillWidth: false
-                    text: root.panel.statsTitle
                 }
 
                 FigureText {
                     objectName: "txtRightUnitScore"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     horizontalAlignment: Text.AlignRight
                     text: root.panel.rightScore
                     size: Theme.sizeDisplay
@@ -158,6 +154,16 @@ ScreenLayout {
                             text: modelData
                         }
                     }
+                }
+
+                // Equal shares on both sides keep the caption in the middle, whatever the figures' widths.
+                CaptionText {
+                    objectName: "txtPPRorPPD"
+                    Layout.fillWidth: false
+                    Layout.alignment: Qt.AlignVCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: root.panel.statsTitle
+                    singleLine: true
                 }
 
                 Column {
