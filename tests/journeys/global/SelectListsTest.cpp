@@ -1,13 +1,42 @@
 #include "foundation/localization/LocalizationSettings.h"
+#include "platform/Checked.h"
 #include "support/app/Journey.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/components/selection/FilterButtons.h"
 
+#include <QAccessible>
+
 namespace kemu::test {
 namespace {
 
-using SelectLists = Journey;
 using testing::ElementsAre;
+
+class SelectLists : public Journey
+{
+protected:
+    // As a screen reader does: the controls then tell their state.
+    SelectLists() { QAccessible::setActive(true); }
+    ~SelectLists() override { QAccessible::setActive(false); }
+
+    /// The rows that a screen reader hears as checked, and those that show the checked mark.
+    std::pair<QStringList, QStringList> Marked()
+    {
+        std::pair<QStringList, QStringList> marked;
+        for (int i = 0; i < app.Count("row"); ++i) {
+            const QString row = u"row[%1]"_s.arg(i);
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&app.Item(row));
+            // Qt 6.4 tells a control's own role, a button's, whatever the layout declares.
+            EXPECT_TRUE(reader->state().checkable) << row;
+            if (reader->state().checked) {
+                marked.first << reader->text(QAccessible::Name);
+            }
+            if (app.Item(row + u"/selectionMark"_s).property("name") == u"radio_button_checked"_s) {
+                marked.second << app.Text(row + u"/txtName"_s);
+            }
+        }
+        return marked;
+    }
+};
 
 TEST_F(SelectLists, TheCountryFilterShowsAndRaisesEachChoiceOnce)
 {
@@ -55,6 +84,26 @@ TEST_F(SelectLists, EachLanguageIsSelectedBeforeItIsReported)
         EXPECT_THAT(reported, ElementsAre(language.LocaleName, language.LocaleName));
         EXPECT_FALSE(app.IsShown("PanelLanguageSelectList"));
     }
+}
+
+TEST_F(SelectLists, TheLanguageInUseIsMarkedToTheEyeAndToAScreenReader)
+{
+    LocalizationSettings::SelectLocale(
+        Require(LocalizationSettings::AvailableLocales().GetLocale(u"en-US"_s)));
+    Forget(ui::PanelUtility::OpenLanguageSelect({}));
+    app.Settle();
+    EXPECT_EQ(Marked(), std::pair(QStringList{u"English"_s}, QStringList{u"English"_s}));
+
+    app.Tap("row=Deutsch");
+    Forget(ui::PanelUtility::OpenLanguageSelect({}));
+    app.Settle();
+    EXPECT_EQ(Marked(), std::pair(QStringList{u"Deutsch"_s}, QStringList{u"Deutsch"_s}))
+        << "Reopened after a choice, the list marks the new language alone.";
+    app.Tap("buttomClose");
+
+    Forget(ui::PanelUtility::OpenFlagSelect({}, false));
+    app.WaitFor("row");
+    EXPECT_FALSE(app.IsShown("row/selectionMark")) << "A list that knows no choice in use marks none.";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/navigation/viewmodel/ViewModel.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace kemu::ui {
 
@@ -17,6 +18,7 @@ struct SelectableItemData
     Q_GADGET
     Q_PROPERTY(QString label MEMBER Label CONSTANT)
     Q_PROPERTY(kemu::ui::CountryValue country READ Flag CONSTANT)
+    Q_PROPERTY(bool isSelected MEMBER IsSelected CONSTANT)
 
 public:
     /// Fixed English labels, shown alike in every language.
@@ -29,6 +31,8 @@ public:
 
     QString Label;
     std::optional<domain::Country> Country = std::nullopt;
+    /// The choice in use, in a list that marks one.
+    bool IsSelected = false;
 
     CountryValue Flag() const { return {Country}; }
 };
@@ -40,6 +44,8 @@ class SelectableItemScrollControllerBase : public kemu::ui::ViewModel
     QML_ELEMENT
     QML_UNCREATABLE("Its screen owns it.")
     Q_PROPERTY(kemu::ui::RowModelBase* rows READ Rows CONSTANT FINAL)
+    /// True where the list shows which choice is in use: then every row can be marked.
+    KEMU_PROPERTY(bool, marksSelection, MarksSelection)
 
 public:
     RowModelBase* Rows() { return &_rows; }
@@ -58,21 +64,33 @@ public:
 
     std::function<void(const Entry&)> OnSelect;
 
-    /// Shows the values from the top, after a row for all of them if `hasAll`.
-    void Bind(const std::vector<Value>& values, bool hasAll)
+    /// The choice in use, for a list that marks it.
+    using IsSelected = std::function<bool(const Value&)>;
+
+    /// Shows the values from the top, after a row for all of them if `hasAll`. With `isSelected`, marks the
+    /// first value that it accepts.
+    void Bind(const std::vector<Value>& values, bool hasAll, IsSelected isSelected = {})
     {
         std::vector<Entry> entries(hasAll ? 1 : 0);
         entries.insert(entries.end(), values.begin(), values.end());
-        Bind(std::move(entries));
+        Bind(std::move(entries), std::move(isSelected));
     }
 
     /// Shows the entries as they are.
-    void Bind(std::vector<Entry> entries)
+    void Bind(std::vector<Entry> entries, IsSelected isSelected = {})
     {
         _entries = std::move(entries);
         std::vector<SelectableItemData> rows(_entries.size());
         std::ranges::transform(_entries, rows.begin(),
                                [](const Entry& entry) { return SelectableItemData::Of(entry); });
+        if (isSelected) {
+            const auto selected = std::ranges::find_if(
+                _entries, [&](const Entry& entry) { return entry && isSelected(*entry); });
+            if (selected != _entries.end()) {
+                At(rows, selected - _entries.begin()).IsSelected = true;
+            }
+        }
+        SetMarksSelection(static_cast<bool>(isSelected));
         _rows.Reset(std::move(rows));
     }
 

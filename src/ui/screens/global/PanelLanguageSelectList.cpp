@@ -14,8 +14,15 @@ void PanelLanguageSelectList::OnOpen(const PanelParam& param)
         _scrollController->Bind({L::JapaneseLocale(), L::EnglishLocale(), L::FrenchLocale(),
                                  L::ItalianLocale(), L::KoreanLocale(), L::Chinese_SimplifiedLocale(),
                                  L::Chinese_TraditionalLocale(), L::GermanLocale(), L::SpanishLocale()},
-                                false);
+                                false, &PanelLanguageSelectList::IsInUse);
     }
+}
+
+bool PanelLanguageSelectList::IsInUse(const domain::LocalizeLocale& language)
+{
+    // The same look-up as a choice makes, so that the language marked is the one that choosing it selects.
+    return LocalizationSettings::AvailableLocales().GetLocale(language.LocaleName) ==
+           LocalizationSettings::SelectedLocale();
 }
 
 void PanelLanguageSelectList::Select(const std::optional<domain::LocalizeLocale>& choice)

@@ -5,7 +5,8 @@
 
 namespace kemu::ui {
 
-/// Lists the languages, switches the app's texts to the chosen one, reports it and closes.
+/// Lists the languages with the one in use marked, switches the app's texts to the chosen one, reports it and
+/// closes.
 class PanelLanguageSelectList : public kemu::ui::SelectListPanel
 {
     Q_OBJECT
@@ -20,6 +21,7 @@ protected:
     void OnOpen(const PanelParam& param) override;
 
 private:
+    static bool IsInUse(const domain::LocalizeLocale& language);
     void Select(const std::optional<domain::LocalizeLocale>& choice);
 
     std::shared_ptr<SelectableLanguageItemScrollController> _scrollController =
