@@ -8,42 +8,54 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 
 namespace kemu {
 
 namespace {
 
-/// The decoder takes the threshold between dark and light for each block of this many pixels on a side from
-/// the five blocks by five around it, and at the picture's edge from the five by five nearest inside it. Its
-/// last block in a row or column overlaps the one before when the side is not a whole number of blocks.
-constexpr int ThresholdBlock = 8;
+/// A side under the scan's floor grows to the first whole number of the decoder's threshold blocks, eight
+/// pixels on a side, at the floor or above.
+constexpr int GrownSide = (MinimumQRFrameSide + 7) / 8 * 8;
 
-/// A side under the scan's floor grows to the first whole number of blocks at the floor or above.
-constexpr int GrownSide = (MinimumQRFrameSide + ThresholdBlock - 1) / ThresholdBlock * ThresholdBlock;
+/// The lightest grey of the quiet zone that a small picture grows by. Whiter ones raise the decoder's
+/// thresholds at the picture's edge so far that blurred codes reaching it are lost; a few shades darker lose
+/// faded ones. Measured over codes of 21 to 99 pixels made without a margin.
+constexpr int QuietGreyCeiling = 185;
 
-/// Where along one side of a grown frame a pixel comes from in the picture, whose side is `length`. The
-/// picture's own pixels stay where they are. The first pixels past it complete its last block with the ones
-/// before, as the decoder's overlapping last block takes them; the next two blocks repeat the two that the
-/// decoder's thresholds at the edge reach back to. So the decoder draws the picture's pixels dark or light as
-/// it does in the picture itself. The rest repeats the picture's last pixel.
-int SourceOf(int position, int length)
+/// The grey of a quiet zone around the picture's code: as much lighter than the middle between its dark and
+/// its light parts (the means of its darkest and lightest tenth) as that middle is above black, up to the
+/// ceiling. The decoder takes a block of one shade for light and sets its threshold at half that shade, so
+/// the margin's threshold is the code's own.
+int QuietGreyOf(const QImage& picture)
 {
-    if (position < length) {
-        return position;
+    std::array<qint64, 256> counts{};
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            ++counts.at(static_cast<std::size_t>(qGray(line[x])));
+        }
     }
-    const int blocks = (length + ThresholdBlock - 1) / ThresholdBlock;
-    int source = length - 1;
-    if (position < blocks * ThresholdBlock) {
-        source = position - ThresholdBlock;
-    } else if (blocks >= 5 && position < (blocks + 2) * ThresholdBlock) {
-        source = position - 5 * ThresholdBlock;
-    }
-    return std::clamp(source, 0, length - 1);
+    const qint64 tenth = std::max<qint64>(1, qint64{picture.width()} * picture.height() / 10);
+    // The mean of the first tenth of the pixels met going through the greys in the given direction.
+    const auto meanOfTenth = [&](int first, int step) {
+        qint64 taken = 0;
+        qint64 sum = 0;
+        for (int grey = first; grey >= 0 && grey <= 255 && taken < tenth; grey += step) {
+            const qint64 take = std::min(counts.at(static_cast<std::size_t>(grey)), tenth - taken);
+            taken += take;
+            sum += take * grey;
+        }
+        return sum / taken;
+    };
+    return static_cast<int>(std::min<qint64>(QuietGreyCeiling, meanOfTenth(0, 1) + meanOfTenth(255, -1)));
 }
 
-/// The picture grown to the scan's floor on each side that falls short of it. Scaling it instead, even by a
-/// whole factor, or framing it in one colour, changes the thresholds that the decoder reads the code by, and
-/// loses codes that the picture itself gives up.
+/// The picture grown to the scan's floor on each side that falls short of it, its own pixels where they are
+/// and the rest in the grey of a quiet zone. A code that reaches the picture's edge so gets the quiet zone
+/// that it lacks. Scaling the picture instead changes the thresholds that the decoder reads the code by, and
+/// repeating its edge copies parts of the code's finder patterns into the margin: both lose codes that the
+/// picture itself gives up.
 QImage GrownToTheFloor(const QImage& picture)
 {
     const QSize size(picture.width() < MinimumQRFrameSide ? GrownSide : picture.width(),
@@ -53,20 +65,16 @@ QImage GrownToTheFloor(const QImage& picture)
     }
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     QImage grown(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(SourceOf(y, source.height())));
-        auto* to = reinterpret_cast<QRgb*>(grown.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            to[x] = from[SourceOf(x, source.width())];
-        }
-    }
+    const int quiet = QuietGreyOf(source);
+    grown.fill(qRgb(quiet, quiet, quiet));
+    QPainter(&grown).drawImage(0, 0, source);
     return grown;
 }
 
-/// The picture as it is, so that a scan sees every pixel of it: scaling it to the requested size, or framing
-/// it, loses codes that the picture itself gives up. Only one under the scan's floor on a side grows, and
-/// only just past the floor. Transparency shows white, as on paper; an unreadable picture gives a blank
-/// frame.
+/// The picture as it is, so that a scan sees every pixel of it: scaling it to the requested size loses codes
+/// that the picture itself gives up. Only one under the scan's floor on a side grows, only just past the
+/// floor, and only to its right and below. Transparency shows white, as on paper; an unreadable picture gives
+/// a blank frame.
 QImage Photograph(const QString& path, QSize size)
 {
     QImageReader reader(path);

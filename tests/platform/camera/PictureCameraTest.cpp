@@ -273,5 +273,55 @@ TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
               << readByCamera << "\n";
 }
 
+/// Codes that reach the picture's edge, or nearly: made with no margin and with one module of it, at every
+/// size from 21 to 99 pixels, dark on light and light on dark, sharp and blurred.
+TEST(PictureCamera, ReadsSmallCodesWithoutAMarginThatTheDecoderReadsInThePicture)
+{
+    const QTemporaryDir folder;
+    const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
+    const QString path = folder.filePath(u"picture.png"_s);
+    PictureCameraSystem cameras(path);
+
+    int pictures = 0;
+    int readDirectly = 0;
+    int readByCamera = 0;
+    for (const QString& text : {u"Guest:mika_t20"_s, u"https://kemu.example/ProEntry?shop=4412"_s}) {
+        for (const int margin : {0, 1}) {
+            const QString source = folder.filePath(u"code.png"_s);
+            WriteQRCode(source, text, 1, margin);
+            const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
+            for (int pixels = std::max(21, code.width()); pixels < MinimumQRFrameSide; ++pixels) {
+                const QImage sharp = code.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::FastTransformation);
+                for (const bool inverted : {false, true}) {
+                    for (const bool blurred : {false, true}) {
+                        QImage picture = blurred ? Blurred(code.scaled(pixels, pixels), 1) : sharp;
+                        if (inverted) {
+                            picture.invertPixels();
+                        }
+                        SCOPED_TRACE(testing::Message()
+                                     << text.size() << " letters, margin " << margin << ", " << pixels
+                                     << " px" << (inverted ? ", inverted" : "")
+                                     << (blurred ? ", blurred" : ""));
+                        ASSERT_TRUE(picture.save(path));
+                        const bool direct = reader.Read(QImage(path)) == text;
+
+                        const auto feed = cameras.Open(cameras.Devices().at(0), {640, 480});
+                        feed->Start();
+                        const bool camera = reader.Read(feed->Frame()) == text;
+                        ++pictures;
+                        readDirectly += direct ? 1 : 0;
+                        readByCamera += camera ? 1 : 0;
+                        if (direct) {
+                            EXPECT_TRUE(camera);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::cout << pictures << " pictures without a margin: the decoder reads " << readDirectly
+              << ", the camera " << readByCamera << "\n";
+}
+
 } // namespace
 } // namespace kemu::test

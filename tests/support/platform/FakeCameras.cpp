@@ -35,10 +35,10 @@ private:
 
 } // namespace
 
-void WriteQRCode(const QString& path, const QString& text, int modulePixels)
+void WriteQRCode(const QString& path, const QString& text, int modulePixels, int marginModules)
 {
-    if (QProcess::execute(u"qrencode"_s, {u"-s"_s, QString::number(modulePixels), u"-o"_s, path, text}) !=
-        0) {
+    if (QProcess::execute(u"qrencode"_s, {u"-s"_s, QString::number(modulePixels), u"-m"_s,
+                                          QString::number(marginModules), u"-o"_s, path, text}) != 0) {
         throw std::runtime_error("qrencode failed.");
     }
 }

@@ -5,8 +5,9 @@
 
 namespace kemu::test {
 
-/// Writes a picture of the QR code for `text`, each module a square of `modulePixels` on a side.
-void WriteQRCode(const QString& path, const QString& text, int modulePixels = 3);
+/// Writes a picture of the QR code for `text`, each module a square of `modulePixels` on a side, in a light
+/// margin of `marginModules` modules.
+void WriteQRCode(const QString& path, const QString& text, int modulePixels = 3, int marginModules = 4);
 
 /// The machine's cameras, which all see `Scene`, and the permission to use them.
 class FakeCameras final : public ICameraSystem, public IPermissions
