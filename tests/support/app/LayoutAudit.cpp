@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 #include "support/platform/Folders.h"
 #include "support/ui/ItemQuery.h"
+#include "ui/kit/content/PaintedText.h"
 #include "ui/navigation/PanelFrame.h"
 
 #include <QFile>
@@ -321,6 +322,7 @@ public:
             if (each.Item->inherits("QQuickText") && !each.Drawn.isEmpty()) {
                 CheckText(each);
             }
+            CheckPaintedTexts(each);
         }
         CheckDrawnOverTopBar();
         return std::move(_findings);
@@ -689,6 +691,72 @@ private:
             if (const QStringView alone = QStringView(text).mid(last.Start, last.Length); IsLone(alone)) {
                 Report(each, u"word-cut"_s, u"the last line is only \"%1\""_s.arg(alone.trimmed()), text);
             }
+        }
+    }
+
+    // ---- Painted texts
+
+    /// The texts that a painted item draws meet the rules of text items, each as a one-line text that
+    /// clips at its box; they also stay inside the item, which cuts off what it paints beyond its bounds.
+    void CheckPaintedTexts(const Shown& each)
+    {
+        const auto* painter = dynamic_cast<const ui::PaintsTexts*>(each.Item);
+        if (painter == nullptr || each.Drawn.isEmpty()) {
+            return;
+        }
+        for (const ui::PaintedText& painted : painter->PaintedTexts()) {
+            CheckPaintedText(each, painted);
+        }
+    }
+
+    void CheckPaintedText(const Shown& each, const ui::PaintedText& painted)
+    {
+        const QQuickItem& item = *each.Item;
+        QString text = painted.Text;
+        if (text.trimmed().isEmpty() || QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) {
+            return;
+        }
+        if (_keys.Keys.contains(text)) {
+            Report(each, u"raw-key"_s, u"shows a string key, not its text"_s, text);
+        }
+        text.replace(u'\n', QChar::LineSeparator);
+        const TextBox box{text,
+                          painted.Font,
+                          QTextOption::NoWrap,
+                          std::numeric_limits<int>::max(),
+                          painted.Box.width(),
+                          painted.Box.height(),
+                          1,
+                          false};
+        const qreal size = QFontInfo(painted.Font).pixelSize();
+        const Laid laid = Lay(box, size);
+        if (size < SmallestText) {
+            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(size), text);
+        }
+        const qreal widest = std::ranges::max(laid.Lines, {}, &Line::Width).Width;
+        const QRectF bounds(0, 0, item.width(), item.height());
+        const QRectF reach = painted.Box.united(bounds);
+        if (widest > box.Width + Slack) {
+            Report(each, u"clipped"_s, u"a line %1 wide in a box %2 wide"_s.arg(widest).arg(box.Width), text);
+        } else if (laid.Height > box.Height + Slack) {
+            Report(each, u"clipped"_s, u"%1 tall in a box %2 tall"_s.arg(laid.Height).arg(box.Height), text);
+        } else if (reach.width() > bounds.width() + Slack || reach.height() > bounds.height() + Slack) {
+            Report(each, u"clipped"_s,
+                   u"drawn at x %1 to %2, y %3 to %4 of an item %5 x %6"_s.arg(painted.Box.left())
+                       .arg(painted.Box.right())
+                       .arg(painted.Box.top())
+                       .arg(painted.Box.bottom())
+                       .arg(item.width())
+                       .arg(item.height()),
+                   text);
+        }
+        const QRectF scene = item.mapRectToScene(painted.Box);
+        if (!each.ScrollsSideways && (scene.left() < -Slack || scene.right() > _window.width() + Slack)) {
+            Report(each, u"off-edge"_s,
+                   u"spans x %1 to %2 of a window %3 wide"_s.arg(scene.left())
+                       .arg(scene.right())
+                       .arg(_window.width()),
+                   text);
         }
     }
 

@@ -40,6 +40,11 @@ struct LayoutFinding
 /// - `text-size`: a text drawn below 12 px, after fitting;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty.
+///
+/// The text rules cover `Text` items and the texts that painted items draw and report through
+/// `ui::PaintsTexts`, each as a one-line text that clips at its box; a painted text must also lie inside
+/// its item, which cuts off what is painted beyond it. A painted item that draws text without reporting it
+/// is not checked.
 std::vector<LayoutFinding> AuditLayout(QQuickWindow& window, const QString& localeName,
                                        const QImage& picture = {});
 

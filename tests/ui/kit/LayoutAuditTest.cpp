@@ -105,10 +105,47 @@ TEST(LayoutAudit, NamesTheRuleThatEachItemBreaks)
                     Rectangle { y: 50; width: 100; height: 100; color: "red" } }
                 TopBar { width: parent.width; title: "Title" } })",
          {}},
+        {"painted day numbers and marks that fit",
+         "en",
+         R"(import Kemu.Screens.PlayData
+            Item { MonthGrid { x: 16; width: 328; height: 300; font.pixelSize: 13; smallFont.pixelSize: 12
+                               days: [{day: 1}, {day: 2, value: "A"}, {day: 31, today: true}] } })",
+         {}},
+        {"a painted value wider than its cell",
+         "en",
+         R"(import Kemu.Screens.PlayData
+            Item { MonthGrid { x: 16; width: 210; height: 300; font.pixelSize: 13; smallFont.pixelSize: 12
+                               days: [{day: 1, value: "1234.56"}] } })",
+         {u"clipped"_s}},
+        {"a chart's scale in small figures",
+         "en",
+         R"(import Kemu.Screens.PlayData
+            Item { LineChart { x: 16; width: 300; height: 200; font.pixelSize: 9; maximum: 80
+                               entries: [10, 40] } })",
+         {u"text-size"_s}},
+        {"painted rank letters taller than their ring",
+         "en",
+         R"(import Kemu.Components
+            Item { GradientText { x: 16; width: 40; height: 20; text: "KM"; size: 40 } })",
+         {u"clipped"_s}},
     };
     for (const AuditCase& each : cases) {
         EXPECT_EQ(RulesBroken(each), each.Rules) << each.Name;
     }
+}
+
+TEST(LayoutAudit, NamesAPaintedTextAndItsSize)
+{
+    QmlWindow window(R"(import Kemu.Screens.PlayData
+                        Item { MonthGrid { objectName: "monthGrid"; x: 16; width: 328; height: 300
+                                           font.pixelSize: 8; days: [{day: 0}, {day: 1}] } })",
+                     {}, {360, 640});
+    QStringList findings;
+    for (const LayoutFinding& finding : AuditLayout(window.Window(), u"en"_s, window.Screenshot())) {
+        findings.append(finding.Describe());
+    }
+    EXPECT_EQ(findings,
+              QStringList{u"text-size kemu::ui::MonthGrid#monthGrid (test.qml) \"1\": drawn at 8 px"_s});
 }
 
 } // namespace

@@ -34,4 +34,12 @@ void GradientText::paint(QPainter* painter)
     painter->fillPath(letters, shade);
 }
 
+std::vector<PaintedText> GradientText::PaintedTexts() const
+{
+    if (_text.isEmpty()) {
+        return {};
+    }
+    return {{_text, _font, boundingRect(), _gradient.Start}};
+}
+
 } // namespace kemu::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/content/PaintedText.h"
 #include "ui/kit/theme/Palette.h"
 
 #include <QFont>
@@ -8,7 +9,7 @@
 namespace kemu::ui {
 
 /// A few bold letters in the middle of the item, shaded from their top left to their bottom right corner.
-class GradientText : public QQuickPaintedItem
+class GradientText : public QQuickPaintedItem, public PaintsTexts
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,8 @@ public:
     explicit GradientText(QQuickItem* parent = nullptr);
 
     void paint(QPainter* painter) override;
+    /// The letters in the item's middle, in the gradient's first colour.
+    std::vector<PaintedText> PaintedTexts() const override;
 
 signals:
     void lookChanged();

@@ -3,6 +3,7 @@
 #include "foundation/localization/LocalizationSettings.h"
 #include "ui/kit/theme/Theme.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -138,12 +139,16 @@ void DartBoard::updatePolish()
 
     const int size =
         std::max(Theme::SizeFittedMinimum, static_cast<int>(std::lround(half * NumberSizePerHalf)));
-    _font = Theme::CurrentTypeface().Font(size, QFont::DemiBold);
+    const QFont font = Theme::CurrentTypeface().Font(size, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
     const qreal distance = (edge + half) / 2;
+    _numbers.clear();
     for (std::size_t position = 0; position < Numbers.size(); ++position) {
         const qreal radians = static_cast<qreal>(position) * DegreesPerNumber * M_PI / 180;
-        _numberCentres.at(position) =
-            centre + QPointF(distance * std::sin(radians), -distance * std::cos(radians));
+        const QString text = QString::number(Numbers.at(position));
+        QRectF box(0, 0, metrics.horizontalAdvance(text), metrics.height());
+        box.moveCenter(centre + QPointF(distance * std::sin(radians), -distance * std::cos(radians)));
+        _numbers.push_back({text, font, box, Theme::TextSecondary});
     }
     update();
 }
@@ -168,14 +173,8 @@ void DartBoard::paint(QPainter* painter)
         }
     }
 
-    painter->setFont(_font);
-    painter->setPen(Theme::TextSecondary);
-    const QFontMetricsF metrics(_font);
-    for (std::size_t position = 0; position < Numbers.size(); ++position) {
-        const QString text = QString::number(Numbers.at(position));
-        QRectF box(0, 0, metrics.horizontalAdvance(text), metrics.height());
-        box.moveCenter(_numberCentres.at(position));
-        painter->drawText(box, Qt::AlignCenter, text);
+    for (const PaintedText& number : _numbers) {
+        Paint(*painter, number);
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/Event.h"
+#include "ui/kit/content/PaintedText.h"
 #include "ui/screens/playdata/board/Board.h"
 
-#include <QFont>
 #include <QPainterPath>
 #include <QPointer>
 #include <QQuickPaintedItem>
@@ -15,7 +15,7 @@ namespace kemu::ui {
 /// A dartboard whose 82 segments take the colours of `board`, over a plain drawing of the board, with the
 /// numbers around it. The two looks have the ring proportions of the two board sizes. Repaints whenever the
 /// colours, the look or the size change.
-class DartBoard : public QQuickPaintedItem
+class DartBoard : public QQuickPaintedItem, public PaintsTexts
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +38,8 @@ public:
     void SetLook(Look look);
 
     void paint(QPainter* painter) override;
+    /// The numbers around the board.
+    std::vector<PaintedText> PaintedTexts() const override { return _numbers; }
 
 signals:
     void boardChanged();
@@ -55,8 +57,7 @@ private:
     // Laid out on the main thread, at each change of look, size or language: painting may happen on another.
     std::array<QPainterPath, Board::SegmentCount> _segments;
     QPainterPath _face;
-    QFont _font;
-    std::array<QPointF, Board::Numbers> _numberCentres;
+    std::vector<PaintedText> _numbers;
 };
 
 } // namespace kemu::ui

@@ -73,6 +73,34 @@ QPointF MonthGrid::CellTop(int cell) const
 
 void MonthGrid::paint(QPainter* painter)
 {
+    const auto cells = std::min<qsizetype>(_days.size(), static_cast<qsizetype>(_weeks) * Columns);
+    for (qsizetype index = 0; index < cells; ++index) {
+        const QVariantMap day = _days[index].toMap();
+        if (day.value(u"day"_s).toInt() <= 0) {
+            continue;
+        }
+        const QPointF top = CellTop(static_cast<int>(index));
+        const QRectF box(top.x() - DayBox / 2, top.y() + TopMargin, DayBox, DayBox);
+        if (day.value(u"today"_s).toBool()) {
+            painter->setPen(QPen(_todayColor, RingWidth));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawEllipse(box.adjusted(RingWidth / 2, RingWidth / 2, -RingWidth / 2, -RingWidth / 2));
+        }
+        const QPointF below(top.x(), box.bottom() + MarkSize / 2 + 2);
+        if (day.value(u"check"_s).toBool()) {
+            PaintCheck(*painter, below, day.value(u"checkColor"_s).value<QColor>());
+        } else if (day.value(u"cross"_s).toBool()) {
+            PaintCross(*painter, below, _crossColor);
+        }
+    }
+    for (const PaintedText& text : PaintedTexts()) {
+        Paint(*painter, text);
+    }
+}
+
+std::vector<PaintedText> MonthGrid::PaintedTexts() const
+{
+    std::vector<PaintedText> texts;
     const QSizeF size = CellSize();
     const auto cells = std::min<qsizetype>(_days.size(), static_cast<qsizetype>(_weeks) * Columns);
     for (qsizetype index = 0; index < cells; ++index) {
@@ -83,28 +111,14 @@ void MonthGrid::paint(QPainter* painter)
         }
         const QPointF top = CellTop(static_cast<int>(index));
         const QRectF box(top.x() - DayBox / 2, top.y() + TopMargin, DayBox, DayBox);
-        if (day.value(u"today"_s).toBool()) {
-            painter->setPen(QPen(_todayColor, RingWidth));
-            painter->setBrush(Qt::NoBrush);
-            painter->drawEllipse(box.adjusted(RingWidth / 2, RingWidth / 2, -RingWidth / 2, -RingWidth / 2));
-        }
-        painter->setFont(_font);
-        painter->setPen(_textColor);
-        painter->drawText(box, Qt::AlignCenter, QString::number(number));
-
-        const QPointF below(top.x(), box.bottom() + MarkSize / 2 + 2);
-        if (day.value(u"check"_s).toBool()) {
-            PaintCheck(*painter, below, day.value(u"checkColor"_s).value<QColor>());
-        } else if (day.value(u"cross"_s).toBool()) {
-            PaintCross(*painter, below, _crossColor);
-        }
+        texts.push_back({QString::number(number), _font, box, _textColor});
         if (const QString value = day.value(u"value"_s).toString(); !value.isEmpty()) {
-            painter->setFont(_smallFont);
-            painter->setPen(day.value(u"valueColor"_s).value<QColor>());
-            painter->drawText(QRectF(top.x() - size.width() / 2, box.bottom(), size.width(), MarkSize + 4),
-                              Qt::AlignCenter, value);
+            texts.push_back({value, _smallFont,
+                             QRectF(top.x() - size.width() / 2, box.bottom(), size.width(), MarkSize + 4),
+                             day.value(u"valueColor"_s).value<QColor>()});
         }
     }
+    return texts;
 }
 
 } // namespace kemu::ui

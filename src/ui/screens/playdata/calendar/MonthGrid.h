@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/content/PaintedText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QQuickPaintedItem>
@@ -9,7 +11,7 @@ namespace kemu::ui {
 
 /// The days of a month as one painted grid of weeks from Sunday: each day's number, its mark or rating,
 /// and a ring around today. Drawn at once, so that months scroll lightly.
-class MonthGrid : public QQuickPaintedItem
+class MonthGrid : public QQuickPaintedItem, public PaintsTexts
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +35,7 @@ public:
     Q_INVOKABLE QPointF CellTop(int cell) const;
 
     void paint(QPainter* painter) override;
+    std::vector<PaintedText> PaintedTexts() const override;
 
 signals:
     void changed();

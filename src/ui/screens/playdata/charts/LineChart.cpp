@@ -41,7 +41,20 @@ qreal LineChart::ScaleTop(qreal maximum)
     return 10 * power * GridLines;
 }
 
-void LineChart::paint(QPainter* painter)
+/// The scale and where it leaves the plot.
+struct LineChart::Axis
+{
+    qreal Top;
+    int Decimals;
+    qreal LabelWidth;
+    /// Half a label's height, which the plot leaves free above and below so that its end labels fit.
+    qreal Half;
+    QRectF Plot;
+
+    qreal YOf(qreal value) const { return Plot.bottom() - Plot.height() * std::clamp(value / Top, 0.0, 1.0); }
+};
+
+LineChart::Axis LineChart::AxisOf() const
 {
     const qreal top = ScaleTop(_maximum);
     const QFontMetricsF metrics(_font);
@@ -57,26 +70,44 @@ void LineChart::paint(QPainter* painter)
         labelWidth =
             std::max(labelWidth, metrics.horizontalAdvance(FormatFixed(top * line / GridLines, decimals)));
     }
-
     const qreal half = metrics.height() / 2;
-    const QRectF plot(labelWidth + LabelGap, half, width() - labelWidth - LabelGap - PointRadius,
-                      height() - 2 * half);
+    return {top, decimals, labelWidth, half,
+            QRectF(labelWidth + LabelGap, half, width() - labelWidth - LabelGap - PointRadius,
+                   height() - 2 * half)};
+}
+
+std::vector<PaintedText> LineChart::PaintedTexts() const
+{
+    const Axis axis = AxisOf();
+    if (axis.Plot.width() <= 0 || axis.Plot.height() <= 0) {
+        return {};
+    }
+    std::vector<PaintedText> labels;
+    for (int line = 0; line <= GridLines; ++line) {
+        const qreal value = axis.Top * line / GridLines;
+        labels.push_back({FormatFixed(value, axis.Decimals), _font,
+                          QRectF(0, axis.YOf(value) - axis.Half, axis.LabelWidth, 2 * axis.Half), _labelColor,
+                          Qt::AlignRight | Qt::AlignVCenter});
+    }
+    return labels;
+}
+
+void LineChart::paint(QPainter* painter)
+{
+    const Axis axis = AxisOf();
+    const QRectF& plot = axis.Plot;
     if (plot.width() <= 0 || plot.height() <= 0) {
         return;
     }
-    const auto yOf = [&](qreal value) {
-        return plot.bottom() - plot.height() * std::clamp(value / top, 0.0, 1.0);
-    };
+    const auto yOf = [&](qreal value) { return axis.YOf(value); };
 
-    painter->setFont(_font);
     for (int line = 0; line <= GridLines; ++line) {
-        const qreal value = top * line / GridLines;
-        const qreal y = yOf(value);
+        const qreal y = yOf(axis.Top * line / GridLines);
         painter->setPen(QPen(_gridColor, 1));
         painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter->setPen(_labelColor);
-        painter->drawText(QRectF(0, y - half, labelWidth, 2 * half), Qt::AlignRight | Qt::AlignVCenter,
-                          FormatFixed(value, decimals));
+    }
+    for (const PaintedText& label : PaintedTexts()) {
+        Paint(*painter, label);
     }
 
     const qsizetype count = _entries.size();

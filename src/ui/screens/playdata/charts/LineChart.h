@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/content/PaintedText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -9,7 +11,7 @@ namespace kemu::ui {
 
 /// A line through one value per position, over a grid whose scale is rounded up from `maximum`.
 /// Position 1 is at the left. Drawn with `QPainter`, so the software renderer shows it too.
-class LineChart : public QQuickPaintedItem
+class LineChart : public QQuickPaintedItem, public PaintsTexts
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,11 +33,16 @@ public:
     static qreal ScaleTop(qreal maximum);
 
     void paint(QPainter* painter) override;
+    /// The scale's figures, beside its grid lines.
+    std::vector<PaintedText> PaintedTexts() const override;
 
 signals:
     void changed();
 
 private:
+    struct Axis;
+    Axis AxisOf() const;
+
     QList<qreal> _entries;
     qreal _maximum = 0;
     QColor _lineColor;
