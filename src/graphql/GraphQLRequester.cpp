@@ -72,7 +72,7 @@ QString Describe(const kemu::HttpError& failure, const Json& variables, const QS
 
 GraphQLRequester::GraphQLRequester(QUrl url) : _url(std::move(url)) {}
 
-Task<QByteArray> GraphQLRequester::SendJsonAsync(Call call)
+Task<HttpResponse> GraphQLRequester::SendJsonAsync(Call call)
 {
     const QString query = co_await LoadQueryAsync(call.Operation);
     QByteArray body = ToJsonText(
@@ -80,7 +80,7 @@ Task<QByteArray> GraphQLRequester::SendJsonAsync(Call call)
     co_return co_await ExchangeAsync(std::move(call), JsonContentType, std::move(body));
 }
 
-Task<QByteArray> GraphQLRequester::SendFormAsync(Call call, std::vector<UploadGroup> files)
+Task<HttpResponse> GraphQLRequester::SendFormAsync(Call call, std::vector<UploadGroup> files)
 {
     const QString label = Constraints::LOG_LABEL.toString();
     Log::d(u"Post %1 with files %2"_s.arg(call.Operation.Name(), FileNames(files)), label);
@@ -92,12 +92,12 @@ Task<QByteArray> GraphQLRequester::SendFormAsync(Call call, std::vector<UploadGr
     form.AddPart(u"map"_s, JsonContentType, ToJsonText(FileMap(files)));
     AddFiles(form, files);
 
-    const QByteArray answer = co_await ExchangeAsync(std::move(call), form.ContentType(), form.Body());
-    Log::d(QString::fromUtf8(answer), label);
+    HttpResponse answer = co_await ExchangeAsync(std::move(call), form.ContentType(), form.Body());
+    Log::d(QString::fromUtf8(answer.Body), label);
     co_return answer;
 }
 
-Task<QByteArray> GraphQLRequester::ExchangeAsync(Call call, QByteArray contentType, QByteArray body)
+Task<HttpResponse> GraphQLRequester::ExchangeAsync(Call call, QByteArray contentType, QByteArray body)
 {
     HttpRequest request{.Method = HttpMethod::Post, .Url = call.Url, .Body = std::move(body)};
     request.Headers.emplace_back("Content-Type", std::move(contentType));
@@ -110,7 +110,7 @@ Task<QByteArray> GraphQLRequester::ExchangeAsync(Call call, QByteArray contentTy
     const LinkedStopSource stop{call.Token, timeout ? timeout->Token() : std::stop_token()};
 
     try {
-        co_return (co_await Http::SendAsync(std::move(request), stop.Token())).Body;
+        co_return co_await Http::SendAsync(std::move(request), stop.Token());
     } catch (const OperationCanceled&) {
         if (timeout && timeout->HasFired())
             throw RequestWasTimeout(call.Operation);

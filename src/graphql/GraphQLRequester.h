@@ -3,6 +3,7 @@
 #include "graphql/API.h"
 #include "graphql/DateTimeJson.h"
 #include "graphql/IGraphQLResponse.h"
+#include "platform/Http.h"
 #include "platform/Task.h"
 
 #include <QByteArray>
@@ -24,6 +25,14 @@ struct UploadFile
 /// Files that are sent under one part name, which is the group's index.
 using UploadGroup = std::vector<UploadFile>;
 
+/// An answer's record, with what the answer told of the server's clock.
+template <typename T>
+struct Dated
+{
+    T Data;
+    ClockReading Clock;
+};
+
 /// Posts operations to one endpoint. A call needs nothing of its requester once it has started.
 ///
 /// A call fails with one of "graphql/Exceptions.h", or with JsonReadError when the answer does not fit
@@ -39,6 +48,15 @@ public:
                       std::stop_token token = {}) const
     {
         return ParseAsync<T>(SendJsonAsync(
+            {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)}));
+    }
+
+    /// As `PostAsync`, with what the answer told of the server's clock.
+    template <GraphQLResponse T>
+    Task<Dated<T>> PostDatedAsync(API api, Json args, QString authToken, std::uint32_t timeoutMilliSec,
+                                  std::stop_token token = {}) const
+    {
+        return ParseDatedAsync<T>(SendJsonAsync(
             {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)}));
     }
 
@@ -71,14 +89,21 @@ private:
     };
 
     template <GraphQLResponse T>
-    static Task<T> ParseAsync(Task<QByteArray> answer)
+    static Task<T> ParseAsync(Task<HttpResponse> answer)
     {
-        co_return ParseResponse<T>(co_await answer);
+        co_return ParseResponse<T>((co_await answer).Body);
     }
 
-    static Task<QByteArray> SendJsonAsync(Call call);
-    static Task<QByteArray> SendFormAsync(Call call, std::vector<UploadGroup> files);
-    static Task<QByteArray> ExchangeAsync(Call call, QByteArray contentType, QByteArray body);
+    template <GraphQLResponse T>
+    static Task<Dated<T>> ParseDatedAsync(Task<HttpResponse> answer)
+    {
+        const HttpResponse response = co_await answer;
+        co_return Dated<T>{ParseResponse<T>(response.Body), response.Clock};
+    }
+
+    static Task<HttpResponse> SendJsonAsync(Call call);
+    static Task<HttpResponse> SendFormAsync(Call call, std::vector<UploadGroup> files);
+    static Task<HttpResponse> ExchangeAsync(Call call, QByteArray contentType, QByteArray body);
     static Json DataOf(const QByteArray& answer);
 
     QUrl _url;

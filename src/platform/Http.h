@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DateTime.h"
 #include "platform/Task.h"
 
 #include <QByteArray>
@@ -29,12 +30,22 @@ struct HttpRequest
     QByteArray Body;
 };
 
+/// What an answer tells of the server's clock, against this device's.
+struct ClockReading
+{
+    /// The server's clock as it answered, to the second, from the Date header (UTC); none without one.
+    std::optional<DateTime> ServerDate;
+    /// This device's clock when the answer was complete.
+    DateTime ReceivedAt;
+};
+
 struct HttpResponse
 {
     /// 0 when no answer arrived.
     int Status = 0;
     QByteArray ContentType;
     QByteArray Body;
+    ClockReading Clock;
 };
 
 /// A failed exchange. Its message names neither the address nor the body: both can carry secrets.

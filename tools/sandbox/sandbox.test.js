@@ -41,7 +41,7 @@ describe('the sandbox', () => {
 
   async function exchange(url, options, body) {
     const [response] = await once(https.request(url, { ca, agent: false, ...options }).end(body), 'response');
-    return { status: response.statusCode, body: await readBody(response) };
+    return { status: response.statusCode, headers: response.headers, body: await readBody(response) };
   }
 
   /** The value of the operation's root field, or the code of its error. */
@@ -139,6 +139,18 @@ describe('the sandbox', () => {
     );
     await control('expireRefreshTokens');
     assert.equal(await refresh(), 'NotAuthorizedException');
+  });
+
+  it('dates its answers by its own clock, which may run ahead of the machine or behind it', async () => {
+    for (const ahead of [10_000, -10_000]) {
+      await control('setClock', { ahead });
+      const before = Date.now();
+      const { headers } = await exchange(addresses.api, { method: 'POST' }, '');
+      const after = Date.now();
+      const told = Date.parse(headers.date);
+      // The header tells whole seconds.
+      assert.ok(told > before + ahead - 1000 && told <= after + ahead, `${headers.date} for ${ahead} ms`);
+    }
   });
 
   it('executes an operation whose answer is dropped, but not one that is cut or failed', async () => {

@@ -39,6 +39,36 @@ protected:
         sandbox.Control(u"chat"_s, {{"from", from}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
     }
 
+    /// Runs the service's clock this far ahead of the device's, behind when negative.
+    void SetServerAhead(std::chrono::milliseconds ahead)
+    {
+        sandbox.Control(u"setClock"_s, {{"ahead", ahead.count()}});
+    }
+
+    /// Opens Jordan's room, and lets `meanwhile` happen while its first page is held: before the server
+    /// reads the page, or after.
+    void OpenJordanWhile(bool pageReadFirst, const std::function<void()>& meanwhile)
+    {
+        const int asked = sandbox.CountReceived(u"view_chat_messages"_s);
+        sandbox.Control(u"hold"_s, {{"operation", "view_chat_messages"}, {"afterExecuting", pageReadFirst}});
+        app.SetWaitsForRequests(false);
+        app.Tap("room=Jordan");
+        app.WaitUntil([&] { return sandbox.CountReceived(u"view_chat_messages"_s) == asked + 1; });
+        meanwhile();
+        // What the channel brings meanwhile arrives before the page.
+        app.Settle();
+        sandbox.Release();
+        app.SetWaitsForRequests(true);
+        app.WaitFor("PanelChatMessage/line");
+        app.Settle();
+    }
+
+    void LeaveRoom()
+    {
+        app.Tap("PanelChatMessage/buttonBack");
+        app.WaitUntilGone("PanelChatMessage/line");
+    }
+
     int MessageCount()
     {
         return app.Count("PanelChatMessage/myMessage") + app.Count("PanelChatMessage/theirMessage");
@@ -239,6 +269,45 @@ TEST_F(ChatMessages, ThePartnersLinesArriveOnceAndInOrderDuringTheFirstLoadAndAf
     app.Settle();
     EXPECT_LT(Top(u"Are you in?"_s), Top(u"Board 3."_s));
     EXPECT_EQ(app.Count("toast"), 0);
+}
+
+TEST_F(ChatMessages, ALineThatArrivesWhileThePageLoadsShowsOnceWhicheverWayTheClocksDiffer)
+{
+    for (const auto& [ahead, text] :
+         {std::pair{10s, u"Your clock is slow"_s}, std::pair{-10s, u"Yours is fast"_s}}) {
+        SCOPED_TRACE(text.toStdString());
+        SetServerAhead(ahead);
+        OpenJordanWhile(false, [&] { Chat(Jordan, text); });
+        EXPECT_EQ(CountOf(text), 1);
+        LeaveRoom();
+    }
+}
+
+TEST_F(ChatMessages, ARepeatOfALineSentJustBeforeTheRoomOpenedStaysWhicheverWayTheClocksDiffer)
+{
+    struct Case
+    {
+        std::chrono::milliseconds Ahead;
+        /// How long before the room opens, by the service's clock, the line was sent first.
+        std::chrono::milliseconds Before;
+        QString Text;
+    };
+    for (const auto& [ahead, before, text] : {
+             Case{10s, 9s, u"Nine seconds"_s},
+             Case{10s, 1750ms, u"Ahead, a moment"_s},
+             Case{-10s, 1750ms, u"Behind, a moment"_s},
+             Case{0s, 1750ms, u"Together, a moment"_s},
+         }) {
+        SCOPED_TRACE(text.toStdString());
+        SetServerAhead(ahead - before);
+        Chat(Jordan, text);
+        SetServerAhead(ahead);
+        app.WaitFor("toast");
+        app.WaitUntilGone("toast");
+        OpenJordanWhile(true, [&] { Chat(Jordan, text); });
+        EXPECT_EQ(CountOf(text), 2);
+        LeaveRoom();
+    }
 }
 
 TEST_F(ChatMessages, AnotherRoomToastsAndItsToastOpensThatRoomEmpty)

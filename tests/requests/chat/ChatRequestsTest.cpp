@@ -100,6 +100,27 @@ TEST_F(ChatRequests, ReadingARoomClearsItsCountAndAPostBetweenPagesRepeatsNothin
     EXPECT_FALSE(messages->HasNextPage());
 }
 
+TEST_F(ChatRequests, TheFirstPageTellsTheServersClockAndALaterPageLeavesItSo)
+{
+    using std::chrono::milliseconds;
+    for (const int ahead : {10'000, -10'000}) {
+        sandbox.Control(u"setClock"_s, {{"ahead", ahead}});
+        const auto request = std::make_shared<FetchChatMessages>(RoomWithJordan, alex->ID, 20, 30);
+        const DateTime before = DateTime::UtcNow();
+        const ChatMessageListPtr messages = Await(FetchAsync(request));
+        const ClockReading told = request->FirstPageClock();
+        ASSERT_TRUE(told.ServerDate) << ahead;
+        // The header tells whole seconds.
+        EXPECT_GT(*told.ServerDate, before.Add(milliseconds(ahead - 1000))) << ahead;
+        EXPECT_LE(*told.ServerDate, told.ReceivedAt.Add(milliseconds(ahead))) << ahead;
+        EXPECT_GE(told.ReceivedAt, before);
+
+        sandbox.Control(u"setClock"_s, {{"ahead", 0}});
+        Await(messages->LoadNextAsync(false));
+        EXPECT_EQ(request->FirstPageClock().ServerDate, told.ServerDate);
+    }
+}
+
 TEST_F(ChatRequests, ALaterPageIsRetriedRenewedAndTranslatedOnItsOwn)
 {
     const ChatRoomListPtr rooms = RoomsOf(alex);

@@ -32,6 +32,15 @@ function guarded(handler) {
     });
 }
 
+/** Dates an answer by the service's clock, as it is written, in place of the machine's. */
+function stampWithServiceTime(response, world) {
+  const writeHead = response.writeHead;
+  response.writeHead = function (...parameters) {
+    this.setHeader('Date', world.now().toUTCString());
+    return writeHead.apply(this, parameters);
+  };
+}
+
 /** Starts the three servers and returns their addresses, with the path of the certificate. */
 export async function startSandbox({ ports, anyFreePort, print }) {
   const schema = loadSchema();
@@ -68,7 +77,8 @@ export async function startSandbox({ ports, anyFreePort, print }) {
     received: ({ operation }) =>
       world.received.filter((entry) => !operation || entry.operation === operation),
     connections: () => world.tlsConnections,
-    setClock: ({ now }) => world.setClock(new Date(now)),
+    setClock: ({ now, ahead }) =>
+      ahead === undefined ? world.setClock(new Date(now)) : world.setClockAhead(ahead),
     reset() {
       // A request still on its way belongs to the world that ends here.
       sockets.forEach((socket) => socket.destroy());
@@ -79,9 +89,10 @@ export async function startSandbox({ ports, anyFreePort, print }) {
   apiServer.on('secureConnection', () => (world.tlsConnections += 1));
   apiServer.on(
     'request',
-    guarded((request, response) =>
-      (request.url.startsWith(filesPath) ? serveFile : serveApi)(request, response, world),
-    ),
+    guarded((request, response) => {
+      stampWithServiceTime(response, world);
+      return (request.url.startsWith(filesPath) ? serveFile : serveApi)(request, response, world);
+    }),
   );
   liveServer.on('upgrade', (request, socket, head) => world.live.upgrade(request, socket, head));
   controlServer.on(

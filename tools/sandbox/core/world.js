@@ -29,6 +29,12 @@ export class World {
     this.#clockOffset = now - Date.now();
   }
 
+  /** Runs the service's clock this far ahead of the machine's, or behind when negative. */
+  setClockAhead(milliseconds) {
+    if (!Number.isFinite(milliseconds)) throw new Error('Not a number of milliseconds.');
+    this.#clockOffset = milliseconds;
+  }
+
   /** Tells every family that listens for `event`. */
   announce(event, subject) {
     this.#families.listeners(event).forEach((listener) => listener(subject, this));

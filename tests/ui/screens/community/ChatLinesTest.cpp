@@ -70,10 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
              {u"D 06-01 08"_s, u"m 06-01 08"_s, u"m 06-02 07"_s, u"D 06-02 09"_s, u"m 06-02 09"_s}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePost)
+TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePostWhateverTheServersClock)
 {
+    using std::chrono::milliseconds;
     using std::chrono::seconds;
-    const DateTime listening = At(2026, 2, 3, 20);
+    using ui::ChatMessageExtensions::AddedMessage;
+    const DateTime listening = At(2026, 2, 3, 20).ToUtc();
     const auto jordan = domain::MakePlayer({.ID = 32});
     const auto mika = domain::MakePlayer({.ID = 6});
     const auto post = [&](const QString& text, const DateTime& at, const domain::PlayerPtr& author,
@@ -82,28 +84,85 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePost)
     struct Case
     {
         const char* Name;
-        domain::ChatMessage Posted;
+        QString Text;
+        /// By this device's clock.
+        DateTime PostedAt;
+        domain::PlayerPtr Author;
+        int Room;
         bool Dropped;
     };
-    for (const auto& [name, posted, dropped] : {
-             Case{"TheSamePost", post(u"Ready?"_s, listening.Add(seconds(2)), jordan), true},
-             Case{"PostedJustBeforeTheRoomListened", post(u"Ready?"_s, listening.Add(-seconds(1)), jordan),
-                  true},
-             Case{"ARepeatOfAnEarlierPost", post(u"Ready?"_s, listening.Add(-seconds(20)), jordan), false},
-             Case{"PostedAfterItArrived", post(u"Ready?"_s, arrived.Add(seconds(10)), jordan), false},
-             Case{"AnotherAuthor", post(u"Ready?"_s, listening.Add(seconds(2)), mika), false},
-             Case{"AnotherText", post(u"Ready!"_s, listening.Add(seconds(2)), jordan), false},
-             Case{"AnotherRoom", post(u"Ready?"_s, listening.Add(seconds(2)), jordan, 2), false},
-         }) {
-        std::vector live{post(u"Ready?"_s, arrived, jordan)};
-        ui::ChatMessageExtensions::DropThoseOnPage(live, {posted}, listening);
-        EXPECT_EQ(live.empty(), dropped) << name;
+    const Case cases[] = {
+        {"TheSamePost", u"Ready?"_s, listening.Add(seconds(2)), jordan, 1, true},
+        {"PostedAsTheRoomBeganToListen", u"Ready?"_s, listening.Add(-milliseconds(500)), jordan, 1, true},
+        {"PostedJustAfterItArrived", u"Ready?"_s, arrived.Add(milliseconds(500)), jordan, 1, true},
+        {"ARepeatOfAPostMadeBeforeTheRoomListened", u"Ready?"_s, listening.Add(-milliseconds(1500)), jordan,
+         1, false},
+        {"PostedAfterItArrived", u"Ready?"_s, arrived.Add(seconds(2)), jordan, 1, false},
+        {"AnotherAuthor", u"Ready?"_s, listening.Add(seconds(2)), mika, 1, false},
+        {"AnotherText", u"Ready!"_s, listening.Add(seconds(2)), jordan, 1, false},
+        {"AnotherRoom", u"Ready?"_s, listening.Add(seconds(2)), jordan, 2, false},
+    };
+    for (const TimeSpan serverAhead : {TimeSpan(-seconds(10)), TimeSpan::zero(), TimeSpan(seconds(10))}) {
+        for (const Case& c : cases) {
+            std::vector<AddedMessage> added{{.Message = post(u"Ready?"_s, arrived, jordan), .Live = true}};
+            const domain::ChatMessage posted = post(c.Text, c.PostedAt.Add(serverAhead), c.Author, c.Room);
+            ui::ChatMessageExtensions::DropThoseOnPage(added, {posted}, listening, serverAhead);
+            EXPECT_EQ(added.empty(), c.Dropped)
+                << c.Name << ", the server " << serverAhead.count() / 10'000'000 << " s ahead";
+        }
     }
 
     // Two arrivals of one text, of which the page holds one post: the other is a message of its own.
-    std::vector live{post(u"gg"_s, arrived, jordan), post(u"gg"_s, arrived.Add(seconds(1)), jordan)};
-    ui::ChatMessageExtensions::DropThoseOnPage(live, {post(u"gg"_s, arrived, jordan)}, listening);
-    EXPECT_EQ(live.size(), 1U);
+    std::vector<AddedMessage> twice{
+        {.Message = post(u"gg"_s, arrived, jordan), .Live = true},
+        {.Message = post(u"gg"_s, arrived.Add(seconds(1)), jordan), .Live = true}};
+    ui::ChatMessageExtensions::DropThoseOnPage(twice, {post(u"gg"_s, arrived, jordan)}, listening, {});
+    EXPECT_EQ(twice.size(), 1U);
+
+    // What was sent from here carries the server's time, which is the page's own.
+    const auto alex = domain::MakePlayer({.ID = 1});
+    const DateTime stamped = listening.Add(-seconds(10));
+    for (const auto& [onPage, dropped] :
+         {std::pair{stamped, true}, std::pair{stamped.Add(seconds(1)), false}}) {
+        std::vector<AddedMessage> sent{{.Message = post(u"On my way"_s, stamped, alex)}};
+        ui::ChatMessageExtensions::DropThoseOnPage(sent, {post(u"On my way"_s, onPage, alex)}, listening,
+                                                   -seconds(10));
+        EXPECT_EQ(sent.empty(), dropped);
+    }
+}
+
+TEST(LiveMessages, TakeTheServersClockFromThePagesDateAndItsNewestPost)
+{
+    using std::chrono::milliseconds;
+    using std::chrono::seconds;
+    const DateTime received = DateTime(2026, 2, 3, 20, 0, 0, 300, DateTimeKind::Utc);
+    const DateTime second = DateTime(2026, 2, 3, 20, 0, 10, 0, DateTimeKind::Utc);
+    struct Case
+    {
+        const char* Name;
+        std::optional<DateTime> ServerDate;
+        std::optional<DateTime> Newest;
+        TimeSpan Ahead;
+    };
+    for (const auto& [name, date, newest, ahead] : {
+             Case{"TheMiddleOfTheDatesSecond", second, std::nullopt, milliseconds(10'200)},
+             Case{"Behind", second.Add(-seconds(20)), second.Add(-seconds(30)), -milliseconds(9'800)},
+             Case{"WhatIsLeftOfTheSecondAfterTheNewestPost", second, second.Add(milliseconds(600)),
+                  milliseconds(10'500)},
+             Case{"ANewestPostBeyondTheSecondIsOfAnotherClock", second, second.Add(seconds(3)),
+                  milliseconds(10'200)},
+             Case{"WithoutADateTheClocksAgree", std::nullopt, received.Add(-seconds(4)), TimeSpan::zero()},
+             Case{"UnlessTheNewestPostIsInTheFuture", std::nullopt, received.Add(seconds(4)), seconds(4)},
+             Case{"AnEmptyPageWithoutADate", std::nullopt, std::nullopt, TimeSpan::zero()},
+         }) {
+        std::vector<domain::ChatMessage> page;
+        if (newest) {
+            page = {Post(newest->Add(-hours(1))), Post(*newest), Post(newest->Add(-hours(2)))};
+        }
+        EXPECT_EQ(ui::ChatMessageExtensions::ServerAhead({.ServerDate = date, .ReceivedAt = received}, page),
+                  ahead)
+            << name;
+    }
 }
 
 TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)

@@ -1,5 +1,6 @@
 #include "ui/screens/community/chat/ChatMessageExtensions.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace kemu::ui {
@@ -51,21 +52,44 @@ ChatMessageExtensions::SeparateByDate(const std::vector<domain::ChatMessage>& me
     return rows;
 }
 
-void ChatMessageExtensions::DropThoseOnPage(std::vector<domain::ChatMessage>& live,
-                                            const std::vector<domain::ChatMessage>& page,
-                                            const DateTime& listeningSince)
+TimeSpan ChatMessageExtensions::ServerAhead(const ClockReading& answer,
+                                            const std::vector<domain::ChatMessage>& page)
 {
-    const DateTime earliest = listeningSince.ToUtc().Add(-PushDelay);
+    const DateTime received = answer.ReceivedAt.ToUtc();
+    std::optional<DateTime> newest;
+    for (const domain::ChatMessage& message : page) {
+        newest = std::max(newest.value_or(message.PostedAt.ToUtc()), message.PostedAt.ToUtc());
+    }
+    if (!answer.ServerDate) {
+        // A post is never made after the answer that holds it.
+        return newest && *newest > received ? *newest - received : TimeSpan::zero();
+    }
+    const DateTime second = answer.ServerDate->ToUtc();
+    const DateTime end = second.Add(std::chrono::seconds(1));
+    // A newest post beyond that second comes from a clock other than the header's.
+    const DateTime start = newest && *newest > second && *newest < end ? *newest : second;
+    return start.Add((end - start) / 2) - received;
+}
+
+void ChatMessageExtensions::DropThoseOnPage(std::vector<AddedMessage>& added,
+                                            const std::vector<domain::ChatMessage>& page,
+                                            const DateTime& listeningSince, TimeSpan serverAhead)
+{
+    const DateTime earliest = listeningSince.ToUtc().Add(-ClockTolerance);
     std::vector<bool> taken(page.size(), false);
-    const auto isSame = [&](const domain::ChatMessage& arrived, const domain::ChatMessage& posted) {
-        const DateTime at = posted.PostedAt.ToUtc();
+    const auto isSame = [&](const AddedMessage& message, const domain::ChatMessage& posted) {
+        const domain::ChatMessage& arrived = message.Message;
+        if (!message.Live) {
+            return posted.Equals(arrived);
+        }
+        const DateTime at = posted.PostedAt.ToUtc().Add(-serverAhead);
         return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
                posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content &&
-               at >= earliest && at <= arrived.PostedAt.ToUtc().Add(PushDelay);
+               at >= earliest && at <= arrived.PostedAt.ToUtc().Add(ClockTolerance);
     };
-    std::erase_if(live, [&](const domain::ChatMessage& arrived) {
+    std::erase_if(added, [&](const AddedMessage& message) {
         for (std::size_t index = 0; index < page.size(); ++index) {
-            if (!taken[index] && isSame(arrived, page[index])) {
+            if (!taken[index] && isSame(message, page[index])) {
                 taken[index] = true;
                 return true;
             }

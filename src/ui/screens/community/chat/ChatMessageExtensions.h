@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/social/Chat.h"
+#include "platform/Http.h"
 #include "ui/components/lists/ChatListItemData.h"
 
 #include <chrono>
@@ -13,14 +14,30 @@ namespace kemu::ui::ChatMessageExtensions {
 /// once.
 std::vector<ChatMessageOrSeparator> SeparateByDate(const std::vector<domain::ChatMessage>& messages);
 
-/// Takes out of `live` the messages that `page` holds as well. The live channel tells when a message arrived,
-/// not when it was posted: a live message is a post of the page when the room, the author and the text are
-/// the same and the post was made between the moment the room began to listen and the message's arrival, give
-/// or take `PushDelay`. Each post of the page stands for one live message, so a genuine repeat stays.
-void DropThoseOnPage(std::vector<domain::ChatMessage>& live, const std::vector<domain::ChatMessage>& page,
-                     const DateTime& listeningSince);
+/// A message that joined the room after its first page was asked for.
+struct AddedMessage
+{
+    domain::ChatMessage Message;
+    /// It came over the live channel, which tells when it arrived by this device's clock. A post sent from
+    /// here carries the server's own time.
+    bool Live = false;
+};
 
-/// How far a post's time may stand from the arrival that it caused: delivery, and the two clocks.
-constexpr auto PushDelay = std::chrono::seconds(2);
+/// How far the server's clock runs ahead of this device's, behind when negative, from a page's answer: the
+/// middle of the second that its Date header names, or of the part of that second after the newest post of
+/// the page, against the moment the answer arrived. Without a Date the clocks are taken to agree, unless the
+/// newest post lies in this device's future.
+TimeSpan ServerAhead(const ClockReading& answer, const std::vector<domain::ChatMessage>& page);
+
+/// Takes out of `added` the messages that `page` holds as well. A post sent from here is the page's post
+/// with the same time. A live message is the page's post of the same room, author and text that was made,
+/// by this device's clock, after the room began to listen and before the message arrived, give or take
+/// `ClockTolerance`. Each post of the page stands for one message, so a genuine repeat stays.
+void DropThoseOnPage(std::vector<AddedMessage>& added, const std::vector<domain::ChatMessage>& page,
+                     const DateTime& listeningSince, TimeSpan serverAhead);
+
+/// How far a post's time, brought to this device's clock, may lie outside the span it is looked for in:
+/// half a second, for the Date header tells whole seconds, and a quarter for the push's delivery.
+constexpr auto ClockTolerance = std::chrono::milliseconds(750);
 
 } // namespace kemu::ui::ChatMessageExtensions

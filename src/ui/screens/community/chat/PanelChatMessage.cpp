@@ -15,10 +15,10 @@
 #include "ui/components/Toaster.h"
 #include "ui/components/players/PlayerProfiles.h"
 #include "ui/navigation/transitions/TransitionNames.h"
-#include "ui/screens/community/chat/ChatMessageExtensions.h"
 #include "usecases/account/Links.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace kemu::ui {
 
@@ -64,7 +64,7 @@ void PanelChatMessage::OnClose()
 Task<> PanelChatMessage::FirstLoadAsync()
 {
     const int opening = _opening;
-    const DateTime asked = DateTime::UtcNow();
+    const DateTime listening = DateTime::UtcNow();
     const auto list = std::make_shared<requests::FetchChatMessages>(
         _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
     std::optional<requests::ChatMessageListPtr> loaded;
@@ -83,9 +83,11 @@ Task<> PanelChatMessage::FirstLoadAsync()
         co_return;
     }
     _messages = *loaded;
-    std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
-    ChatMessageExtensions::DropThoseOnPage(_additionalMessages, shown, asked);
-    shown.insert(shown.end(), _additionalMessages.begin(), _additionalMessages.end());
+    const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
+    // The page tells the server's time, the channel this device's: both are compared in this device's.
+    ChatMessageExtensions::DropThoseOnPage(_additionalMessages, page, listening,
+                                           ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page));
+    std::vector<domain::ChatMessage> shown = WithAdded(page);
     _load->Show(shown.empty());
     _controller->ReplaceMessages(std::move(shown));
     _controller->ReDraw(1);
@@ -105,9 +107,14 @@ Task<std::vector<domain::ChatMessage>> PanelChatMessage::LoadOlderAsync()
         co_return {};
     }
     _pagedOn = true;
-    std::vector<domain::ChatMessage> all = list->AllItemsReverse();
-    all.insert(all.end(), _additionalMessages.begin(), _additionalMessages.end());
-    co_return all;
+    co_return WithAdded(list->AllItemsReverse());
+}
+
+std::vector<domain::ChatMessage> PanelChatMessage::WithAdded(std::vector<domain::ChatMessage> page) const
+{
+    std::ranges::transform(_additionalMessages, std::back_inserter(page),
+                           &ChatMessageExtensions::AddedMessage::Message);
+    return page;
 }
 
 void PanelChatMessage::OnNextPageLoaded()
@@ -148,17 +155,16 @@ void PanelChatMessage::OnReceiveChat(const domain::PlayerPtr& author, int roomId
         Toaster::OnReceiveChat(author, roomId, text, postedAt);
         return;
     }
-    domain::ChatMessage message(Cache::CurrentPlayer()->ID, text, postedAt, author, roomId);
-    _additionalMessages.push_back(message);
-    if (_firstLoadDone) {
-        AddMessage(std::move(message));
-    }
+    AddMessage(domain::ChatMessage(Cache::CurrentPlayer()->ID, text, postedAt, author, roomId), true);
 }
 
-void PanelChatMessage::AddMessage(domain::ChatMessage message)
+void PanelChatMessage::AddMessage(domain::ChatMessage message, bool live)
 {
-    _load->Show(false);
-    _controller->AddNewRow(std::move(message));
+    _additionalMessages.push_back({.Message = message, .Live = live});
+    if (_firstLoadDone) {
+        _load->Show(false);
+        _controller->AddNewRow(std::move(message));
+    }
 }
 
 void PanelChatMessage::EditInput(const QString& text)
@@ -209,10 +215,7 @@ Task<> PanelChatMessage::SendAsync(QString text)
         }
         std::rethrow_exception(failure);
     }
-    _additionalMessages.push_back(*sent);
-    if (_firstLoadDone) {
-        AddMessage(*sent);
-    }
+    AddMessage(*sent, false);
     // Only what went out leaves the input: what was typed meanwhile stays.
     const QString typed = InputText();
     EditInput(typed.startsWith(text) ? typed.mid(text.size()) : typed);

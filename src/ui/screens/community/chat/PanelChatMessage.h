@@ -6,6 +6,7 @@
 #include "ui/components/players/PlayerValue.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
+#include "ui/screens/community/chat/ChatMessageExtensions.h"
 #include "ui/screens/community/chat/MessageScrollerController.h"
 
 namespace kemu::ui {
@@ -61,7 +62,9 @@ private:
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
-    void AddMessage(domain::ChatMessage message);
+    void AddMessage(domain::ChatMessage message, bool live);
+    /// The page's messages followed by those added since it was asked for.
+    std::vector<domain::ChatMessage> WithAdded(std::vector<domain::ChatMessage> page) const;
     /// Takes the channel's chat messages from the toasts, on the channel held and on every later one.
     void AttachChat();
     /// Gives them back.
@@ -74,7 +77,7 @@ private:
     std::function<void()> _onClose;
     requests::ChatMessageListPtr _messages;
     /// Sent here or received live since the first page was asked for, in arrival order.
-    std::vector<domain::ChatMessage> _additionalMessages;
+    std::vector<ChatMessageExtensions::AddedMessage> _additionalMessages;
     /// Counts the rooms opened, so that what a room's task brings back late stays out of the next one.
     int _opening = 0;
     bool _firstLoadDone = false;
