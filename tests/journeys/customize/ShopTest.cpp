@@ -69,7 +69,7 @@ TEST_F(Shop, AnEmptySlotIsNamedAndPreviewsNothing)
     EXPECT_EQ(app.Count("item"), 0);
     EXPECT_TRUE(app.IsShown("emptyState"));
     EXPECT_FALSE(app.IsShown("previewVideo")) << "Nothing of the previous slot's preview stays.";
-    EXPECT_FALSE(app.IsEnabled("webView/playButton"));
+    EXPECT_FALSE(app.IsShown("playButton")) << "Nothing on sale, nothing to play.";
 }
 
 TEST_F(Shop, AVideoSitePreviewOpensInTheWebView)

@@ -25,8 +25,8 @@ TEST(PreviewsAtRest, LoadNeitherTheVideoPlayerNorTheWebEngine)
     video->SetVideo(u"/videos/hat-trick.mp4"_s);
     video->SetThumbnail(FakeImagePicker::Quarters());
     window.Settle();
-    EXPECT_TRUE(window.IsEnabled("playButton[0]"));
-    EXPECT_FALSE(window.IsEnabled("playButton[1]"));
+    EXPECT_EQ(window.Count("playButton"), 1) << "The web view has nothing to play.";
+    EXPECT_TRUE(window.IsEnabled("playButton"));
 
     QFile maps(u"/proc/self/maps"_s);
     ASSERT_TRUE(maps.open(QIODevice::ReadOnly));

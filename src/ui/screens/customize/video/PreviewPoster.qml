@@ -2,7 +2,8 @@ import QtQuick
 import Kemu.Kit
 import Kemu.Screens.Customize
 
-// The face of a preview that is not playing: blank until it has a thumbnail.
+// The face of a preview that is not playing: blank until it has a thumbnail, and a play button once it has
+// something to play.
 Rectangle {
     id: root
 
@@ -22,8 +23,8 @@ Rectangle {
         anchors.centerIn: parent
         width: Theme.avatarSizeMedium
         height: width
-        visible: root.hasPlayButton
-        enabled: root.preview.hasVideo
+        // Only where there is something to play: nothing on sale, or a slot still loading, shows none.
+        visible: root.hasPlayButton && root.preview.hasVideo
         color: Theme.scrim
         iconName: "play_arrow"
         iconSize: Theme.iconSizeLarge
