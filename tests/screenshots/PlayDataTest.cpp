@@ -71,9 +71,34 @@ TEST_F(PlayData, APlayerWhoNeverPlayed)
     Shoot(u"empty"_s);
     app.Tap("button01");
     Shoot(u"empty"_s);
+    app.Tap("btnLatest30");
+    app.Advance(1s);
+    Shoot(u"empty"_s);
+    app.Tap("buttonBack");
     app.Tap("buttonBack");
     app.Tap("buttonOverAll");
     Shoot(u"empty"_s);
+}
+
+TEST_F(PlayData, StatisticsLoading)
+{
+    Arrive(Rookie);
+    struct Screen
+    {
+        const char* Button;
+        QString Operation;
+        QString Panel;
+    };
+    for (const auto& [button, operation, panel] :
+         {Screen{"button01", u"GetZeroOneActivity"_s, u"Panel01Game"_s},
+          Screen{"buttonOverAll", u"GetOverAllLatest30GamesStats"_s, u"PanelRating"_s}}) {
+        WhileHeld(operation, 1, [&] {
+            app.Tap(button);
+            app.WaitUntil([&] { return sandbox.CountReceived(operation) == 1; });
+            ShootBeneath(panel, u"loading"_s);
+        });
+        app.Tap("buttonBack");
+    }
 }
 
 TEST_F(PlayData, Loading)

@@ -83,6 +83,27 @@ TEST_F(News, AFailureKeepsTheBannersAndAnEmptyAnswerClearsThem)
     EXPECT_TRUE(app.IsShown("emptyState"));
 }
 
+TEST_F(News, LoadsUnderTheLoadingIndicatorAlone)
+{
+    ArriveHome();
+    sandbox.Fail(NewsList, u"RDBError"_s);
+    app.Tap("buttonNews");
+    ASSERT_TRUE(app.IsShown("failedState"));
+
+    // A retry loads from nothing on show, where the list might add a spinner of its own.
+    const int before = sandbox.CountReceived(NewsList);
+    sandbox.Hold(NewsList, 1);
+    app.SetWaitsForRequests(false);
+    app.Tap("buttonRetry");
+    app.WaitUntil([&] { return sandbox.CountReceived(NewsList) > before; });
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner"));
+    EXPECT_EQ(app.Count("loadingState"), 0);
+    sandbox.Release(NewsList);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(app.Count("newsItem"), 5);
+}
+
 TEST_F(News, AnotherAccountNeverSeesTheFormerBanners)
 {
     ArriveHome();

@@ -148,6 +148,27 @@ TEST_F(Calendar, AFailedMonthSaysSoUntilItLoads)
     WaitForMarks();
 }
 
+TEST_F(Calendar, AMonthShowsThatItLoadsUntilItsDaysCome)
+{
+    const QString months = u"GetZeroOneActivityList"_s;
+    ArriveHome();
+    app.Tap("playDataButton");
+    app.Tap("button01");
+    sandbox.Hold(months);
+    app.SetWaitsForRequests(false);
+    app.Tap("btnCalendar");
+    app.WaitFor("PanelCalendar");
+    app.WaitUntil([&] { return sandbox.CountReceived(months) > 0; });
+    EXPECT_TRUE(app.IsShown(u"calendar=%1/monthLoading"_s.arg(MonthTitle(0))));
+    TapDay(1);
+    EXPECT_FALSE(app.IsShown("resultDetails")) << "A month that loads has no detail yet.";
+
+    sandbox.Release(months);
+    app.SetWaitsForRequests(true);
+    WaitForMarks();
+    EXPECT_EQ(app.Count("monthLoading"), 0);
+}
+
 TEST_F(Calendar, ASwitchOfPlayerLeavesNothingOfTheFormer)
 {
     ArriveHome();

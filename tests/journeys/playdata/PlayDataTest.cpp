@@ -248,9 +248,63 @@ TEST_F(PlayData, RookieSeesZerosAndNoGames)
     app.Tap("button01");
     EXPECT_EQ(app.Count("chartBar"), 0);
     EXPECT_TRUE(app.IsShown("activityChart/emptyState"));
+    app.Tap("btnLatest30");
+    EXPECT_TRUE(app.IsShown("PanelChart01/lineChart"));
+    EXPECT_FALSE(app.IsShown("PanelChart01/emptyState"));
+    ASSERT_EQ(app.Count("latest30StatsValue"), 30);
+    for (int game = 0; game < 30; ++game) {
+        EXPECT_EQ(app.Text(u"latest30StatsValue[%1]"_s.arg(game)), u"0.00"_s) << game;
+    }
+    EXPECT_EQ(app.Text("txtStatsAverage"), u"0.00"_s);
+    app.Tap("buttonBack");
     app.Tap("buttonBack");
     app.Tap("buttonOverAll");
-    EXPECT_TRUE(app.IsShown("zeroOneChart/emptyState"));
+    // Both charts draw their 30 points at 0, as for anyone who played fewer than 30 games.
+    for (const auto& [chart, average] : {std::pair{u"zeroOneChart"_s, u"Average PPR 0.00"_s},
+                                         std::pair{u"cricketChart"_s, u"Average MPR 0.00"_s}}) {
+        EXPECT_FALSE(app.IsShown(chart + u"/emptyState"_s)) << chart;
+        ASSERT_TRUE(app.IsShown(chart + u"/lineChart"_s)) << chart;
+        EXPECT_EQ(app.Item(chart + u"/lineChart"_s).property("entries").value<QList<qreal>>(),
+                  QList<qreal>(30, 0))
+            << chart;
+        EXPECT_EQ(app.Text(chart + u"/txtAverage"_s), average) << chart;
+    }
+}
+
+TEST_F(PlayData, EachScreenShowsOneLoadingLookWhileItLoads)
+{
+    const auto loadsUnderOneSpinner = [&](const QString& operation, const char* button) {
+        const int before = sandbox.CountReceived(operation);
+        sandbox.Hold(operation, 1);
+        app.SetWaitsForRequests(false);
+        app.Tap(button);
+        app.WaitUntil([&] { return sandbox.CountReceived(operation) > before; });
+        EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner")) << operation;
+        EXPECT_EQ(app.Count("loadingState"), 0) << operation << ": the screen's own spinner as well";
+        sandbox.Release(operation);
+        app.SetWaitsForRequests(true);
+        app.Settle();
+    };
+    // A newcomer's screens load from nothing on show, where a screen might add a spinner of its own.
+    ArriveHome(DemoAccount, Rookie);
+    ToHub();
+    loadsUnderOneSpinner(u"GetZeroOneActivity"_s, "button01");
+    loadsUnderOneSpinner(u"GetZeroOneLatest30GamesStats"_s, "btnLatest30");
+    app.Tap("buttonBack");
+    loadsUnderOneSpinner(u"GetZeroOneAnalysisResult"_s, "btnAnalysis");
+    app.Tap("buttonBack");
+    app.Tap("buttonBack");
+
+    loadsUnderOneSpinner(u"GetCricketActivity"_s, "buttonStandardCR");
+    loadsUnderOneSpinner(u"GetCRLatest30GamesStats"_s, "btnLatest30");
+    app.Tap("buttonBack");
+    loadsUnderOneSpinner(u"GetCricketAnalysisResult"_s, "btnAnalysis");
+    app.Tap("buttonBack");
+    app.Tap("buttonBack");
+
+    loadsUnderOneSpinner(u"GetOverAllLatest30GamesStats"_s, "buttonOverAll");
+    app.Tap("buttonBack");
+    loadsUnderOneSpinner(u"GetPlayDataAwards"_s, "btnAwards");
 }
 
 TEST_F(PlayData, AFailedLoadSaysSoAndKeepsWhatIsOnShow)

@@ -83,6 +83,40 @@ TEST_F(PracticeAnalyses, CountUpLoadsEachBullOptionOnceAndKeepsTheViewersChoice)
                 HasSubstr(R"("currentBullOption":1)"));
 }
 
+TEST_F(PracticeAnalyses, CountUpSpreadsTheLatestGamesOverTheCardAndBandsOnlyTheHighlightedTexts)
+{
+    ArriveHome();
+    app.Tap("playDataButton");
+    app.Tap("practice[0]");
+    ASSERT_EQ(app.FrontPanel(), u"PanelAnalysisCountUp"_s);
+
+    // The first row of the latest games reaches from the card's left to its right.
+    QQuickItem& card = app.Item("playResultScoreList");
+    const QRectF first = app.Item("score[0]").mapRectToItem(&card, app.Item("score[0]").boundingRect());
+    qreal right = 0;
+    for (int score = 0; score < app.Count("score"); ++score) {
+        QQuickItem& item = app.Item(u"score[%1]"_s.arg(score));
+        const QRectF box = item.mapRectToItem(&card, item.boundingRect());
+        if (box.top() == first.top()) {
+            right = std::max(right, box.right());
+        }
+    }
+    // Columns of whole pixels leave at most a pixel each on the right.
+    EXPECT_NEAR(card.width() - right, first.left(), 6) << "As much room on the right as on the left.";
+
+    // The bull rows are highlighted on the brightest shades, where a band keeps their texts readable.
+    const int bands = app.Count("textBand");
+    ASSERT_GT(bands, 0);
+    for (int band = 0; band < bands; ++band) {
+        QQuickItem& item = app.Item(u"textBand[%1]"_s.arg(band));
+        const QQuickItem& text = *item.parentItem();
+        EXPECT_LE(item.width(), text.property("contentWidth").toReal() + 8.5) << "Under the text alone.";
+        EXPECT_GE(item.x(), -4.5);
+        EXPECT_LE(item.x() + item.width(), text.width() + 4.5);
+        EXPECT_LT(item.height(), text.parentItem()->height()) << "The row's shade shows above and below.";
+    }
+}
+
 TEST_F(PracticeAnalyses, AQuickChangeUnderAHeldAnswerShowsOnlyTheOptionOnShow)
 {
     ArriveHome();

@@ -74,6 +74,26 @@ TEST(CalendarScrollerController, AListWithoutTheCurrentMonthScrollsToItsSecondRo
     EXPECT_EQ(list->DisplayedFirstDate(), DateTime(today.Year(), today.Month(), 1));
 }
 
+TEST(CalendarScrollerController, AMonthLoadsUntilItsDaysComeButAMonthYetToComeNeverDoes)
+{
+    const auto list = ui::MakeViewModel<ui::CalendarScrollerController>();
+    const DateTime thisMonth = DateTime::Today().AddDays(1 - DateTime::Today().Day());
+    std::vector<ui::CalendarListItemData> months;
+    for (const int month : {-1, 0, 1, 3}) {
+        const DateTime first = thisMonth.AddMonths(month);
+        months.push_back({.MonthlyActivity = domain::MonthlyActivity(first.Year(), first.Month())});
+    }
+    months[0].State = ui::LoadState::Failed;
+    list->ReplaceData(std::move(months));
+    list->Reload(1);
+    const auto& rows = static_cast<const ui::RowModel<ui::CalendarRow>*>(list->Rows())->Rows();
+    ASSERT_EQ(rows.size(), 4U);
+    EXPECT_EQ(rows[0].Load, ui::LoadState::Failed);
+    EXPECT_EQ(rows[1].Load, ui::LoadState::Loading) << "This month is asked for.";
+    EXPECT_EQ(rows[2].Load, ui::LoadState::Empty) << "Next month holds no games yet.";
+    EXPECT_EQ(rows[3].Load, ui::LoadState::Empty);
+}
+
 TEST(CalendarScrollerController, APullPastTheThresholdAtTheTopAsksForMoreOnceLetGo)
 {
     const auto list = ui::MakeViewModel<ui::CalendarScrollerController>();

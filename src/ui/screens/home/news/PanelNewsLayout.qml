@@ -49,6 +49,8 @@ Item {
         LoadStateView {
             anchors.fill: parent
             load: root.panel.newsLoad
+            // The loading indicator covers the screen while the news load.
+            showsLoading: false
             emptyIcon: "notifications_none"
             emptyText: Strings.message.ui_NoNews
             onRetry: root.panel.Reload()

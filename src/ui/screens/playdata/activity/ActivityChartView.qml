@@ -109,6 +109,8 @@ Card {
         LoadStateView {
             anchors.fill: parent
             load: root.load
+            // The loading indicator covers the screen while the day's games load.
+            showsLoading: false
             emptyIcon: "bar_chart"
             emptyText: Strings.message.ui_NoGamesToday
             onRetry: root.retry()

@@ -13,9 +13,11 @@ Item {
     required property string title
     required property int itemHeight
     required property int weekCount
-    // How the month's query went: a month whose query failed dims its days under a notice.
+    // How the month's query went: a month that loads or whose query failed dims its days under a spinner or a
+    // notice.
     required property int load
     readonly property bool failed: load === LoadState.Failed
+    readonly property bool loading: load === LoadState.Loading
     required property var days
     required property CalendarScrollerController controller
     // Where a tapped day's position is given.
@@ -68,7 +70,7 @@ Item {
 
                 objectName: "monthGrid"
                 anchors.fill: parent
-                opacity: root.failed ? 0.4 : 1
+                opacity: root.failed || root.loading ? 0.4 : 1
                 days: root.days
                 weeks: root.weekCount > 5 ? 6 : 5
                 font: Theme.typeface.Font(Theme.sizeCaption, Font.Normal)
@@ -81,11 +83,42 @@ Item {
 
                 MouseArea {
                     anchors.fill: parent
-                    enabled: !root.failed
+                    enabled: !root.failed && !root.loading
                     onClicked: mouse => {
                         const cell = grid.CellAt(Qt.point(mouse.x, mouse.y));
                         if (cell >= 0 && root.days[cell].day > 0)
                             root.controller.ClickDay(root.index, cell, grid.mapToItem(root.reference, grid.CellTop(cell)));
+                    }
+                }
+            }
+
+            // Made only while the month's query is under way.
+            Loader {
+                anchors.centerIn: parent
+                active: root.loading
+
+                sourceComponent: Rectangle {
+                    objectName: "monthLoading"
+                    implicitWidth: loadingRow.implicitWidth + 2 * Theme.space16
+                    implicitHeight: loadingRow.implicitHeight + 2 * Theme.space12
+                    radius: Theme.radiusCard
+                    color: Theme.modal
+
+                    RowLayout {
+                        id: loadingRow
+
+                        anchors.centerIn: parent
+                        spacing: Theme.space8
+
+                        LoadingSpinner {
+                            size: Theme.iconSizeLarge
+                        }
+
+                        CaptionText {
+                            Layout.fillWidth: false
+                            singleLine: true
+                            text: Strings.label.ui_Loading
+                        }
                     }
                 }
             }

@@ -169,7 +169,8 @@ CalendarRow CalendarScrollerController::ToRow(const CalendarListItemData& data) 
                     .ItemHeight = month.WeekCount() < 6 ? CalendarListItemData::ItemHeight
                                                         : CalendarListItemData::TallItemHeight,
                     .WeekCount = month.WeekCount(),
-                    .Load = data.State};
+                    // A month yet to come is never asked for: it holds no games rather than loading.
+                    .Load = IsAfterThisMonth(month.Year(), month.Month()) ? LoadState::Empty : data.State};
     const int first = month.FirstDayOfWeek();
     for (int cell = 0; cell < DayCells; ++cell) {
         const int day = cell - first + 1;

@@ -55,8 +55,8 @@ Card {
         LoadStateView {
             anchors.fill: parent
             load: root.load
-            emptyIcon: "show_chart"
-            emptyText: Strings.message.ui_NoLatestGames
+            // The loading indicator covers the screen while the games load.
+            showsLoading: false
             onRetry: root.retry()
         }
     }

@@ -50,8 +50,8 @@ ScrollColumn {
             LoadStateView {
                 anchors.fill: parent
                 load: root.panel.load
-                    emptyIcon: "show_chart"
-                emptyText: Strings.message.ui_NoLatestGames
+                // The loading indicator covers the screen while the games load.
+                showsLoading: false
                 onRetry: root.panel.Reload()
             }
         }

@@ -65,11 +65,8 @@ Task<> PanelChart01::LoadLatest30GameStats()
 {
     const PanelUtility::LoadingScope loading;
     const bool is100 = Uses100(Scale());
-    const auto noGames = [is100](const domain::LatestZeroOne30GamesStats& stats) {
-        return HasNoGames(is100 ? stats.AllPPD() : stats.AllPPR());
-    };
     if (const auto stats = co_await _load->Track(
-            requests::FetchAsync(std::make_shared<requests::Get01Latest30GamesStats>(PlayerId())), noGames)) {
+            requests::FetchAsync(std::make_shared<requests::Get01Latest30GamesStats>(PlayerId())))) {
         if (is100) {
             Show(stats->AveragePPD(), stats->AllPPD());
         } else {
@@ -83,11 +80,8 @@ Task<> PanelChartCR::LoadLatest30GameStats()
 {
     const PanelUtility::LoadingScope loading;
     const bool is100 = Uses100(Scale());
-    const auto noGames = [is100](const domain::LatestCR30GamesStats& stats) {
-        return HasNoGames(is100 ? stats.AllMPR100() : stats.AllMPR80());
-    };
     if (const auto stats = co_await _load->Track(
-            requests::FetchAsync(std::make_shared<requests::GetCRLatest30GamesStats>(PlayerId())), noGames)) {
+            requests::FetchAsync(std::make_shared<requests::GetCRLatest30GamesStats>(PlayerId())))) {
         if (is100) {
             Show(stats->AverageMPR100(), stats->AllMPR100());
         } else {

@@ -40,6 +40,8 @@ ScreenLayout {
 
             LoadStateView {
                 load: root.panel.analysisLoad
+                // The loading indicator covers the screen while the analysis loads.
+                showsLoading: false
                 emptyIcon: "sports_score"
                 emptyText: Strings.message.ui_NoCricketGames
                 emptyDetail: Strings.message.ui_NoPracticeGamesDetail

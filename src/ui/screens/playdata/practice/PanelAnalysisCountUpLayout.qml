@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
@@ -61,9 +63,18 @@ PracticeAnalysisFrame {
             text: Strings.label.ui_LatestGames
         }
 
-        Flow {
+        // As many columns of at least a touch target as the card holds, sharing its whole width.
+        GridLayout {
+            id: scores
+
+            readonly property int gap: Theme.space8
+            // Whole pixels, so that rounding leaves no column wider than the others.
+            readonly property real cellWidth: Math.floor((width - (columns - 1) * gap) / columns)
+
             Layout.fillWidth: true
-            spacing: Theme.space8
+            columns: Math.max(1, Math.floor((width + gap) / (Theme.touchTarget + gap)))
+            columnSpacing: gap
+            rowSpacing: Theme.space4
 
             Repeater {
                 model: root.countUp.scores
@@ -72,8 +83,10 @@ PracticeAnalysisFrame {
                     required property string modelData
 
                     objectName: "score"
-                    width: Theme.touchTarget
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: scores.cellWidth
                     horizontalAlignment: Text.AlignHCenter
+                    singleLine: true
                     text: modelData
                 }
             }

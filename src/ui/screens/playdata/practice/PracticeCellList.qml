@@ -21,6 +21,22 @@ Card {
 
     spacing: Theme.space4
 
+    // Keeps a highlight readable where the row's shade is too close to it: a band under the text alone, so
+    // that the row keeps its shade and the scale reads from the brightest row down.
+    component Band: Rectangle {
+        required property Text label
+        readonly property real shown: Math.min(label.contentWidth, label.width)
+
+        objectName: "textBand"
+        z: -1
+        x: (label.horizontalAlignment === Text.AlignRight ? label.width - shown : 0) - Theme.space4
+        y: (label.height - label.contentHeight) / 2 - Theme.space2
+        width: shown + 2 * Theme.space4
+        height: label.contentHeight + 2 * Theme.space2
+        radius: Theme.radiusSmall
+        visible: color.a > 0 && label.text !== ""
+    }
+
     TitleText {
         text: root.title
         visible: text !== ""
@@ -74,17 +90,6 @@ Card {
             color: background
             visible: shown
 
-            // Keeps a highlight readable where the shade beneath is too close to it, leaving the shade at the
-            // row's edges.
-            Rectangle {
-                objectName: "chip"
-                anchors.fill: parent
-                anchors.margins: Theme.space4
-                radius: Theme.radiusSmall
-                color: row.chip
-                visible: row.chip.a > 0
-            }
-
             RowLayout {
                 anchors.fill: parent
                 anchors.leftMargin: Theme.space12
@@ -92,6 +97,8 @@ Card {
                 spacing: Theme.space8
 
                 BodyText {
+                    id: targetText
+
                     objectName: "target"
                     Layout.fillWidth: true
                     Layout.preferredWidth: root.targetShare
@@ -99,9 +106,16 @@ Card {
                     weight: row.highlighted ? Font.Bold : Font.Normal
                     text: row.target
                     color: row.ink
+
+                    Band {
+                        label: targetText
+                        color: row.chip
+                    }
                 }
 
                 BodyText {
+                    id: valueText
+
                     objectName: "value"
                     Layout.fillWidth: true
                     Layout.preferredWidth: root.valueShare
@@ -110,9 +124,16 @@ Card {
                     weight: row.highlighted ? Font.Bold : Font.DemiBold
                     text: row.value
                     color: row.ink
+
+                    Band {
+                        label: valueText
+                        color: row.chip
+                    }
                 }
 
                 BodyText {
+                    id: detailText
+
                     objectName: "detail"
                     Layout.fillWidth: true
                     Layout.preferredWidth: root.detailShare
@@ -123,6 +144,11 @@ Card {
                     text: row.detail
                     color: row.ink
                     visible: root.detailHeading !== ""
+
+                    Band {
+                        label: detailText
+                        color: row.chip
+                    }
                 }
             }
         }

@@ -178,13 +178,9 @@ RatingPanel::Figure PanelRating::Read(const domain::Player& player, StatsType sc
 Task<> PanelRating::LoadAsync()
 {
     const PanelUtility::LoadingScope loading;
-    const bool is100 = Uses100(Scale());
-    const auto noGames = [is100](const domain::LatestOverall30GamesStats& stats) {
-        return HasNoGames(is100 ? stats.AllPPD() : stats.AllPPR()) &&
-               HasNoGames(is100 ? stats.AllMPR100() : stats.AllMPR80());
-    };
+    // A player without games sees both charts with their points at 0, as anyone else's.
     if (const auto stats = co_await _load->Track(
-            requests::FetchAsync(std::make_shared<requests::GetOverallLatest30GamesStats>()), noGames)) {
+            requests::FetchAsync(std::make_shared<requests::GetOverallLatest30GamesStats>()))) {
         Bind(*stats);
     }
 }
