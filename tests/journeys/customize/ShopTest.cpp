@@ -35,7 +35,7 @@ TEST_F(Shop, AFailedListKeepsTheTitleAndOffersARetry)
     app.Tap("toAwardCustomizeButton");
     app.DismissMessage();
     EXPECT_TRUE(app.IsShown("failedState"));
-    EXPECT_EQ(app.Text("categoryTitle"), QString()) << "No list has arrived to be named.";
+    EXPECT_FALSE(app.IsShown("categoryTitle")) << "No list has arrived to be named.";
     app.Tap("buttonRetry");
     EXPECT_EQ(app.Count("item"), 6);
     EXPECT_EQ(app.Text("categoryTitle"), u"Ton80"_s);

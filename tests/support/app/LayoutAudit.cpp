@@ -5,9 +5,11 @@
 #include "support/ui/ItemQuery.h"
 #include "ui/kit/content/PaintedText.h"
 #include "ui/navigation/PanelFrame.h"
+#include "ui/navigation/PanelLayer.h"
 
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlContext>
@@ -39,6 +41,11 @@ constexpr Exception Exceptions[] = {
     // A chart takes taps over its whole plot; its marks are drawn small and are not controls of their own.
     // A bar of the activity chart is a column of the plot; the chart puts its bars closer than a finger.
     {"tap-size", "chartBar", "a chart's bars are as wide as the plot allows"},
+    // A customize cell is tapped through its picture, which is its face; a cell that takes a picture of the
+    // player's own holds that button in its middle.
+    {"covered", "cell", "a customize cell's picture and overlays lie over its tap area and let taps through"},
+    // It only keeps a tap in a frame's margin from reaching the backdrop that closes the frame.
+    {"covered", "frameTapStop", "a frame's own catcher lies beneath its content on purpose"},
 };
 
 bool IsExcepted(const QString& rule, const QQuickItem& item)
@@ -93,7 +100,84 @@ struct Shown
     /// The innermost view that scrolls it, if any.
     QQuickItem* Scroller = nullptr;
     bool ScrollsSideways = false;
+    /// It belongs to the panel under the loading indicator, which shows it dimmed and keeps input from it.
+    bool Beneath = false;
 };
+
+/// The panels whose items the audit looks at: the front one, and the one that the loading indicator lies
+/// over, since the indicator shows it through its backdrop.
+void FindFrames(const QQuickItem& item, std::vector<const ui::PanelFrame*>& frames)
+{
+    if (!item.isVisible() || item.opacity() <= 0) {
+        return;
+    }
+    if (const auto* frame = qobject_cast<const ui::PanelFrame*>(&item)) {
+        frames.push_back(frame);
+        return;
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        FindFrames(*child, frames);
+    }
+}
+
+QSet<const ui::PanelFrame*> AuditedFrames(const QQuickWindow& window)
+{
+    std::vector<const ui::PanelFrame*> frames;
+    FindFrames(*window.contentItem(), frames);
+    std::ranges::stable_sort(frames, {}, &QQuickItem::z);
+    QSet<const ui::PanelFrame*> audited;
+    for (const auto* frame : frames) {
+        if (frame->contains(frame->boundingRect().center())) {
+            audited.insert(frame);
+        }
+    }
+    const auto front = std::ranges::find_if(frames.rbegin(), frames.rend(), [&](const ui::PanelFrame* frame) {
+        return audited.contains(frame) && frame->Layer() != ui::PanelLayer::Toast;
+    });
+    if (front != frames.rend() && (*front)->Layer() == ui::PanelLayer::Loading) {
+        const auto beneath = std::find_if(std::next(front), frames.rend(), [](const ui::PanelFrame* frame) {
+            return frame->Layer() != ui::PanelLayer::Loading && frame->Layer() != ui::PanelLayer::Toast;
+        });
+        if (beneath != frames.rend()) {
+            audited.insert(*beneath);
+        }
+    }
+    return audited;
+}
+
+/// The order in which the scene graph draws items, back to front: an item's children by `z`, those below
+/// zero before it.
+void NumberInPaintOrder(const QQuickItem& item, QHash<const QQuickItem*, int>& order)
+{
+    auto children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const auto front =
+        std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    for (auto each = children.begin(); each != front; ++each) {
+        NumberInPaintOrder(**each, order);
+    }
+    order.insert(&item, static_cast<int>(order.size()));
+    for (auto each = front; each != children.end(); ++each) {
+        NumberInPaintOrder(**each, order);
+    }
+}
+
+/// How much larger than its own units an item is drawn, after its and its ancestors' `scale`.
+qreal ScaleOf(const QQuickItem& item)
+{
+    constexpr qreal Unit = 100;
+    const QRectF drawn = item.mapRectToScene(QRectF(0, 0, Unit, Unit));
+    return qMin(drawn.width(), drawn.height()) / Unit;
+}
+
+qreal OpacityOf(const QQuickItem& item)
+{
+    qreal opacity = 1;
+    for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem()) {
+        opacity *= each->opacity();
+    }
+    return opacity;
+}
 
 bool ScrollsSideways(const QQuickItem& flickable)
 {
@@ -101,18 +185,20 @@ bool ScrollsSideways(const QQuickItem& flickable)
            flickable.inherits("QQuickPathView");
 }
 
-void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<Shown>& shown)
+void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<Shown>& shown,
+             const QSet<const ui::PanelFrame*>& frames)
 {
     if (!item.isVisible() || item.opacity() <= 0 || IsPooled(item)) {
         return;
     }
     if (const auto* frame = qobject_cast<const ui::PanelFrame*>(&item)) {
         // A panel that another covers whole shows nothing.
-        if (!frame->contains(frame->boundingRect().center())) {
+        if (!frames.contains(frame)) {
             return;
         }
         context.Panel = frame->objectName();
         context.Path = context.Panel;
+        context.Beneath = !frame->contains(frame->boundingRect().center());
     }
     const bool isFrame = qobject_cast<const ui::PanelFrame*>(&item) != nullptr;
     const QRectF whole = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
@@ -144,7 +230,7 @@ void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<
     }
     auto children = item.childItems();
     for (auto* child : children) {
-        Collect(*child, inner, window, shown);
+        Collect(*child, inner, window, shown, frames);
     }
 }
 
@@ -308,7 +394,8 @@ public:
         const QRectF window(0, 0, _window.width(), _window.height());
         Shown root{};
         root.Drawn = window;
-        Collect(*_window.contentItem(), root, window, _shown);
+        Collect(*_window.contentItem(), root, window, _shown, AuditedFrames(_window));
+        NumberInPaintOrder(*_window.contentItem(), _order);
         for (const Shown& each : _shown) {
             if (TypeName(*each.Item) == u"TopBar"_s && !each.Drawn.isEmpty()) {
                 _bars.push_back(&each);
@@ -318,12 +405,15 @@ public:
             CheckEdges(each);
             CheckTopBar(each);
             CheckTap(each);
+            CheckCovered(each);
             CheckGrid(each);
             if (each.Item->inherits("QQuickText") && !each.Drawn.isEmpty()) {
                 CheckText(each);
             }
             CheckPaintedTexts(each);
+            CheckTextClip(each);
         }
+        CheckOverlaps();
         CheckDrawnOverTopBar();
         return std::move(_findings);
     }
@@ -554,11 +644,18 @@ private:
         return false;
     }
 
-    static bool TakesTaps(const QQuickItem& item)
+    /// A mouse area has an `enabled` of its own, apart from the item's.
+    static bool IsEnabled(const QQuickItem& item)
     {
-        if (!item.isEnabled()) {
-            return false;
-        }
+        return item.isEnabled() && item.property("enabled").toBool();
+    }
+
+    static bool TakesTaps(const QQuickItem& item) { return IsEnabled(item) && IsControl(item); }
+
+    /// Whether the item is made to take taps, enabled now or not: a disabled control is as small when it
+    /// is enabled.
+    static bool IsControl(const QQuickItem& item)
+    {
         if (item.inherits("QQuickAbstractButton")) {
             // A kit row that says it leads nowhere is a heading or a line of text, not a control.
             const QVariant tappable = item.property("tappable");
@@ -567,20 +664,22 @@ private:
         if (item.inherits("QQuickMouseArea")) {
             return item.property("acceptedButtons").toInt() != 0;
         }
-        return std::ranges::any_of(item.children(), [](const QObject* child) {
-            return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
-        });
+        return std::ranges::any_of(item.children(),
+                                   [](const QObject* child) { return child->inherits("QQuickTapHandler"); });
     }
 
+    /// Measured as drawn, after `scale`.
     static bool IsLargeEnough(const QQuickItem& item)
     {
-        return item.width() >= SmallestTap - Slack / 2 && item.height() >= SmallestTap - Slack / 2;
+        const qreal scale = ScaleOf(item);
+        return item.width() * scale >= SmallestTap - Slack / 2 &&
+               item.height() * scale >= SmallestTap - Slack / 2;
     }
 
     bool HasLargeTapArea(const QQuickItem& item) const
     {
         return std::ranges::any_of(_shown, [&](const Shown& other) {
-            return other.Item != &item && IsAncestor(item, *other.Item) && TakesTaps(*other.Item) &&
+            return other.Item != &item && IsAncestor(item, *other.Item) && IsControl(*other.Item) &&
                    IsLargeEnough(*other.Item);
         });
     }
@@ -588,13 +687,241 @@ private:
     void CheckTap(const Shown& each)
     {
         // One that is scrolled away, or left out of a layout at no size, takes no tap.
-        if (each.Drawn.isEmpty() || !TakesTaps(*each.Item) || IsLargeEnough(*each.Item) ||
+        if (each.Drawn.isEmpty() || !IsControl(*each.Item) || IsLargeEnough(*each.Item) ||
             HasLargeTapArea(*each.Item)) {
             return;
         }
+        const qreal scale = ScaleOf(*each.Item);
         Report(each, u"tap-size"_s,
-               u"takes taps over %1 x %2"_s.arg(each.Item->width()).arg(each.Item->height()),
+               u"%1 taps over %2 x %3"_s.arg(IsEnabled(*each.Item) ? u"takes"_s : u"when enabled, takes"_s)
+                   .arg(each.Item->width() * scale)
+                   .arg(each.Item->height() * scale),
                TextOf(*each.Item));
+    }
+
+    // ---- What lies over what
+
+    /// Whether the item takes a press where it lies, so that one beneath it gets none.
+    static bool TakesInput(const QQuickItem& item)
+    {
+        // A text takes a press only for its links, and lets it through elsewhere.
+        if (!IsEnabled(item) || IsText(item)) {
+            return false;
+        }
+        return item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents() ||
+               std::ranges::any_of(item.children(), [](const QObject* child) {
+                   return child->inherits("QQuickPointerHandler") && child->property("enabled").toBool();
+               });
+    }
+
+    /// Whether the item hides what lies beneath it: a text or a see-through rectangle does not.
+    static bool IsOpaque(const QQuickItem& item)
+    {
+        constexpr qreal Seen = 0.5;
+        if (!Draws(item) || OpacityOf(item) < Seen || item.inherits("QQuickText") ||
+            item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) {
+            return false;
+        }
+        if (item.inherits("QQuickRectangle")) {
+            const auto colour = item.property("color").value<QColor>();
+            const QVariant gradient = item.property("gradient");
+            return colour.alphaF() >= Seen ||
+                   (gradient.isValid() && !gradient.isNull() && gradient.value<QObject*>() != nullptr);
+        }
+        return true;
+    }
+
+    /// A sheet's or a menu's backdrop covers what lies beneath on purpose.
+    static bool IsInBackdrop(const QQuickItem& item)
+    {
+        for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem()) {
+            if (TypeName(*each) == u"Backdrop"_s) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// A layer that takes taps over half the window or more is a backdrop of its own, or the area that
+    /// catches the taps no control takes: it covers, or lies under, the controls on purpose.
+    bool IsLayer(const Shown& each) const
+    {
+        return each.Whole.width() * each.Whole.height() >= _window.width() * _window.height() / 2;
+    }
+
+    /// What is drawn after `each`, apart from its own items, that hides `point` or takes a press there.
+    std::vector<const Shown*> CoveringAt(const Shown& each, QPointF point) const
+    {
+        const int order = _order.value(each.Item, -1);
+        std::vector<const Shown*> over;
+        for (const Shown& other : _shown) {
+            if (_order.value(other.Item, -1) <= order || IsAncestor(*each.Item, *other.Item) ||
+                IsAncestor(*other.Item, *each.Item) || !other.Drawn.contains(point)) {
+                continue;
+            }
+            if (IsOpaque(*other.Item) || TakesInput(*other.Item)) {
+                over.push_back(&other);
+            }
+        }
+        return over;
+    }
+
+    /// A control is tapped at its centre, as the journeys tap it: whatever is drawn over it there hides it
+    /// or takes the tap. Left out: what lies under a backdrop, which covers it on purpose, and the areas that
+    /// catch the taps that no control takes.
+    void CheckCovered(const Shown& each)
+    {
+        if (each.Beneath || each.Drawn.isEmpty() || !TakesTaps(*each.Item) || IsLayer(each) ||
+            TypeName(*each.Item) == u"FocusCatcher"_s || IsInBackdrop(*each.Item)) {
+            return;
+        }
+        const QPointF centre = each.Whole.center();
+        if (!each.Drawn.contains(centre)) {
+            return;
+        }
+        const auto over = CoveringAt(each, centre);
+        if (over.empty() || std::ranges::any_of(over, [&](const Shown* other) {
+                return IsInBackdrop(*other->Item) || (TakesInput(*other->Item) && IsLayer(*other));
+            })) {
+            return;
+        }
+        {
+            Report(each, u"covered"_s,
+                   u"its centre (%1, %2) lies under %3"_s.arg(centre.x())
+                       .arg(centre.y())
+                       .arg(over.front()->Path),
+                   TextOf(*each.Item));
+        }
+    }
+
+    // ---- Texts as drawn
+
+    static bool IsText(const QQuickItem& item)
+    {
+        return item.inherits("QQuickText") || item.inherits("QQuickTextInput") ||
+               item.inherits("QQuickTextEdit");
+    }
+
+    static bool IsIcon(const QString& text)
+    {
+        return !text.isEmpty() && QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse;
+    }
+
+    /// Where a text's lines lie, in the scene, before any clip: past its box where they run out of it.
+    static QRectF LinesOf(const QQuickItem& item)
+    {
+        qreal width = item.property("contentWidth").toReal();
+        qreal height = item.property("contentHeight").toReal();
+        if (item.clip()) {
+            width = qMin(width, item.width());
+            height = qMin(height, item.height());
+        }
+        const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
+        const int vertical = item.property("verticalAlignment").toInt();
+        const qreal x = horizontal == Qt::AlignRight     ? item.width() - width
+                        : horizontal == Qt::AlignHCenter ? (item.width() - width) / 2
+                                                         : 0;
+        const qreal y = vertical == Qt::AlignBottom    ? item.height() - height
+                        : vertical == Qt::AlignVCenter ? (item.height() - height) / 2
+                                                       : 0;
+        return item.mapRectToScene(QRectF(x, y, width, height));
+    }
+
+    /// What can be seen of a text's lines: within its clipping ancestors and the window.
+    QRectF SeenLinesOf(const Shown& each) const
+    {
+        return LinesOf(*each.Item)
+            .intersected(ClipOf(each))
+            .intersected(QRectF(0, 0, _window.width(), _window.height()));
+    }
+
+    /// A text is cut where a clipping ancestor ends, unless that ancestor scrolls: a view shows part of a row
+    /// on purpose. The window's edges are `off-edge`'s.
+    void CheckTextClip(const Shown& each)
+    {
+        QQuickItem& item = *each.Item;
+        if (!IsText(item) || each.Drawn.isEmpty() || item.property("text").toString().isEmpty()) {
+            return;
+        }
+        const QRectF lines = LinesOf(item);
+        for (const QQuickItem* parent = item.parentItem(); parent != nullptr; parent = parent->parentItem()) {
+            const QQuickItem* view = parent->parentItem();
+            const bool scrolls = parent->inherits("QQuickFlickable") || parent->inherits("QQuickPathView") ||
+                                 (view != nullptr && view->inherits("QQuickFlickable"));
+            if (!parent->clip() || scrolls || qobject_cast<const ui::PanelFrame*>(parent) != nullptr) {
+                continue;
+            }
+            const QRectF box = parent->mapRectToScene(QRectF(0, 0, parent->width(), parent->height()));
+            const QRectF seen = lines.intersected(box);
+            if (!seen.isEmpty() &&
+                (seen.width() < lines.width() - Slack || seen.height() < lines.height() - Slack)) {
+                Report(each, u"clipped"_s,
+                       u"lines at y %1 to %2 cut by %3, which clips at y %4 to %5"_s.arg(lines.top())
+                           .arg(lines.bottom())
+                           .arg(NameOf(*parent).isEmpty() ? TypeName(*parent) : NameOf(*parent))
+                           .arg(box.top())
+                           .arg(box.bottom()),
+                       item.property("text").toString());
+                return;
+            }
+        }
+        // Unclipped lines taller than their box run into what lies below it.
+        const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+        if (!item.clip() && item.inherits("QQuickText") && lines.height() > box.height() + (2 * Slack)) {
+            Report(each, u"clipped"_s,
+                   u"lines %1 tall overrun a box %2 tall"_s.arg(lines.height()).arg(box.height()),
+                   item.property("text").toString());
+        }
+    }
+
+    /// Whether something drawn after the text hides the whole of `area`, as a sticky heading hides a row
+    /// scrolled beneath it.
+    bool IsHidden(const Shown& each, const QRectF& area) const
+    {
+        const int order = _order.value(each.Item, -1);
+        return std::ranges::any_of(_shown, [&](const Shown& other) {
+            return _order.value(other.Item, -1) > order && !IsAncestor(*other.Item, *each.Item) &&
+                   other.Drawn.contains(area) && IsOpaque(*other.Item);
+        });
+    }
+
+    /// Two texts whose lines lie over each other, as drawn: after clips, and unless something opaque hides
+    /// one of them there.
+    void CheckOverlaps()
+    {
+        std::vector<std::pair<const Shown*, QRectF>> texts;
+        for (const Shown& each : _shown) {
+            if (IsText(*each.Item) && !each.Item->property("text").toString().trimmed().isEmpty()) {
+                if (const QRectF lines = SeenLinesOf(each); !lines.isEmpty() && !each.Drawn.isEmpty()) {
+                    texts.emplace_back(&each, lines);
+                }
+            }
+        }
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            for (std::size_t other = index + 1; other < texts.size(); ++other) {
+                const auto& [one, oneLines] = texts[index];
+                const auto& [two, twoLines] = texts[other];
+                const QRectF common = oneLines.intersected(twoLines);
+                if (one->Panel != two->Panel || common.width() <= 2 * Slack || common.height() <= 2 * Slack ||
+                    IsAncestor(*one->Item, *two->Item) || IsAncestor(*two->Item, *one->Item)) {
+                    continue;
+                }
+                const bool twoInFront = _order.value(two->Item) > _order.value(one->Item);
+                const Shown& back = twoInFront ? *one : *two;
+                const Shown& front = twoInFront ? *two : *one;
+                if (IsHidden(back, common)) {
+                    continue;
+                }
+                Report(front, u"overlap"_s,
+                       u"its lines lie over those of %1 \"%2\" at x %3 to %4, y %5 to %6"_s.arg(back.Path)
+                           .arg(back.Item->property("text").toString().left(30))
+                           .arg(common.left())
+                           .arg(common.right())
+                           .arg(common.top())
+                           .arg(common.bottom()),
+                       front.Item->property("text").toString());
+            }
+        }
     }
 
     static QString TextOf(const QQuickItem& item)
@@ -650,9 +977,10 @@ private:
                 laid = Lay(box, --size);
             }
         }
-        if (size < SmallestText) {
-            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(size), text);
+        if (const qreal drawn = size * ScaleOf(item); drawn < SmallestText - 0.01) {
+            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(drawn), text);
         }
+        CheckElision(each, box, size);
 
         constexpr int ElideNone = 3;
         const bool elides = item.property("elide").toInt() != ElideNone;
@@ -760,11 +1088,43 @@ private:
         }
     }
 
+    /// An elided text keeps at least its first word whole: "Tod…" says nothing.
+    void CheckElision(const Shown& each, const TextBox& box, qreal pixelSize)
+    {
+        const QQuickItem& item = *each.Item;
+        const int mode = item.property("elide").toInt();
+        if (mode == Qt::ElideNone || mode == Qt::ElideLeft || !item.property("truncated").toBool() ||
+            item.property("lineCount").toInt() > 1) {
+            return;
+        }
+        QFont font = box.Font;
+        font.setPixelSize(qMax(1, qRound(pixelSize)));
+        const QString shown =
+            QFontMetricsF(font).elidedText(box.Text, static_cast<Qt::TextElideMode>(mode), box.Width);
+        const WordBreaks breaks(_locale, box.Text);
+        qsizetype first = 0;
+        while (first < box.Text.size() && box.Text[first].isSpace()) {
+            ++first;
+        }
+        qsizetype end = first + 1;
+        while (end < box.Text.size() && !breaks.IsBoundary(end)) {
+            ++end;
+        }
+        const qsizetype kept = shown.indexOf(QChar(0x2026));
+        if (kept >= 0 && kept < end) {
+            Report(each, u"elided"_s,
+                   u"shows \"%1\", not even its first word \"%2\""_s.arg(shown,
+                                                                         box.Text.mid(first, end - first)),
+                   box.Text);
+        }
+    }
+
     QQuickWindow& _window;
     QString _locale;
     QImage _picture;
     std::vector<Shown> _shown;
     std::vector<const Shown*> _bars;
+    QHash<const QQuickItem*, int> _order;
     std::vector<LayoutFinding> _findings;
     inline static const StringKeys _keys;
 };

@@ -28,16 +28,26 @@ struct LayoutFinding
     QString Describe() const;
 };
 
-/// Checks what a window shows, in the front-most shown panels:
-/// - `clipped`: a text wider or taller than its box, or cut by its line count, where it doesn't elide;
+/// Checks what a window shows, in the front-most shown panels and, while the loading indicator is in front,
+/// in the panel it lies over, which it shows dimmed (that panel is left out of `covered` alone):
+/// - `clipped`: a text wider or taller than its box, or cut by its line count, where it doesn't elide; a text
+///   cut by a clipping ancestor that does not scroll (a view that scrolls shows part of a row on purpose); a
+///   text whose lines overrun its box, into what lies below;
+/// - `elided`: a one-line text elided at its end or middle before the end of its first word ("Tod…");
 /// - `word-cut`: a line that ends inside a word (ICU's word break for `localeName`, so a dictionary one
 ///   for Japanese and Chinese), or a last line of one lone character;
 /// - `off-edge`: an item that reaches beyond the window's left or right edge;
 /// - `over-top-bar`: something that scrolls drawn where the top bar is, by its rect or, given `picture` (what
 ///   the window shows), by its pixels;
-/// - `tap-size`: an enabled control that takes taps, smaller than 44 in either direction with no tap area
-///   that is not;
-/// - `text-size`: a text drawn below 12 px, after fitting;
+/// - `tap-size`: a control that takes taps, enabled or not, smaller than 44 in either direction as drawn
+///   (after `scale`) with no tap area that is not;
+/// - `covered`: an enabled control whose centre, where it is tapped, lies under an item drawn after it,
+///   not its own, that hides it (one that draws and is not a text or see-through) or takes presses; left out
+///   are controls under a backdrop or a layer of input as large as half the window, which cover on purpose,
+///   and the areas that catch the taps no control takes;
+/// - `overlap`: two texts of one panel whose lines, as drawn (after clips, past their boxes where they
+///   overrun them), lie over each other, unless something opaque drawn after one of them hides it there;
+/// - `text-size`: a text drawn below 12 px, after fitting and `scale`;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty.
 ///

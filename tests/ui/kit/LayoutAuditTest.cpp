@@ -148,5 +148,82 @@ TEST(LayoutAudit, NamesAPaintedTextAndItsSize)
               QStringList{u"text-size kemu::ui::MonthGrid#monthGrid (test.qml) \"1\": drawn at 8 px"_s});
 }
 
+struct FaultCase
+{
+    const char* Name;
+    QByteArray Qml;
+    /// The rule broken, and a part of what its finding says; none where the layout is sound.
+    const char* Rule;
+    const char* Says;
+};
+
+TEST(LayoutAudit, CatchesFaultsADesignerSees)
+{
+    const FaultCase cases[] = {
+        {"a negative margin puts one name over its neighbour's",
+         R"(Row { x: 16; spacing: -30
+                Text { text: "Bullseye"; font.pixelSize: 15; color: "white" }
+                Text { text: "Ton 80"; font.pixelSize: 15; color: "white" } })",
+         "overlap", "its lines lie over those of Text \"Bullseye\""},
+        {"a text that runs into the one below",
+         R"(Column { x: 16
+                Text { width: 200; height: 20; wrapMode: Text.Wrap; font.pixelSize: 15; color: "white"
+                       text: "A long heading that needs two lines" }
+                Text { text: "Below"; font.pixelSize: 15; color: "white" } })",
+         "overlap", "\"A long heading that needs two"},
+        {"a button under an opaque panel",
+         R"(Item {
+                TapArea { objectName: "buttonPlay"; x: 16; y: 16; width: 100; height: 48; text: "Play" }
+                Rectangle { objectName: "sheet"; y: 0; width: 200; height: 100; color: "#232733" } })",
+         "covered", "its centre (66, 40) lies under Rectangle#sheet"},
+        {"a label over a tap area, which takes no taps",
+         R"(Item {
+                MouseArea { x: 16; y: 16; width: 100; height: 48 }
+                Text { x: 16; y: 16; width: 100; height: 48; verticalAlignment: Text.AlignVCenter
+                       text: "Play"; font.pixelSize: 15; color: "white" } })",
+         nullptr, nullptr},
+        {"a text elided inside its first word",
+         R"(Item { Text { x: 16; width: 48; elide: Text.ElideRight; text: "Today's games"; font.pixelSize: 15
+                          color: "white" } })",
+         "elided", "not even its first word \"Today's\""},
+        {"a text cut by a short parent's clip",
+         R"(Item { Item { x: 16; width: 200; height: 10; clip: true
+                    Text { text: "Cut in half"; font.pixelSize: 15; color: "white" } } })",
+         "clipped", "cut by Item, which clips at y 0 to 10"},
+        {"a text drawn past its own box",
+         R"(Item { Text { x: 16; width: 200; height: 20; wrapMode: Text.Wrap; font.pixelSize: 15; color: "white"
+                          text: "A long heading that needs two lines" } })",
+         "clipped", "overrun a box 20 tall"},
+        {"a text shrunk by scale",
+         R"(Item { Text { x: 16; y: 16; scale: 0.6; text: "Shrunk"; font.pixelSize: 15; color: "white" } })",
+         "text-size", "drawn at 9 px"},
+        {"a button shrunk by its parent's scale",
+         R"(Item { Item { x: 16; y: 16; width: 60; height: 60; scale: 0.5; MouseArea { anchors.fill: parent } } })",
+         "tap-size", "takes taps over 30 x 30"},
+        {"a small button disabled in every picture",
+         R"(Item { TapArea { x: 16; y: 16; width: 30; height: 30; enabled: false; text: "Go" } })",
+         "tap-size", "when enabled, takes taps over 30 x 30"},
+    };
+    for (const FaultCase& each : cases) {
+        QmlWindow window(each.Qml, {}, {360, 640});
+        const auto findings = AuditLayout(window.Window(), u"en"_s, window.Screenshot());
+        QStringList said;
+        for (const LayoutFinding& finding : findings) {
+            said.append(finding.Describe());
+        }
+        if (each.Rule == nullptr) {
+            EXPECT_TRUE(said.isEmpty()) << each.Name << ":\n" << said.join(u'\n').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(std::ranges::any_of(findings,
+                                        [&](const LayoutFinding& finding) {
+                                            return finding.Rule == QLatin1String(each.Rule) &&
+                                                   finding.Describe().contains(QString::fromUtf8(each.Says));
+                                        }))
+            << each.Name << ":\n"
+            << said.join(u'\n').toStdString();
+    }
+}
+
 } // namespace
 } // namespace kemu::test

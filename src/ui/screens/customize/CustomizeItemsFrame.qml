@@ -53,7 +53,7 @@ ScreenLayout {
             objectName: "categoryTitle"
             Layout.leftMargin: Theme.margin
             Layout.rightMargin: Theme.margin
-            visible: root.hasCategoryTitle
+            visible: root.hasCategoryTitle && text !== ""
             text: root.categoryTitle
             singleLine: true
         }

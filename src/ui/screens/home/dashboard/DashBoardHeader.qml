@@ -33,11 +33,13 @@ RowLayout {
                 player: root.player
             }
 
+            // A long name takes a second line before it loses letters.
             TitleText {
                 objectName: "txtName"
                 Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: root.player.nickName
-                singleLine: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
             }
 
             Icon {

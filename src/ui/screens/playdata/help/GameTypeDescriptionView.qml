@@ -34,7 +34,9 @@ Item {
         border.width: Theme.lineWidth
         clip: true
 
+        // Keeps a tap on the frame from closing it.
         MouseArea {
+            objectName: "frameTapStop"
             anchors.fill: parent
         }
 

@@ -96,8 +96,11 @@ ScreenLayout {
 
         spacing: Theme.space12
 
+        // As tall as the row, which the figures make tall enough for a title that wraps.
         TitleText {
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            verticalAlignment: Text.AlignVCenter
             text: parent.title
             color: parent.color
         }
