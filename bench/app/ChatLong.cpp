@@ -57,7 +57,7 @@ bool DrawsInWindow(const QQuickItem& item)
 }
 
 /// Notes each frame: the main thread's time since the one before, and when the first frame came that drew a
-/// line beginning with the awaited text.
+/// line of the awaited message: a long one is drawn in pieces, of which the list shows any.
 class Frames : public QObject
 {
 public:
@@ -73,9 +73,9 @@ public:
     }
     const std::vector<Milliseconds>& Times() const { return _times; }
 
-    void Await(const QString& start)
+    void Await(const QString& message)
     {
-        _awaited = start;
+        _awaited = message;
         _shownAt.reset();
     }
     std::optional<Clock::time_point> ShownAt() const { return _shownAt; }
@@ -92,12 +92,13 @@ private:
         }
     }
 
-    bool Shows(const QString& start) const
+    bool Shows(const QString& message) const
     {
         for (const QQuickItem* line : FindItems(*_window->contentItem(), u"PanelChatMessage/line")) {
             const QStringList texts = TextsOf(*line);
-            if (DrawsInWindow(*line) &&
-                std::ranges::any_of(texts, [&](const QString& text) { return text.startsWith(start); })) {
+            if (DrawsInWindow(*line) && std::ranges::any_of(texts, [&](const QString& text) {
+                    return !text.isEmpty() && message.contains(text);
+                })) {
                 return true;
             }
         }
@@ -136,12 +137,12 @@ public:
                          {{"from", Mika}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
     }
 
-    /// From the tap on the room to the first frame that draws a line beginning with `start`.
-    double Open(const QString& start)
+    /// From the tap on the room to the first frame that draws the message.
+    double Open(const QString& message)
     {
         _app.Tap("buttonMessage");
         _app.WaitFor("PanelChatRoomList/room");
-        _frames->Await(start);
+        _frames->Await(message);
         const Clock::time_point tapped = Clock::now();
         _app.Tap("room=Mika");
         _app.WaitUntil([&] { return _frames->ShownAt().has_value(); });
@@ -173,7 +174,7 @@ public:
     /// From the message's posting to the first frame that draws it.
     double Live(const QString& content)
     {
-        _frames->Await(content.left(16));
+        _frames->Await(content);
         const Clock::time_point posted = Clock::now();
         Chat(content);
         _app.WaitUntil([&] { return _frames->ShownAt().has_value(); });

@@ -119,6 +119,21 @@ TEST_F(Community, ChatRoomsAndMessages)
     Shoot(u"menu"_s);
 }
 
+TEST_F(Community, ChatMessagesWithLineBreaksAndALongOne)
+{
+    Arrive();
+    for (const QString& content :
+         {u"three\nshort\nlines"_s, QString(u"Triple twenty, then the bull. "_s).repeated(14), u"gg"_s}) {
+        sandbox.Control(u"chat"_s, {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
+    }
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    app.Tap("room=Jordan");
+    app.WaitFor("PanelChatMessage/line=gg");
+    app.Settle();
+    Shoot(u"long"_s);
+}
+
 TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
 {
     Arrive();

@@ -5,6 +5,7 @@
 #include "support/app/Journey.h"
 #include "support/ui/ItemQuery.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace kemu::test {
@@ -13,6 +14,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int Jordan = 32;
+/// However long a message is, the list draws it in texts of at most this many lines.
+constexpr int MostLinesInAText = 12;
 
 class ChatMessages : public Journey
 {
@@ -75,6 +78,13 @@ protected:
     }
     QStringList Lines() { return app.Texts("PanelChatMessage/messages"); }
     int CountOf(const QString& text) { return static_cast<int>(Lines().count(text)); }
+    /// Whether a line of the message is on show: a long one is drawn in pieces.
+    bool ShowsPartOf(const QString& message)
+    {
+        return std::ranges::any_of(Lines(), [&](const QString& line) {
+            return !line.isEmpty() && line.size() <= message.size() && message.contains(line);
+        });
+    }
     /// On screen: the list makes and reuses its lines in any order.
     qreal Top(const QString& text) { return app.Item(u"PanelChatMessage/line="_s + text).mapToScene({}).y(); }
 
@@ -104,8 +114,54 @@ protected:
         return false;
     }
 
+    /// Each message line on show draws its text inside its bubble, and its bubble inside the line, so that
+    /// nothing spills over the lines around it; no text item holds more than a few lines.
+    void ExpectTextsInsideTheirBubbles(const std::string& context)
+    {
+        int checked = 0;
+        for (QQuickItem* line : FindItems(*app.Window().contentItem(), u"PanelChatMessage/line")) {
+            const auto texts = FindItems(*line, u"messageText");
+            if (texts.empty()) {
+                continue;
+            }
+            const QQuickItem& text = *texts.front();
+            const QQuickItem& bubble = *text.parentItem();
+            const QRectF lineRect = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+            const QRectF bubbleRect = bubble.mapRectToScene(QRectF(0, 0, bubble.width(), bubble.height()));
+            const QRectF textRect = text.mapRectToScene(QRectF(0, 0, text.property("contentWidth").toReal(),
+                                                               text.property("contentHeight").toReal()));
+            const std::string shown = text.property("text").toString().left(20).toStdString();
+            EXPECT_TRUE(bubbleRect.adjusted(-0.5, -0.5, 0.5, 0.5).contains(textRect))
+                << context << ": " << shown << " drawn at " << textRect.top() << " to " << textRect.bottom()
+                << " in a bubble from " << bubbleRect.top() << " to " << bubbleRect.bottom();
+            EXPECT_TRUE(lineRect.contains(bubbleRect)) << context << ": " << shown;
+            EXPECT_LE(text.property("lineCount").toInt(), MostLinesInAText) << context << ": " << shown;
+            ++checked;
+        }
+        EXPECT_GT(checked, 0) << context;
+    }
+
     static QString ErrorText(const QString& key) { return LocalizedString::Get(Table::Error, key); }
 };
+
+TEST_F(ChatMessages, AMessageWithLineBreaksStaysInsideItsBubble)
+{
+    OpenJordan();
+    for (const QString& text : {u"three\nshort\nlines"_s, u"a\n\n\n\n\nb"_s, u"one\r\ntwo\r\n"_s,
+                                QString(u"x\n"_s).repeated(299) + u"x"_s}) {
+        Chat(Jordan, text);
+        app.WaitUntil([&] { return ShowsPartOf(text); });
+        app.Settle();
+        const std::string context = QString(text).replace(u'\n', u'|').left(24).toStdString();
+        ExpectTextsInsideTheirBubbles(context);
+        // Through the 300 lines and back.
+        for (const qreal flick : {600, 600, -600, -600}) {
+            app.Flick("PanelChatMessage/messages", {0, flick});
+            app.Settle();
+            ExpectTextsInsideTheirBubbles(context + " after a flick");
+        }
+    }
+}
 
 TEST_F(ChatMessages, TheNewestIsInViewAndAPullBringsTheElevenOlderWithTheirDays)
 {
@@ -125,18 +181,21 @@ TEST_F(ChatMessages, TheNewestIsInViewAndAPullBringsTheElevenOlderWithTheirDays)
     EXPECT_EQ(sandbox.CountReceived(u"view_chat_messages"_s), 2) << "All 31 are there.";
 }
 
-/// 3,000 wide letters, and 600 family emoji of seven code points each.
-const QStringList LongMessages{QString(3000, u'W'),
-                               QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(600)};
+/// 3,000 wide letters, 600 family emoji of seven code points each, and 20,000 Japanese characters without a
+/// space.
+const QStringList LongMessages{
+    QString(3000, u'W'), QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(600),
+    QString(u"吾輩は猫である名前はまだ無いどこで生れたかとんと見当がつかぬ"_s).repeated(667)};
 
 TEST_F(ChatMessages, LongMessagesAmongShortOnesLeaveLinesInViewAtEitherEnd)
 {
     OpenJordan();
     for (const QString& text : LongMessages + QStringList{u"Short again"_s}) {
         Chat(Jordan, text);
-        app.WaitUntil([&] { return CountOf(text) == 1; });
+        app.WaitUntil([&] { return ShowsPartOf(text); });
         app.Settle();
         EXPECT_TRUE(DrawsLines()) << "after a message of " << text.size() << " units";
+        ExpectTextsInsideTheirBubbles("after a message of " + std::to_string(text.size()) + " units");
     }
     app.Tap("PanelChatMessage/buttonBack");
     app.WaitUntilGone("PanelChatMessage/line");
@@ -152,13 +211,39 @@ TEST_F(ChatMessages, LongMessagesAmongShortOnesLeaveLinesInViewAtEitherEnd)
     app.WaitFor("PanelChatMessage/line");
     app.Settle();
     EXPECT_TRUE(DrawsLines()) << "at the end";
-    for (int drag = 0; drag < 40 && !app.Item("PanelChatMessage/messages").property("atYBeginning").toBool();
+    for (int drag = 0; drag < 400 && !app.Item("PanelChatMessage/messages").property("atYBeginning").toBool();
          ++drag) {
         app.Flick("PanelChatMessage/messages", {0, 600});
         app.Settle();
         ASSERT_TRUE(DrawsLines()) << "after " << drag + 1 << " flicks towards the start";
     }
-    EXPECT_TRUE(app.IsShown(u"PanelChatMessage/line="_s + LongMessages.front()));
+    EXPECT_TRUE(ShowsPartOf(LongMessages.front()));
+    ExpectTextsInsideTheirBubbles("at the start");
+}
+
+TEST_F(ChatMessages, AVeryLongMessageCanBeReadFromItsFirstCharacterToItsLast)
+{
+    const QString text =
+        QString(u"吾輩は猫である名前はまだ無いどこで生れたかとんと見当がつかぬ"_s).repeated(667);
+    OpenJordan();
+    Chat(Jordan, u"Start: "_s + text + u" :End"_s);
+    app.WaitUntil([&] {
+        return std::ranges::any_of(Lines(), [](const QString& line) { return line.endsWith(u" :End"_s); });
+    });
+    app.Settle();
+    ExpectTextsInsideTheirBubbles("at its end");
+
+    const auto startShown = [&] {
+        return std::ranges::any_of(Lines(),
+                                   [](const QString& line) { return line.startsWith(u"Start: "_s); });
+    };
+    for (int flick = 0; flick < 400 && !startShown(); ++flick) {
+        app.Flick("PanelChatMessage/messages", {0, 600});
+        app.Settle();
+        ASSERT_TRUE(DrawsLines()) << "after " << flick + 1 << " flicks towards its start";
+    }
+    EXPECT_TRUE(startShown());
+    ExpectTextsInsideTheirBubbles("at its start");
 }
 
 /// On the narrowest phone.

@@ -29,7 +29,7 @@ QString ChatMessageListItemData::Text() const
                    ? DateTimeExtensions::ToSelectedLocaleShortYearString(*separator)
                    : DateTimeExtensions::ToSelectedLocaleShortDateString(*separator);
     }
-    return Item().Message ? Item().Message->Content : QString();
+    return Item().Message ? Item().Message->Content.mid(_measure.TextStart, _measure.TextLength) : QString();
 }
 
 QString ChatMessageListItemData::Time() const

@@ -55,7 +55,8 @@ struct ChatMessageOrSeparator
 };
 
 /// How a line of a chat is drawn, as its list measured it: the height of the whole line, and for a message
-/// the width of its text and the size of the bubble around it.
+/// the width of its text and the size of the bubble around it. A long message takes several lines, each with
+/// a piece of its text and of its bubble: the first opens the bubble, the last closes it and has the time.
 struct ChatLineMeasure
 {
     /// The height of a line that has not been measured.
@@ -65,6 +66,13 @@ struct ChatLineMeasure
     float BubbleWidth = 0;
     float BubbleHeight = 0;
     float Height = UnmeasuredHeight;
+    /// The piece of the message's text, in UTF-16 units; all of it by default.
+    int TextStart = 0;
+    int TextLength = -1;
+    /// Where the text stands in the bubble's piece.
+    float TextY = 0;
+    bool OpensBubble = true;
+    bool ClosesBubble = true;
 };
 
 /// Two are equal when they are the same post. A separator equals nothing.
@@ -75,9 +83,12 @@ class ChatMessageListItemData : public ScrollerListItemBase<ChatMessageOrSeparat
     Q_PROPERTY(float textWidth READ TextWidth CONSTANT)
     Q_PROPERTY(float bubbleWidth READ BubbleWidth CONSTANT)
     Q_PROPERTY(float bubbleHeight READ BubbleHeight CONSTANT)
+    Q_PROPERTY(float textY READ TextY CONSTANT)
+    Q_PROPERTY(bool opensBubble READ OpensBubble CONSTANT)
+    Q_PROPERTY(bool closesBubble READ ClosesBubble CONSTANT)
     Q_PROPERTY(bool isSeparator READ IsSeparator CONSTANT)
     Q_PROPERTY(bool isMine READ IsMine CONSTANT)
-    /// The message, or the date of a separator.
+    /// The message or its piece, or the date of a separator.
     Q_PROPERTY(QString text READ Text CONSTANT)
     /// When the message was posted, in the selected language's short form.
     Q_PROPERTY(QString time READ Time CONSTANT)
@@ -94,14 +105,17 @@ public:
     float TextWidth() const { return _measure.TextWidth; }
     float BubbleWidth() const { return _measure.BubbleWidth; }
     float BubbleHeight() const { return _measure.BubbleHeight; }
+    float TextY() const { return _measure.TextY; }
+    bool OpensBubble() const { return _measure.OpensBubble; }
+    bool ClosesBubble() const { return _measure.ClosesBubble; }
     const ChatMessageOrSeparator& ChatMsgOrSeparator() const { return Item(); }
+    QString Text() const;
 
     bool operator==(const ChatMessageListItemData& other) const;
 
 private:
     bool IsSeparator() const { return Item().IsSeparator(); }
     bool IsMine() const { return Item().Message && Item().Message->IsMyPost; }
-    QString Text() const;
     QString Time() const;
 
     ChatLineMeasure _measure;

@@ -1,6 +1,9 @@
 #include "platform/Text.h"
+#include "support/ui/QmlWindow.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/screens/community/chat/ChatMessageExtensions.h"
 #include "ui/screens/community/chat/MessageScrollerController.h"
+#include "ui/screens/community/chat/MessageText.h"
 
 namespace kemu::test {
 namespace {
@@ -188,6 +191,65 @@ TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)
 
     list->SetListWidth(200);
     EXPECT_GT(list->GetCellViewSize(2), longLine) << "A narrower list wraps the text again.";
+}
+
+/// What other devices may send: breaks of either kind, empty lines, a break at the end, and texts far longer
+/// than a screen.
+const std::vector<std::pair<const char*, QString>> Texts{
+    {"OneLine", u"Hi"_s},
+    {"ThreeShortLines", u"three\nshort\nlines"_s},
+    {"EmptyLines", u"a\n\n\n\n\nb"_s},
+    {"WindowsBreaks", u"one\r\ntwo\r\nthree"_s},
+    {"TrailingBreak", u"ends here\n"_s},
+    {"OnlyBreaks", u"\n\n"_s},
+    {"Wrapped", QString(u"Triple twenty, then the bull. "_s).repeated(8)},
+    {"ThreeHundredLines", QString(u"x\n"_s).repeated(299) + u"x"_s},
+    {"JapaneseWithoutSpaces", QString(u"吾輩は猫である名前はまだ無い"_s).repeated(300)},
+    {"FamilyEmoji", QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(200)},
+};
+
+TEST(MessageText, EachPieceIsAsHighAsTheTextItemDrawsItAndThePiecesHoldTheWholeText)
+{
+    constexpr qreal Width = 268;
+    QmlWindow window(R"(
+        Item {
+            property alias text: body.text
+            property alias textWidth: body.width
+            property alias drawn: body
+            BodyText { id: body }
+        })");
+    QQuickItem& body = *window.Root().property("drawn").value<QQuickItem*>();
+    const QFont font = ui::Theme::CurrentTypeface().Font(ui::Theme::SizeBody, QFont::Normal);
+    for (const auto& [name, text] : Texts) {
+        const ui::MessageText laidOut = ui::LayOutMessageText(text, font, Width, 12);
+        ASSERT_FALSE(laidOut.Pieces.empty()) << name;
+        EXPECT_LE(laidOut.Width, Width) << name;
+        window.Root().setProperty("textWidth", laidOut.Width + ui::MessageScrollerController::TextSlack);
+        QString joined;
+        int drawnLines = 0;
+        for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
+            const QString pieceText = text.mid(piece.Start, piece.Length);
+            window.Root().setProperty("text", pieceText);
+            const int lines = body.property("lineCount").toInt();
+            EXPECT_EQ(piece.Height, std::ceil(body.implicitHeight())) << name << " at " << piece.Start;
+            EXPECT_LE(lines, 12) << name;
+            drawnLines += lines;
+            joined += pieceText;
+        }
+        // One after the other, leaving out at most the break between two.
+        for (std::size_t index = 1; index < laidOut.Pieces.size(); ++index) {
+            const ui::MessageTextPiece& before = laidOut.Pieces[index - 1];
+            const int end = before.Start + before.Length;
+            const int gap = laidOut.Pieces[index].Start - end;
+            EXPECT_TRUE(gap == 0 || (gap == 1 && text[end] == u'\n')) << name << " at " << end;
+        }
+        EXPECT_EQ(laidOut.Pieces.back().Start + laidOut.Pieces.back().Length, text.size()) << name;
+        EXPECT_EQ(QString(joined).remove(u'\n'), QString(text).remove(u'\n')) << name;
+        if (laidOut.Pieces.size() == 1) {
+            EXPECT_EQ(joined, text) << name;
+        }
+        EXPECT_GE(drawnLines, static_cast<int>(text.count(u'\n')) + 1) << name;
+    }
 }
 
 } // namespace

@@ -2,8 +2,9 @@ import QtQuick
 import Kemu.Kit
 
 // One line of a chat: a date, or a message in its bubble with the time below, on the right for the player's own.
-// Its measures come from the list, which laid the text out once. The list reuses lines for other rows, so every
-// position is a binding on the row; no anchor is switched.
+// A long message goes on over several lines, each with a piece of the bubble: the first piece has its top
+// corners, the last its bottom ones and the time. Its measures come from the list, which laid the text out
+// once. The list reuses lines for other rows, so every position is a binding on the row; no anchor is switched.
 Item {
     id: root
 
@@ -11,6 +12,9 @@ Item {
     required property real textWidth
     required property real bubbleWidth
     required property real bubbleHeight
+    required property real textY
+    required property bool opensBubble
+    required property bool closesBubble
     required property bool isSeparator
     required property bool isMine
     required property string text
@@ -28,7 +32,8 @@ Item {
         weight: Font.DemiBold
     }
 
-    Rectangle {
+    // Its piece of the bubble; the corners of a side where the bubble goes on lie outside, cut off.
+    Item {
         id: bubble
 
         objectName: root.isMine ? "myMessage" : "theirMessage"
@@ -36,11 +41,21 @@ Item {
         x: root.isMine ? root.width - width - Theme.margin : Theme.margin
         width: root.bubbleWidth
         height: root.bubbleHeight
-        radius: Theme.radiusCard
-        color: root.isMine ? Theme.action : Theme.card
+        clip: !root.opensBubble || !root.closesBubble
+
+        Rectangle {
+            y: root.opensBubble ? 0 : -radius
+            width: parent.width
+            height: parent.height + (root.opensBubble ? 0 : radius) + (root.closesBubble ? 0 : radius)
+            radius: Theme.radiusCard
+            color: root.isMine ? Theme.action : Theme.card
+        }
 
         BodyText {
-            anchors.centerIn: parent
+            objectName: "messageText"
+            // On whole points, as centring anchors would place it.
+            x: Math.round((parent.width - width) / 2)
+            y: Math.round(root.textY)
             width: root.textWidth
             text: root.text
             color: root.isMine ? Theme.textOnAction : Theme.textPrimary
@@ -53,7 +68,7 @@ Item {
         x: Math.max(0, Math.min(root.isMine ? bubble.x + bubble.width - width : bubble.x, root.width - width))
         y: bubble.y + bubble.height
         width: implicitWidth
-        visible: !root.isSeparator
+        visible: !root.isSeparator && root.closesBubble
         text: root.time
         size: Theme.sizeSmall
     }

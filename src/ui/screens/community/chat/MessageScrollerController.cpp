@@ -3,8 +3,6 @@
 #include "ui/kit/theme/Theme.h"
 #include "ui/screens/community/chat/ChatMessageExtensions.h"
 
-#include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,25 +13,6 @@ namespace {
 
 /// Until the view tells its width: that of the smallest phone.
 constexpr float FallbackListWidth = 360;
-
-/// As a wrapped body text lays out `text` in lines of at most `width`.
-QSizeF TextSize(const QString& text, qreal width)
-{
-    QTextLayout layout(text, Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal));
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    qreal widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-    }
-    layout.endLayout();
-    return {std::min(std::ceil(widest), width), std::ceil(height)};
-}
 
 } // namespace
 
@@ -86,7 +65,7 @@ void MessageScrollerController::SetListWidth(float width)
         return;
     }
     _listWidth = width;
-    _textSizes.clear();
+    _laidOut.clear();
     ReplaceData(RowsOf(_messages));
     const float range = ContentSize() - static_cast<float>(ViewPortSize().height());
     ReDraw(range > 0 ? CurrentScrollPosition() / range : 1);
@@ -99,34 +78,53 @@ int MessageScrollerController::FindMessage(const domain::ChatMessage& message) c
 
 MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages& messages)
 {
+    const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
     std::vector<ChatMessageOrSeparator> lines = ChatMessageExtensions::SeparateByDate(messages);
     Data rows;
     rows.reserve(lines.size());
     for (ChatMessageOrSeparator& line : lines) {
-        const ChatLineMeasure measure = Measure(line);
-        rows.emplace_back(std::move(line), measure);
+        if (line.IsSeparator() || !line.Message) {
+            rows.emplace_back(std::move(line),
+                              ChatLineMeasure{.TextWidth = listWidth, .Height = DateSeparatorHeight});
+            continue;
+        }
+        const MessageText& text = LaidOut(line.Message->Content);
+        const std::size_t count = text.Pieces.size();
+        for (std::size_t index = 0; index < count; ++index) {
+            const MessageTextPiece& piece = text.Pieces[index];
+            const bool opens = index == 0;
+            const bool closes = index + 1 == count;
+            const float top = opens ? BubblePaddingY : 0;
+            const float bottom = closes ? BubblePaddingY : 0;
+            // A bubble of one piece keeps its least height, with its text in the middle.
+            const float bubble = opens && closes ? std::max(MinItemHeight, piece.Height + top + bottom)
+                                                 : piece.Height + top + bottom;
+            rows.emplace_back(line,
+                              ChatLineMeasure{.TextWidth = text.Width + TextSlack,
+                                              .BubbleWidth = text.Width + 2 * BubblePaddingX,
+                                              .BubbleHeight = bubble,
+                                              .Height = bubble + (closes ? DateTextHeight + LineGap : 0),
+                                              .TextStart = piece.Start,
+                                              .TextLength = piece.Length,
+                                              .TextY = top + (bubble - top - bottom - piece.Height) / 2,
+                                              .OpensBubble = opens,
+                                              .ClosesBubble = closes});
+        }
     }
     return rows;
 }
 
-ChatLineMeasure MessageScrollerController::Measure(const ChatMessageOrSeparator& line)
+const MessageText& MessageScrollerController::LaidOut(const QString& text)
 {
-    const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
-    if (line.IsSeparator() || !line.Message) {
-        return {.TextWidth = listWidth, .Height = DateSeparatorHeight};
+    auto laidOut = _laidOut.constFind(text);
+    if (laidOut == _laidOut.constEnd()) {
+        const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
+        const qreal width = std::max<qreal>(1, listWidth * BubbleShare - 2 * BubblePaddingX);
+        laidOut = _laidOut.insert(
+            text, LayOutMessageText(text, Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal),
+                                    width, LinesPerPiece));
     }
-    const QString& text = line.Message->Content;
-    auto size = _textSizes.constFind(text);
-    if (size == _textSizes.constEnd()) {
-        const qreal textWidth = std::max<qreal>(1, listWidth * BubbleShare - 2 * BubblePaddingX);
-        size = _textSizes.insert(text, TextSize(text, textWidth));
-    }
-    const auto width = static_cast<float>(size->width());
-    const float bubble = std::max(MinItemHeight, static_cast<float>(size->height()) + 2 * BubblePaddingY);
-    return {.TextWidth = width + TextSlack,
-            .BubbleWidth = width + 2 * BubblePaddingX,
-            .BubbleHeight = bubble,
-            .Height = bubble + DateTextHeight + LineGap};
+    return *laidOut;
 }
 
 } // namespace kemu::ui

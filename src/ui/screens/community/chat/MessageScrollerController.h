@@ -4,13 +4,16 @@
 #include "ui/components/Notify.h"
 #include "ui/components/lists/ChatListItemData.h"
 #include "ui/components/lists/ScrollerController.h"
+#include "ui/screens/community/chat/MessageText.h"
 
 #include <QHash>
 
 namespace kemu::ui {
 
 /// The lines of a chat, oldest first: older messages by a pull at the top. Each line is as high as its text
-/// needs, measured once when it is first shown at the list's width, so that scrolling measures nothing.
+/// needs, measured once when it is first shown at the list's width, so that scrolling measures nothing. A
+/// message of more than a few lines takes several list lines, each drawing a piece of its text: a text item
+/// lays its whole text out whenever the list makes it, and so stays short however long the message is.
 class MessageScrollerController : public kemu::ui::ScrollerController<ChatMessageListItemData>
 {
 public:
@@ -28,6 +31,8 @@ public:
     static constexpr float BubbleShare = 0.75F;
     /// Given to a text beyond the width it was measured at, so that rounding never wraps it again.
     static constexpr float TextSlack = 1;
+    /// The most lines of text that one list line draws.
+    static constexpr int LinesPerPiece = 12;
 
     MessageScrollerController();
 
@@ -63,12 +68,12 @@ protected:
 private:
     Task<Data> LoadOlder();
     Data RowsOf(const Messages& messages);
-    ChatLineMeasure Measure(const ChatMessageOrSeparator& line);
+    const MessageText& LaidOut(const QString& text);
 
     Messages _messages;
     float _listWidth = 0;
     /// By content: a text is laid out once for each width.
-    QHash<QString, QSizeF> _textSizes;
+    QHash<QString, MessageText> _laidOut;
 };
 
 } // namespace kemu::ui
