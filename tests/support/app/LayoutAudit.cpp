@@ -380,6 +380,14 @@ struct StringKeys
     }
 };
 
+/// A text's lines as they can be seen, in the scene.
+struct SeenText
+{
+    const Shown* Where;
+    QRectF Lines;
+    QString Text;
+};
+
 class Audit
 {
 public:
@@ -889,18 +897,19 @@ private:
     /// one of them there.
     void CheckOverlaps()
     {
-        std::vector<std::pair<const Shown*, QRectF>> texts;
+        std::vector<SeenText> texts;
         for (const Shown& each : _shown) {
             if (IsText(*each.Item) && !each.Item->property("text").toString().trimmed().isEmpty()) {
                 if (const QRectF lines = SeenLinesOf(each); !lines.isEmpty() && !each.Drawn.isEmpty()) {
-                    texts.emplace_back(&each, lines);
+                    texts.push_back({&each, lines, each.Item->property("text").toString()});
                 }
             }
+            AddPaintedTexts(each, texts);
         }
         for (std::size_t index = 0; index < texts.size(); ++index) {
             for (std::size_t other = index + 1; other < texts.size(); ++other) {
-                const auto& [one, oneLines] = texts[index];
-                const auto& [two, twoLines] = texts[other];
+                const auto& [one, oneLines, oneText] = texts[index];
+                const auto& [two, twoLines, twoText] = texts[other];
                 const QRectF common = oneLines.intersected(twoLines);
                 if (one->Panel != two->Panel || common.width() <= 2 * Slack || common.height() <= 2 * Slack ||
                     IsAncestor(*one->Item, *two->Item) || IsAncestor(*two->Item, *one->Item)) {
@@ -909,17 +918,19 @@ private:
                 const bool twoInFront = _order.value(two->Item) > _order.value(one->Item);
                 const Shown& back = twoInFront ? *one : *two;
                 const Shown& front = twoInFront ? *two : *one;
+                const QString& backText = twoInFront ? oneText : twoText;
+                const QString& frontText = twoInFront ? twoText : oneText;
                 if (IsHidden(back, common)) {
                     continue;
                 }
                 Report(front, u"overlap"_s,
                        u"its lines lie over those of %1 \"%2\" at x %3 to %4, y %5 to %6"_s.arg(back.Path)
-                           .arg(back.Item->property("text").toString().left(30))
+                           .arg(backText.left(30))
                            .arg(common.left())
                            .arg(common.right())
                            .arg(common.top())
                            .arg(common.bottom()),
-                       front.Item->property("text").toString());
+                       frontText);
             }
         }
     }
@@ -1037,6 +1048,32 @@ private:
         }
     }
 
+    /// Where a painted text's lines lie in its item, as the painter aligns them in its box; the item cuts
+    /// off what lies beyond it.
+    static QRectF PaintedLinesOf(const QQuickItem& item, const ui::PaintedText& painted)
+    {
+        return QFontMetricsF(painted.Font)
+            .boundingRect(painted.Box, static_cast<int>(painted.Alignment), painted.Text)
+            .intersected(QRectF(0, 0, item.width(), item.height()));
+    }
+
+    /// A painted item's texts where they can be seen, for the rules that compare texts with each other.
+    void AddPaintedTexts(const Shown& each, std::vector<SeenText>& texts) const
+    {
+        const auto* painter = dynamic_cast<const ui::PaintsTexts*>(each.Item);
+        if (painter == nullptr || each.Drawn.isEmpty()) {
+            return;
+        }
+        for (const ui::PaintedText& painted : painter->PaintedTexts()) {
+            const QRectF lines = each.Item->mapRectToScene(PaintedLinesOf(*each.Item, painted))
+                                     .intersected(ClipOf(each))
+                                     .intersected(QRectF(0, 0, _window.width(), _window.height()));
+            if (!painted.Text.trimmed().isEmpty() && !lines.isEmpty()) {
+                texts.push_back({&each, lines, painted.Text});
+            }
+        }
+    }
+
     void CheckPaintedText(const Shown& each, const ui::PaintedText& painted)
     {
         const QQuickItem& item = *each.Item;
@@ -1058,8 +1095,8 @@ private:
                           false};
         const qreal size = QFontInfo(painted.Font).pixelSize();
         const Laid laid = Lay(box, size);
-        if (size < SmallestText) {
-            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(size), text);
+        if (const qreal drawn = size * ScaleOf(item); drawn < SmallestText - 0.01) {
+            Report(each, u"text-size"_s, u"drawn at %1 px"_s.arg(drawn), text);
         }
         const qreal widest = std::ranges::max(laid.Lines, {}, &Line::Width).Width;
         const QRectF bounds(0, 0, item.width(), item.height());

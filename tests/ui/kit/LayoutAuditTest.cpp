@@ -123,6 +123,17 @@ TEST(LayoutAudit, NamesTheRuleThatEachItemBreaks)
             Item { LineChart { x: 16; width: 300; height: 200; font.pixelSize: 9; maximum: 80
                                entries: [10, 40] } })",
          {u"text-size"_s}},
+        {"a label over a painted day number",
+         "en",
+         R"(import Kemu.Screens.PlayData
+            Item { MonthGrid { x: 16; width: 328; height: 300; font.pixelSize: 13; days: [{day: 1}] }
+                   Text { x: 30; y: 12; text: "Over"; font.pixelSize: 15 } })",
+         {u"overlap"_s}},
+        {"a painted board scaled down to small numbers",
+         "en",
+         R"(import Kemu.Screens.PlayData
+            Item { DartBoard { x: 16; width: 280; height: 280; scale: 0.5; board: null } })",
+         {u"text-size"_s}},
         {"painted rank letters taller than their ring",
          "en",
          R"(import Kemu.Components
