@@ -38,6 +38,32 @@ protected:
     }
 };
 
+TEST_F(PlayerSearch, AProfileOpensUnderOneLoadingLookAtATime)
+{
+    const QString relation = u"CheckFriendship"_s;
+    const QString profile = u"GetPlayerProfile"_s;
+    sandbox.Hold(relation, 1);
+    sandbox.Hold(profile, 1);
+    app.SetWaitsForRequests(false);
+    app.Tap("PanelPlayerSearch/row[0]");
+    app.WaitUntil([&] { return sandbox.CountReceived(relation) > 0; });
+    sandbox.Release(relation);
+    // The loading indicator covers the question of who the player is to us; the profile, once it slides in,
+    // shows its own spinner while it loads.
+    bool both = false;
+    app.WaitUntil([&] {
+        both = both ||
+               (app.IsShown("PanelLoadingModal/spinner") && app.IsShown("PanelPlayerProfile/loadingState"));
+        return sandbox.CountReceived(profile) > 0 && app.IsShown("PanelPlayerProfile/loadingState") &&
+               !app.IsShown("PanelLoadingModal/spinner");
+    });
+    EXPECT_FALSE(both);
+    sandbox.Release(profile);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("PanelPlayerProfile/loadingState"));
+}
+
 TEST_F(PlayerSearch, ThePageBarFollowsTheWayThroughSevenPages)
 {
     ASSERT_TRUE(app.IsEnabled("PanelPlayerSearch/buttonPage=5"));

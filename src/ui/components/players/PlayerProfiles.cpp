@@ -12,14 +12,22 @@
 namespace kemu::ui {
 namespace {
 
+/// Holds the loading indicator while `load` runs, and only then: the profile shows its own while it loads.
+template <typename T>
+Task<T> LoadBeforeOpening(Task<T> load)
+{
+    const PanelUtility::LoadingScope loading;
+    co_return co_await std::move(load);
+}
+
 Task<> FetchAndOpen(int playerId)
 {
     if (playerId <= 0 || playerId == application::ApplicationMemoryCache::CurrentPlayer()->ID) {
         co_return;
     }
-    const PanelUtility::LoadingScope loading;
-    const auto [player, relationShips] = co_await requests::FetchAsync(
-        std::make_shared<requests::RankingPlayerDetail>(playerId, storage::CSVCountriesRepository::Create()));
+    const auto [player, relationShips] =
+        co_await LoadBeforeOpening(requests::FetchAsync(std::make_shared<requests::RankingPlayerDetail>(
+            playerId, storage::CSVCountriesRepository::Create())));
     co_await PlayerProfiles::Open({.Player = player,
                                    .RelationShip = relationShips.empty()
                                                        ? domain::PlayerRelationShip::None
@@ -35,9 +43,9 @@ Task<> PlayerProfiles::Open(PlayerProfileParam param)
 
 Task<> PlayerProfiles::OpenWithRelationShip(domain::PlayerPtr player)
 {
-    const PanelUtility::LoadingScope loading;
-    const auto relations = co_await requests::FetchAsync(std::make_shared<requests::CheckFriendship>(
-        application::ApplicationMemoryCache::CurrentPlayer()->ID, player->ID));
+    const auto relations =
+        co_await LoadBeforeOpening(requests::FetchAsync(std::make_shared<requests::CheckFriendship>(
+            application::ApplicationMemoryCache::CurrentPlayer()->ID, player->ID)));
     if (relations.empty()) {
         throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
     }

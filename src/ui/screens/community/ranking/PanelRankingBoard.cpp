@@ -242,9 +242,14 @@ void PanelRankingBoard::OpenPlayer(const PlayerValue& player, bool tappable)
 
 Task<> PanelRankingBoard::OpenPlayerAsync(domain::PlayerPtr player)
 {
-    const PanelUtility::LoadingScope loading;
-    const auto found = co_await requests::FetchAsync(
-        std::make_shared<requests::RankingPlayerDetail>(player->ID, _countriesRepository));
+    // The indicator covers the fetch alone: the profile shows its own loading look while it opens.
+    std::optional<requests::PlayerWithRelationShips> fetched;
+    {
+        const PanelUtility::LoadingScope loading;
+        fetched = co_await requests::FetchAsync(
+            std::make_shared<requests::RankingPlayerDetail>(player->ID, _countriesRepository));
+    }
+    const requests::PlayerWithRelationShips& found = *fetched;
     if (found.RelationShips.empty()) {
         throw application::SystemError(u"No relationship came back for player %1"_s.arg(player->ID));
     }
