@@ -193,6 +193,30 @@ TEST(MessageLines, AreAsHighAsTheirTextAndKeepTheirMeasureAcrossRebuilds)
     EXPECT_GT(list->GetCellViewSize(2), longLine) << "A narrower list wraps the text again.";
 }
 
+TEST(MessageLines, AMessageOfManyLinesTakesRowsThatOpenOneBubbleCloseItAndAreFoundAtItsStart)
+{
+    const auto list = ui::MakeViewModel<ui::MessageScrollerController>();
+    list->SetListWidth(390);
+    const domain::ChatMessage lines = Post(At(2026, 1, 5, 11), QString(u"x\n"_s).repeated(29) + u"x"_s);
+    list->ReplaceMessages({Post(At(2026, 1, 5, 10)), lines, Post(At(2026, 1, 5, 12))});
+    // 30 lines in pieces of 12, 12 and 6, between two short messages.
+    ASSERT_EQ(list->GetNumberOfCells(), 5);
+    const auto& rows = list->Items();
+    QStringList pieces;
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(rows[row].OpensBubble(), row == 1) << row;
+        EXPECT_EQ(rows[row].ClosesBubble(), row == 3) << row;
+        EXPECT_EQ(rows[row].BubbleWidth(), rows[1].BubbleWidth()) << "One bubble, one width.";
+        pieces << rows[row].Text();
+    }
+    EXPECT_EQ(pieces.join(u'\n'), lines.Content);
+    EXPECT_EQ(rows[1].BubbleHeight() - rows[2].BubbleHeight(), ui::MessageScrollerController::BubblePaddingY);
+    EXPECT_EQ(rows[3].ItemHeight() - rows[3].BubbleHeight(),
+              ui::MessageScrollerController::DateTextHeight + ui::MessageScrollerController::LineGap);
+    EXPECT_EQ(list->FindMessage(lines), 1);
+    EXPECT_EQ(rows[0].ItemHeight(), rows[4].ItemHeight()) << "A short message keeps one row.";
+}
+
 /// What other devices may send: breaks of either kind, empty lines, a break at the end, and texts far longer
 /// than a screen.
 const std::vector<std::pair<const char*, QString>> Texts{
