@@ -1,6 +1,7 @@
 #include "foundation/localization/StringTableHelper.h"
 
 #include "foundation/localization/LocalizationSettings.h"
+#include "foundation/localization/WordJoiner.h"
 #include "platform/Background.h"
 #include "platform/Text.h"
 
@@ -17,9 +18,13 @@ Task<LocalizedString> StringTableHelper::FindTableNameAndKeyFromValue(QString va
     if (const auto locale = LocalizationSettings::AvailableLocales().GetLocale(culture)) {
         const StringTables tables =
             co_await RunInBackground([locale] { return StringTables::Load(*locale); });
+        // The tables' texts are joined for line breaking; the value is matched as a reader sees it.
+        const QString plain = WithoutJoins(value);
         for (const auto& [tableName, table] : tables.ByName.asKeyValueRange()) {
-            if (const QString key = table.key(value); !key.isEmpty()) {
-                co_return LocalizedString{tableName, key};
+            for (const auto& [key, text] : table.asKeyValueRange()) {
+                if (WithoutJoins(text) == plain) {
+                    co_return LocalizedString{tableName, key};
+                }
             }
         }
     }

@@ -4,13 +4,20 @@
 
 #include <unicode/ubrk.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
-#include <vector>
+#include <optional>
 
 namespace kemu {
 namespace {
 
 constexpr QChar WordJoiner = u'\u2060';
+constexpr QChar NoBreakSpace = u'\u00A0';
+// Widths in Latin letters. A last word up to this wide looks left behind on a line of its own.
+constexpr int LongestShortWord = 8;
+// A joined pair wider than this may not fit a button or a tab, and is left to break.
+constexpr int WidestPair = 20;
 
 struct Segment
 {
@@ -41,28 +48,274 @@ std::vector<Segment> Words(QStringView text, const QByteArray& locale)
     return segments;
 }
 
-QString JoinParagraph(QStringView paragraph, const QByteArray& locale)
+// ---- Japanese phrases
+// ----------------------------------------------------------------------------------------
+
+char32_t FirstOf(QStringView text)
 {
-    const std::vector<Segment> segments = Words(paragraph, locale);
+    return text.isEmpty() ? 0 : QStringView(text.left(2)).toUcs4().front();
+}
+
+char32_t LastOf(QStringView text)
+{
+    return text.isEmpty() ? 0 : QStringView(text.right(2)).toUcs4().back();
+}
+
+bool IsHiragana(char32_t character)
+{
+    return QChar::script(character) == QChar::Script_Hiragana;
+}
+
+/// A content word (a noun, a verb's stem) is written in kanji, katakana or Latin letters, or is a figure; the
+/// particles, auxiliaries and endings that follow it are written in hiragana.
+bool IsContent(char32_t character)
+{
+    // The long-vowel mark and the kanji repeat mark are of no script of their own.
+    if (character == U'\u30FC' || character == U'\u3005') {
+        return true;
+    }
+    switch (QChar::script(character)) {
+    case QChar::Script_Han:
+    case QChar::Script_Katakana:
+    case QChar::Script_Latin:
+        return true;
+    default:
+        return QChar::isNumber(character);
+    }
+}
+
+bool IsPlaceholder(QStringView word)
+{
+    return word.size() > 2 && word.front() == u'{' && word.back() == u'}';
+}
+
+bool BeginsWithContent(QStringView word)
+{
+    return IsPlaceholder(word) || IsContent(FirstOf(word));
+}
+
+bool EndsWithContent(QStringView word)
+{
+    return IsPlaceholder(word) || IsContent(LastOf(word));
+}
+
+bool IsOneOf(QStringView word, const auto& words)
+{
+    return std::ranges::find(words, word) != std::ranges::end(words);
+}
+
+// Adverbs written in hiragana: each is a phrase of its own.
+constexpr std::array<QStringView, 16> Adverbs = {
+    u"すでに", u"しばらく", u"もう一度", u"もう", u"まだ",   u"また",     u"まず",   u"さらに",
+    u"すぐに", u"すぐ",     u"ぜひ",     u"よく", u"もっと", u"ちょっと", u"いつも", u"どうぞ",
+};
+// Words in hiragana that begin a phrase after a particle, besides the adverbs.
+constexpr std::array<QStringView, 22> Openers = {
+    u"この", u"その", u"あの",   u"どの",   u"これ",   u"それ",       u"あれ", u"どれ",
+    u"ここ", u"そこ", u"どこ",   u"こちら", u"あなた", u"みんな",     u"お",   u"ご",
+    u"いつ", u"どう", u"すべて", u"ほか",   u"あと",   u"ありがとう",
+};
+// Particles, and the conjunctive て, after which a phrase ends.
+constexpr std::array<QStringView, 22> Particles = {
+    u"は",   u"が",   u"を",   u"に",   u"へ",   u"と",   u"も",   u"の",       u"や",   u"で",   u"て",
+    u"では", u"には", u"とは", u"にも", u"でも", u"とも", u"から", u"について", u"まで", u"より", u"など",
+};
+// The second verbs of compound verbs ("読み込む", "取り消す"), which the dictionary may split off.
+constexpr QStringView SecondVerbs = u"込消出取合付替換直続返切抜戻始終忘過通立寄掛";
+// The kana that end a verb's stem before a second verb: the i and e rows.
+constexpr QStringView StemEndings = u"いきぎしじちにひびみりえけげせぜてでねべめれ";
+
+bool IsKatakana(char32_t character)
+{
+    return character == U'\u30FC' || QChar::script(character) == QChar::Script_Katakana;
+}
+
+/// Whether two words of a compound meet where a loan word in katakana meets kanji ("クリケット|対戦履歴"): a
+/// line may break there, as at the hyphen of a compound in a language with spaces. A kanji of one character
+/// is a prefix or suffix ("全プレイヤー", "メンバー数"), which never goes to another line.
+bool JoinsLoanWord(QStringView before, QStringView word)
+{
+    const auto isKanji = [](char32_t character) { return QChar::script(character) == QChar::Script_Han; };
+    const char32_t last = LastOf(before);
+    const char32_t first = FirstOf(word);
+    const bool meets = (IsKatakana(last) && isKanji(first)) || (isKanji(last) && IsKatakana(first));
+    return meets && before.size() > 1 && word.size() > 1;
+}
+
+bool IsOpener(QStringView word)
+{
+    // An honorific prefix written together with its word ("お試し", "ご自身") opens a phrase as the prefix
+    // does.
+    const bool prefixed = word.size() > 1 && (word.front() == u'お' || word.front() == u'ご') &&
+                          IsContent(FirstOf(word.mid(1)));
+    return prefixed || IsOneOf(word, Openers) || IsOneOf(word, Adverbs);
+}
+
+/// Whether a new phrase starts at the word `at` in `text`, which follows `before` with nothing between them.
+bool StartsPhrase(QStringView text, QStringView before, qsizetype at, QStringView word)
+{
+    if (before == u"お" || before == u"ご") {
+        return false;
+    }
+    if (BeginsWithContent(word)) {
+        if (IsOneOf(before, Adverbs)) {
+            return true;
+        }
+        const bool compoundVerb = at >= 2 && !IsOneOf(before, Particles) &&
+                                  StemEndings.contains(text[at - 1]) && IsContent(text[at - 2].unicode()) &&
+                                  SecondVerbs.contains(text[at]);
+        // A counter after a figure: "3か月".
+        const bool counter = before == u"か" && at >= 2 && (text[at - 2].isNumber() || text[at - 2] == u'}');
+        // A run of content words is one compound; after an ending, a content word starts the next phrase.
+        return (!EndsWithContent(before) && !compoundVerb && !counter) || JoinsLoanWord(before, word);
+    }
+    return (IsOneOf(before, Particles) || IsOneOf(before, Adverbs)) && IsOpener(word);
+}
+
+bool IsClosing(QChar character)
+{
+    const auto category = character.category();
+    return category == QChar::Punctuation_Close || category == QChar::Punctuation_FinalQuote;
+}
+
+// Marks that join the words on either side: a range ("6～16"), a list of nouns ("国・地域").
+constexpr QStringView Links = u"\u30FB\uFF65\uFF5E\u301C";
+
+/// A placeholder of a format ("{0}") is read as one word, a figure or a name.
+std::vector<Segment> WithPlaceholders(QStringView text, std::vector<Segment> segments)
+{
+    std::vector<Segment> merged;
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        const Segment& each = segments[index];
+        if (index + 2 < segments.size() && text.mid(each.Start, each.End - each.Start) == u"{" &&
+            segments[index + 1].IsWord && !segments[index + 1].IsLetters &&
+            text.mid(segments[index + 2].Start, segments[index + 2].End - segments[index + 2].Start) ==
+                u"}") {
+            merged.push_back({each.Start, segments[index + 2].End, true, false});
+            index += 2;
+        } else {
+            merged.push_back(each);
+        }
+    }
+    return merged;
+}
+
+/// Whether each segment of a Japanese text is joined to the one before it, in one phrase.
+std::vector<bool> InPhrase(QStringView text, const std::vector<Segment>& segments)
+{
+    const auto textOf = [&](const Segment& segment) {
+        return text.mid(segment.Start, segment.End - segment.Start);
+    };
+    std::vector<bool> joined(segments.size(), false);
+    for (std::size_t index = 1; index < segments.size(); ++index) {
+        const Segment& before = segments[index - 1];
+        const Segment& each = segments[index];
+        if (before.IsWord && each.IsWord) {
+            joined[index] = !StartsPhrase(text, textOf(before), each.Start, textOf(each));
+        } else if (each.IsWord) {
+            // A particle belongs to the quoted word before it, and a link to the words on both sides.
+            const QStringView mark = textOf(before);
+            joined[index] =
+                Links.contains(mark.back()) ||
+                (IsClosing(mark.back()) && IsHiragana(FirstOf(textOf(each))) && !IsOpener(textOf(each)));
+        } else if (before.IsWord) {
+            joined[index] = Links.contains(textOf(each).front());
+        }
+    }
+    return joined;
+}
+
+// ---- Joining
+// -------------------------------------------------------------------------------------------------
+
+/// How wide a text is, in Latin letters: a character of Chinese, Japanese or Korean counts as two. Only
+/// letters and figures count.
+int Width(QStringView text)
+{
+    int width = 0;
+    for (const char32_t character : text.toUcs4()) {
+        if (QChar::isLetterOrNumber(character)) {
+            const auto script = QChar::script(character);
+            const bool wide = script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                              script == QChar::Script_Katakana || script == QChar::Script_Hangul;
+            width += wide ? 2 : 1;
+        } else if (character == U'\u30FC' || character == U'\u3005') {
+            width += 2;
+        }
+    }
+    return width;
+}
+
+/// Where the last unit of a paragraph starts, given the starts of all its units, if the last two are to be
+/// kept on one line.
+std::optional<qsizetype> LastPairJoin(QStringView paragraph, const std::vector<qsizetype>& starts)
+{
+    if (starts.size() < 3) {
+        return std::nullopt;
+    }
+    const qsizetype last = starts.back();
+    const qsizetype before = starts[starts.size() - 2];
+    if (!IsShortWord(paragraph.mid(last)) || Width(paragraph.mid(before)) > WidestPair) {
+        return std::nullopt;
+    }
+    return last;
+}
+
+QString JoinSpaced(QStringView paragraph)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype at = 0; at < paragraph.size(); ++at) {
+        if (paragraph[at] != u' ' && (at == 0 || paragraph[at - 1] == u' ')) {
+            starts.push_back(at);
+        }
+    }
+    QString joined = paragraph.toString();
+    if (const auto last = LastPairJoin(paragraph, starts)) {
+        // Only the space right before the word turns; a run of spaces keeps its other breaks.
+        joined[*last - 1] = NoBreakSpace;
+    }
+    return joined;
+}
+
+QString JoinUnspaced(QStringView paragraph, const QByteArray& locale)
+{
+    const bool phrases = locale == "ja";
+    const std::vector<Segment> segments =
+        phrases ? WithPlaceholders(paragraph, Words(paragraph, locale)) : Words(paragraph, locale);
     // Without a word break the text stays as it is, to be broken anywhere rather than lost.
     if (segments.empty()) {
         return paragraph.toString();
     }
-    // The last two words stay on one line; punctuation after them goes with them by itself.
-    qsizetype lastJoin = -1;
-    for (auto each = segments.rbegin(); each != segments.rend(); ++each) {
-        if (each->IsWord) {
-            const auto before = std::next(each);
-            if (before != segments.rend() && before->IsWord) {
-                lastJoin = each->Start;
+    const std::vector<bool> inPhrase =
+        phrases ? InPhrase(paragraph, segments) : std::vector<bool>(segments.size(), false);
+
+    std::optional<qsizetype> lastJoin;
+    if (phrases) {
+        std::vector<qsizetype> starts;
+        for (std::size_t index = 0; index < segments.size(); ++index) {
+            if (segments[index].IsWord && !inPhrase[index]) {
+                starts.push_back(segments[index].Start);
             }
-            break;
+        }
+        lastJoin = LastPairJoin(paragraph, starts);
+    } else {
+        // The last two words stay on one line; punctuation after them goes with them by itself.
+        for (auto each = segments.rbegin(); each != segments.rend(); ++each) {
+            if (each->IsWord) {
+                const auto before = std::next(each);
+                if (before != segments.rend() && before->IsWord) {
+                    lastJoin = each->Start;
+                }
+                break;
+            }
         }
     }
+
     QString joined;
     joined.reserve(paragraph.size() * 2);
-    for (const Segment& segment : segments) {
-        if (segment.Start == lastJoin && !joined.isEmpty()) {
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        const Segment& segment = segments[index];
+        if (!joined.isEmpty() && (inPhrase[index] || segment.Start == lastJoin)) {
             joined += WordJoiner;
         }
         for (qsizetype at = segment.Start; at < segment.End; ++at) {
@@ -84,15 +337,41 @@ bool WritesWithoutSpaces(const QString& localeCode)
     return localeCode.startsWith(u"ja"_s) || localeCode.startsWith(u"zh"_s);
 }
 
+QString WithoutJoins(QString text)
+{
+    return text.remove(WordJoiner).replace(NoBreakSpace, u' ');
+}
+
+bool IsShortWord(QStringView word)
+{
+    const int width = Width(word);
+    return width > 0 && width <= LongestShortWord;
+}
+
+std::vector<qsizetype> PhraseEdges(QStringView text)
+{
+    const std::vector<Segment> segments = WithPlaceholders(text, Words(text, "ja"));
+    const std::vector<bool> inPhrase = InPhrase(text, segments);
+    std::vector<qsizetype> edges;
+    for (std::size_t index = 0; index < segments.size(); ++index) {
+        if (!inPhrase[index]) {
+            edges.push_back(segments[index].Start);
+        }
+    }
+    edges.push_back(text.size());
+    return edges;
+}
+
 QString JoinWords(const QString& text, const QString& localeCode)
 {
-    if (!WritesWithoutSpaces(localeCode) || text.isEmpty()) {
+    if (text.isEmpty()) {
         return text;
     }
+    const bool unspaced = WritesWithoutSpaces(localeCode);
     const QByteArray locale = localeCode.left(2).toLatin1();
     QStringList paragraphs;
     for (const QStringView paragraph : QStringView(text).split(u'\n')) {
-        paragraphs.append(JoinParagraph(paragraph, locale));
+        paragraphs.append(unspaced ? JoinUnspaced(paragraph, locale) : JoinSpaced(paragraph));
     }
     return paragraphs.join(u'\n');
 }

@@ -10,7 +10,7 @@ TEST(LocalizedString, AKeyIsLookedUpInItsOwnTableOnly)
 {
     EXPECT_EQ(LocalizedString::Get(Table::Label, LocalizeKey::Label::MessageDelete), u"Delete message"_s);
     EXPECT_EQ(LocalizedString::Get(Table::Message, LocalizeKey::Message::MessageDelete),
-              u"Delete this chat and its messages?"_s);
+              u"Delete this chat and its\u00A0messages?"_s);
     EXPECT_EQ(LocalizedString::Get(Table::Error, LocalizeKey::Label::MessageDelete),
               u"No translation found for 'MessageDelete' in Error"_s);
     EXPECT_EQ(LocalizedString::Get(u"Nowhere"_s, u"OK"_s), u"No translation found for 'OK' in Nowhere"_s);
@@ -26,7 +26,7 @@ TEST(LocalizedString, FormatsTextsAndNumbers)
 {
     EXPECT_EQ(LocalizedString::Format(Table::Label, LocalizeKey::Label::ExperienceYears, 12), u"12 years"_s);
     EXPECT_EQ(LocalizedString::Format(Table::Label, LocalizeKey::Label::NextRankBoarder, u"KM"_s),
-              u"Target for rank KM"_s);
+              u"Target for rank\u00A0KM"_s);
 }
 
 TEST(LocalizedString, FillsEveryPlaceholderButNeverOneInsideAnArgument)

@@ -157,7 +157,7 @@ TEST_F(Friends, ASearchWithoutMatchSaysSoWhereNoFriendsWouldMislead)
     Search(u"nobody at all"_s);
     EXPECT_EQ(app.Count("row"), 0);
     EXPECT_FALSE(CanTap(1)) << "The search has no pages.";
-    EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Contains(u"No players found"_s));
+    EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Contains(u"No players\u00A0found"_s));
     EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Not(testing::Contains(u"No friends yet"_s)));
 }
 

@@ -32,7 +32,7 @@ TEST_F(Coins, ACancelledSheetAndADuplicateBuyNothing)
     ArriveAtCoinShop();
     localStore->FailNextPurchase(PurchaseFailureReason::UserCancelled);
     app.Tap("product=10 KemuCoin");
-    EXPECT_EQ(app.DismissMessage(), u"The purchase was canceled."_s);
+    EXPECT_EQ(app.DismissMessage(), u"The purchase was\u00A0canceled."_s);
     EXPECT_EQ(sandbox.CountReceived(Verify), 0);
 
     sandbox.Fail(Verify, u"DuplicateKemuCoinPayment"_s);

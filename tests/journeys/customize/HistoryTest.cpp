@@ -105,7 +105,7 @@ TEST_F(CoinHistory, LeavingTheScreenEndsItsFirstPageAsCanceled)
         app.Settle();
         app.SetWaitsForRequests(true);
         // Either way the page's request ends with the screen, and says it was canceled, not failed.
-        EXPECT_EQ(app.DismissMessage(), u"The request was canceled."_s);
+        EXPECT_EQ(app.DismissMessage(), u"The request was\u00A0canceled."_s);
         EXPECT_EQ(app.FrontPanel(), u"PanelItemShopMenu"_s);
         sandbox.Release();
         app.Settle();

@@ -24,7 +24,7 @@ TEST_F(OwnBackground, IsPickedCroppedUploadedAndSetAndStaysAfterASwitch)
     sandbox.Fail(u"FileUpload"_s, u"RDBError"_s);
     app.Tap("buttonSelectImage");
     app.Tap("buttonCrop");
-    EXPECT_EQ(app.DismissMessage(), u"We couldn't upload your background. Please try again."_s);
+    EXPECT_EQ(app.DismissMessage(), u"We couldn't upload your background. Please try\u00A0again."_s);
     EXPECT_TRUE(app.IsShown("buttonSelectImage"));
     const int uploads = sandbox.CountReceived(Upload);
 

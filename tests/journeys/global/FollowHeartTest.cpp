@@ -33,9 +33,9 @@ TEST_F(FollowHeart, FollowsAtOnceAndUnfollowsOnlyWhenConfirmed)
         QString Question;
     };
     for (const Case& test : {Case{PlayerRelationShip::None, Look::NoRelation, Look::Following, u"follow"_s,
-                                  u"Unfollow this player?"_s},
+                                  u"Unfollow this\u00A0player?"_s},
                              Case{PlayerRelationShip::Follower, Look::Follower, Look::Friend, u"back"_s,
-                                  u"Remove this player from your friends?"_s}}) {
+                                  u"Remove this player from your\u00A0friends?"_s}}) {
         calls.clear();
         heart->BindRelationShip(test.Bound);
         heart->Click();
@@ -56,10 +56,10 @@ TEST_F(FollowHeart, NobodyIsFollowedAcrossABlockNorIsOneself)
 {
     heart->BindRelationShip(PlayerRelationShip::Blocking);
     heart->Click();
-    EXPECT_EQ(app.DismissMessage(), u"You can't follow a player you've blocked."_s);
+    EXPECT_EQ(app.DismissMessage(), u"You can't follow a player you've\u00A0blocked."_s);
     heart->BindRelationShip(PlayerRelationShip::Blocked);
     heart->Click();
-    EXPECT_EQ(app.DismissMessage(), u"You can't follow this player."_s);
+    EXPECT_EQ(app.DismissMessage(), u"You can't follow this\u00A0player."_s);
     EXPECT_EQ(heart->CurrentLook(), Look::NoRelation);
 
     heart->BindRelationShip(PlayerRelationShip::MySelf);

@@ -36,7 +36,7 @@ TEST_F(Modals, ASecondMessageReplacesTheFirstWithItsLinkAndActions)
     Forget(PanelUtility::OpenMessageModal(NewVersion, u"<b>2</b>"_s, Ok, Note(u"second"_s)));
     app.Settle();
     EXPECT_FALSE(app.IsShown("urlLinkLabel"));
-    EXPECT_TRUE(app.DismissMessage().contains(u"version <b>2</b>."_s));
+    EXPECT_TRUE(app.DismissMessage().contains(u"version\u00A0<b>2</b>."_s));
     EXPECT_THAT(notes, ElementsAre(u"link"_s, u"second"_s));
 }
 

@@ -81,7 +81,7 @@ TEST_F(SNSPopups, AWrongAddressIsRefusedAndACorrectedOneIsReported)
     EXPECT_TRUE(input->Shown());
     app.Type("urlText", u"https://elsewhere.test/mika"_s);
     app.Tap("saveButton");
-    EXPECT_EQ(app.DismissMessage(), u"This profile link isn't valid."_s);
+    EXPECT_EQ(app.DismissMessage(), u"This profile link isn't\u00A0valid."_s);
     EXPECT_TRUE(app.Texts("urlText").contains(u"https://elsewhere.test/mika"_s));
 
     app.Type("urlText", linked.ProfileURL());

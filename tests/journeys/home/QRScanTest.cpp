@@ -42,12 +42,12 @@ TEST_F(QRScan, ScanningGoesOnAfterARefusedCodeUntilAValidOneClosesTheScreen)
     HoldUp(u"https://example.com/menü"_s);
     OpenScanner();
     app.WaitFor("urlLinkLabel");
-    EXPECT_EQ(app.DismissMessage(), u"This QR code can't be used here."_s);
+    EXPECT_EQ(app.DismissMessage(), u"This QR code can't be used\u00A0here."_s);
     EXPECT_EQ(sandbox.LastVariables(u"RegisterGuest"_s)["input"]["qrCode"], "https://example.com/menü");
 
     sandbox.AnswerData(u"RegisterGuest"_s, {{"register_guest", nullptr}});
     HoldUp(u"Guest:nobody"_s);
-    EXPECT_EQ(app.DismissMessage(), u"Something went wrong. Please try again later."_s);
+    EXPECT_EQ(app.DismissMessage(), u"Something went wrong. Please try again\u00A0later."_s);
     EXPECT_EQ(app.FrontPanel(), u"Panel_QRScan"_s);
 
     HoldUp(u"Guest:mika_t20"_s);

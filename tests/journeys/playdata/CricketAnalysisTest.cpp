@@ -53,7 +53,7 @@ TEST_F(CricketAnalysis, ShowsTheFiguresWithTheirHelpTheTabsAndThePlayTypes)
     app.ScrollTo("scrollRect", "figure=Comeback/help");
     app.Tap("figure=Comeback/help");
     app.Advance(1s);
-    EXPECT_THAT(app.Texts("itemDescription2"), Contains(u"How often you won after falling behind."_s));
+    EXPECT_THAT(app.Texts("itemDescription2"), Contains(u"How often you won after falling\u00A0behind."_s));
     CloseBubble(app);
 
     app.ScrollTo("scrollRect", "btnHelpGameType");
@@ -121,7 +121,7 @@ TEST_F(CricketAnalysis, NeedsAPlayerAndShowsTheEmptyNoticeForOneWhoNeverPlayed)
     ArriveHome();
     EXPECT_THROW(app.OpenAsGlobal(u"PanelAnalysisCricket"_s, {}, ui::PanelAnalysis01Param{}), std::exception);
     OpenCricket(app, PlayerWhoNeverPlayed);
-    EXPECT_THAT(app.Texts("PanelAnalysisCricket"), Contains(u"No Cricket games to analyse yet"_s));
+    EXPECT_THAT(app.Texts("PanelAnalysisCricket"), Contains(u"No Cricket games to analyse\u00A0yet"_s));
 }
 
 } // namespace

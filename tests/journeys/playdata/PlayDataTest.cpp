@@ -63,7 +63,7 @@ TEST_F(PlayData, TheHubShowsAwardsAndEachPracticeGameInItsOwnFormat)
         {u"CR Count Up"_s, u"Best  500"_s, u"300.00"_s},
         {u"Half It"_s, u"Best  400"_s, u"200.00"_s},
         {u"Delta Shoot"_s, u"Best  350"_s, u"150.00"_s},
-        {u"Rotation"_s, u"In a row  25.0%"_s, u"4.0R"_s},
+        {u"Rotation"_s, u"In a\u00A0row  25.0%"_s, u"4.0R"_s},
         {u"TargetBull"_s, u"Inner bull  0%"_s, u"100%"_s},
         {u"Target20"_s, u"Triple rate  25.0%"_s, u"37.3%"_s},
     };

@@ -66,8 +66,8 @@ TEST_F(PlayerProfile, OnlyFriendsGetTheButtonsAndOnlyOneselfTheEditButton)
 TEST_F(PlayerProfile, MessagingAPlayerWhoBlocksOrIsBlockedSendsNothing)
 {
     for (const auto& [kemuId, message] :
-         {std::pair{u"gaz_tops"_s, u"You can't message this player."_s},
-          std::pair{u"cody_cork"_s, u"You can't message a player you've blocked."_s}}) {
+         {std::pair{u"gaz_tops"_s, u"You can't message this\u00A0player."_s},
+          std::pair{u"cody_cork"_s, u"You can't message a player you've\u00A0blocked."_s}}) {
         OpenProfile(kemuId);
         app.Tap("messageButton");
         EXPECT_EQ(app.DismissMessage(), message);
@@ -110,13 +110,13 @@ TEST_F(PlayerProfile, ABlockIsConfirmedReportedAndUndoneAtOnce)
     OpenTelling(u"kenji_501"_s, PlayerRelationShip::None);
     OpenBlockMenuAndTap("playerBlockButton");
     app.Tap("positiveButton");
-    EXPECT_EQ(app.DismissMessage(), u"You've blocked this player."_s);
+    EXPECT_EQ(app.DismissMessage(), u"You've blocked this\u00A0player."_s);
     EXPECT_FALSE(app.IsShown("PanelPlayerProfile"));
     EXPECT_EQ(told, (decltype(told){{kenji, PlayerRelationShip::Blocking}}));
 
     OpenTelling(u"kenji_501"_s, PlayerRelationShip::Blocking);
     OpenBlockMenuAndTap("playerBlockButton");
-    EXPECT_EQ(app.DismissMessage(), u"You've unblocked this player."_s) << "No question first.";
+    EXPECT_EQ(app.DismissMessage(), u"You've unblocked this\u00A0player."_s) << "No question first.";
     EXPECT_EQ(told.back(), std::pair(kenji, PlayerRelationShip::None));
     EXPECT_EQ(sandbox.CountReceived(u"Block"_s), 1);
     EXPECT_EQ(sandbox.CountReceived(u"Unblock"_s), 1);
@@ -128,7 +128,7 @@ TEST_F(PlayerProfile, ARefusedBlockKeepsTheProfileOpenAndTellsTheOpenerNothing)
     sandbox.Fail(u"Block"_s, u"AlreadyBlockedPlayer"_s);
     OpenBlockMenuAndTap("playerBlockButton");
     app.Tap("positiveButton");
-    EXPECT_EQ(app.DismissMessage(), u"You've already blocked this player."_s);
+    EXPECT_EQ(app.DismissMessage(), u"You've already blocked this\u00A0player."_s);
     EXPECT_TRUE(app.IsShown("PanelPlayerProfile"));
     EXPECT_FALSE(app.IsShown("blockMenu"));
     EXPECT_TRUE(told.empty());

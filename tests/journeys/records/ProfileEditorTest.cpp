@@ -119,7 +119,7 @@ TEST_F(ProfileEditor, EverythingEditedIsSavedUnderOneIndicatorAndReadBack)
     EXPECT_EQ(Shows("favoriteTarget"), target);
 
     const auto linked = LinkUpToTheLimit();
-    EXPECT_EQ(limitMessage, u"You can link up to 5 social media accounts."_s);
+    EXPECT_EQ(limitMessage, u"You can link up to 5 social media\u00A0accounts."_s);
     app.Tap(linked.front());
     app.Tap("snsUnLinkPopUp/unlinkButton");
     EXPECT_FALSE(IsLinked(linked.front())) << "A set link can go at the limit.";

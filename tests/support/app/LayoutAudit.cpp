@@ -1,5 +1,6 @@
 #include "support/app/LayoutAudit.h"
 
+#include "foundation/localization/WordJoiner.h"
 #include "platform/Text.h"
 #include "support/platform/Folders.h"
 #include "support/ui/ItemQuery.h"
@@ -296,12 +297,15 @@ bool Fits(const TextBox& box, const Laid& laid, int mode)
     return !(((mode & HorizontalFit) != 0 && wide) || ((mode & VerticalFit) != 0 && tall));
 }
 
-/// The word edges of one text in one locale. Word joiners, which only steer the line breaker, are left out of
-/// what the dictionary reads, since they would split its runs of characters.
+/// The edges of the words of one text in one locale, phrases in Japanese, where a line may end. Word joiners,
+/// which only steer the line breaker, are left out of what the dictionary reads, since they would split its
+/// runs of characters.
 class WordBreaks
 {
 public:
     WordBreaks(const QString& locale, const QString& text)
+        : _text(text)
+        , _spaced(!WritesWithoutSpaces(locale))
     {
         QString plain;
         plain.reserve(text.size());
@@ -313,9 +317,15 @@ public:
             }
         }
         _plainIndex.push_back(static_cast<int32_t>(plain.size()));
+        _plain = plain;
+        if (locale.startsWith(u"ja"_s)) {
+            for (const qsizetype edge : PhraseEdges(_plain)) {
+                _phraseEdges.push_back(static_cast<int32_t>(edge));
+            }
+            return;
+        }
         UErrorCode status = U_ZERO_ERROR;
         const QByteArray name = locale.left(2).toLatin1();
-        _plain = plain;
         _iterator.reset(ubrk_open(UBRK_WORD, name.constData(), reinterpret_cast<const UChar*>(_plain.utf16()),
                                   static_cast<int32_t>(_plain.size()), &status));
         if (U_FAILURE(status)) {
@@ -325,7 +335,24 @@ public:
 
     bool IsBoundary(qsizetype at) const
     {
-        return !_iterator || ubrk_isBoundary(_iterator.get(), _plainIndex[static_cast<std::size_t>(at)]) != 0;
+        const int32_t plain = _plainIndex[static_cast<std::size_t>(at)];
+        if (!_phraseEdges.empty()) {
+            return std::ranges::binary_search(_phraseEdges, plain);
+        }
+        return !_iterator || ubrk_isBoundary(_iterator.get(), plain) != 0;
+    }
+
+    /// How many words, or phrases, begin between `start` and `end`.
+    int Units(qsizetype start, qsizetype end) const
+    {
+        int units = 0;
+        for (qsizetype at = start; at < end; ++at) {
+            const QChar each = _text[at];
+            const bool begins = _spaced ? !each.isSpace() && (at == start || _text[at - 1].isSpace())
+                                        : each.isLetterOrNumber() && IsBoundary(at);
+            units += begins ? 1 : 0;
+        }
+        return units;
     }
 
 private:
@@ -333,8 +360,11 @@ private:
     {
         void operator()(UBreakIterator* iterator) const { ubrk_close(iterator); }
     };
+    QString _text;
+    bool _spaced;
     QString _plain;
     std::vector<int32_t> _plainIndex;
+    std::vector<int32_t> _phraseEdges;
     std::unique_ptr<UBreakIterator, Close> _iterator;
 };
 
@@ -353,6 +383,21 @@ bool IsLone(QStringView line)
         }
     }
     return letters <= 1;
+}
+
+/// What is wrong with the last line of a paragraph, if anything: one lone character, or one short word left
+/// behind by a line of several. One word a line is no fault where the box holds no more.
+QString LastLineFault(const QString& text, const WordBreaks& breaks, const Line& before, const Line& last)
+{
+    const QStringView alone = QStringView(text).mid(last.Start, last.Length);
+    if (IsLone(alone)) {
+        return u"the last line is only \"%1\""_s.arg(alone.trimmed());
+    }
+    if (breaks.Units(last.Start, last.Start + last.Length) == 1 && IsShortWord(alone) &&
+        breaks.Units(before.Start, before.Start + before.Length) > 1) {
+        return u"the last line is only the short word \"%1\""_s.arg(alone.trimmed());
+    }
+    return {};
 }
 
 struct StringKeys
@@ -1025,10 +1070,20 @@ private:
                    text);
             return;
         }
-        if (count > 1 && laid.Complete) {
-            const Line& last = laid.Lines.back();
-            if (const QStringView alone = QStringView(text).mid(last.Start, last.Length); IsLone(alone)) {
-                Report(each, u"word-cut"_s, u"the last line is only \"%1\""_s.arg(alone.trimmed()), text);
+        // Each paragraph's last line; a paragraph cut short by the line limit has none to judge.
+        for (std::size_t index = 1; index < count && (laid.Complete || index + 1 < count); ++index) {
+            const Line& last = laid.Lines[index];
+            const qsizetype end = last.Start + last.Length;
+            const bool endsParagraph = end >= text.size() || text[end - 1] == QChar::LineSeparator;
+            const Line& before = laid.Lines[index - 1];
+            const bool firstOfParagraph =
+                before.Length == 0 || text[before.Start + before.Length - 1] == QChar::LineSeparator;
+            if (last.Length == 0 || !endsParagraph || firstOfParagraph) {
+                continue;
+            }
+            if (const QString fault = LastLineFault(text, breaks, before, last); !fault.isEmpty()) {
+                Report(each, u"word-cut"_s, fault, text);
+                return;
             }
         }
     }

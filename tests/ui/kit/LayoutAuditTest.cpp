@@ -50,10 +50,40 @@ TEST(LayoutAudit, NamesTheRuleThatEachItemBreaks)
          "ja",
          R"(Item { Text { x: 16; width: 40; wrapMode: Text.Wrap; text: "パスワード"; font.pixelSize: 15 } })",
          {u"word-cut"_s}},
-        {"a Japanese line that wraps between words",
+        {"a Japanese line that wraps between phrases",
          "ja",
-         R"(Item { Text { x: 16; width: 64; wrapMode: Text.Wrap; text: "通信環境確認"; font.pixelSize: 15 } })",
+         R"(Item { Text { x: 16; width: 80; wrapMode: Text.Wrap; text: "通信環境を確認"; font.pixelSize: 15 } })",
          {}},
+        {"a Japanese compound noun broken between its words",
+         "ja",
+         R"(Item { Text { x: 16; width: 32; wrapMode: Text.Wrap; text: "通信環境"; font.pixelSize: 15 } })",
+         {u"word-cut"_s}},
+        {"a Japanese verb broken before its ending",
+         "ja",
+         R"(Item { Text { x: 16; width: 32; wrapMode: Text.Wrap; text: "あります"; font.pixelSize: 15 } })",
+         {u"word-cut"_s}},
+        {"a short word left alone on the last line",
+         "de",
+         R"(Item { Text { x: 16; width: fits.width + 2; wrapMode: Text.Wrap; text: "Bitte versuche es."
+                          font.pixelSize: 15
+                          TextMetrics { id: fits; text: "Bitte versuche"; font.pixelSize: 15 } } })",
+         {u"word-cut"_s}},
+        {"a short word kept with the one before it, and two words one a line",
+         "de",
+         R"(Item {
+                Text { x: 16; width: fits.width + 2; wrapMode: Text.Wrap; text: "Bitte versuche\u00a0es."
+                       font.pixelSize: 15
+                       TextMetrics { id: fits; text: "Bitte versuche"; font.pixelSize: 15 } }
+                Text { x: 16; y: 100; width: one.width + 2; wrapMode: Text.Wrap; text: "Spiel starten"
+                       font.pixelSize: 15
+                       TextMetrics { id: one; text: "starten"; font.pixelSize: 15 } } })",
+         {}},
+        {"a short Japanese phrase left alone on the last line",
+         "ja",
+         R"(Item { Text { x: 16; width: fits.width + 2; wrapMode: Text.Wrap; text: "この条件のゲーム"
+                          font.pixelSize: 15
+                          TextMetrics { id: fits; text: "この条件の"; font.pixelSize: 15 } } })",
+         {u"word-cut"_s}},
         {"a text that ends where the layout elides",
          "en",
          R"(Item { Text { x: 16; width: 60; elide: Text.ElideRight; text: "Much too long"; font.pixelSize: 15 } })",

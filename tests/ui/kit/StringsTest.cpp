@@ -44,7 +44,7 @@ TEST_F(LocalizedLayout, BindingsToEveryTableFollowALocaleSwitchAtOnce)
     EXPECT_EQ(Text(), u"Change|New password|The verification code is incorrect.|3 years|."_s);
 
     Select(u"de-DE"_s);
-    EXPECT_EQ(Text(), u"Wechsel|Neues Passwort|Der Bestätigungscode ist falsch.|3 Jahre|,"_s);
+    EXPECT_EQ(Text(), u"Wechsel|Neues Passwort|Der Bestätigungscode ist\u00A0falsch.|3 Jahre|,"_s);
 }
 
 TEST_F(LocalizedLayout, LocalizeTextFollowsTheLocaleOnlyWhileEnabledAndThenCatchesUp)
