@@ -1,8 +1,9 @@
 // From the lift of a finger to the first frame in which something of the next screen can be seen, over a
 // first start and two tours of every screen. Standard error splits each opening and names the five slowest
-// screens. The app runs on its own clocks and render loop. Needs an X display.
-// To look into a few screens: KEMU_OPEN_TRIPS=5,8 follows only those round trips (counted from 0) after the
-// first start, KEMU_OPEN_TOURS=4 makes that many tours; a narrowed run prints the openings alone.
+// screens; the output also gives the slowest median of a screen's openings. The app runs on its own clocks
+// and render loop. Needs an X display. To look into a few screens: KEMU_OPEN_TRIPS=5,8 follows only those
+// round trips (counted from 0) after the first start, KEMU_OPEN_TOURS=4 makes that many tours; a narrowed run
+// prints the openings alone.
 
 #include "Tour.h"
 #include "app/Application.h"
@@ -28,6 +29,9 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kemu::test {
 namespace {
@@ -98,6 +102,20 @@ public:
     const std::vector<Milliseconds>& Openings() const { return _openings; }
     const std::set<QString>& Seen() const { return _seen; }
 
+    /// The screen or overlay whose median opening is the slowest, with that median.
+    std::pair<std::string, Milliseconds> SlowestMedian() const
+    {
+        std::pair<std::string, Milliseconds> slowest;
+        for (auto [name, openings] : _byName) {
+            std::ranges::sort(openings);
+            const Milliseconds median = openings[openings.size() / 2];
+            if (median > slowest.second) {
+                slowest = {name, median};
+            }
+        }
+        return slowest;
+    }
+
     /// The slowest opening of each screen or overlay, slowest first.
     std::vector<Opening> SlowestOpenings() const
     {
@@ -141,6 +159,7 @@ private:
             const Milliseconds drawing = _openedAt.load() - _syncedUntil.load();
             const Opening opening{step.Opens, _openings.back(), making, handled - lifted, copying, drawing};
             opening.Print();
+            _byName[opening.Name].push_back(opening.Total);
             Opening& slowest = _slowest[opening.Name];
             if (opening.Total > slowest.Total) {
                 slowest = opening;
@@ -230,6 +249,7 @@ private:
     /// The panels shown so far, by name.
     std::set<QString> _seen;
     std::map<std::string, Opening> _slowest;
+    std::map<std::string, std::vector<Milliseconds>> _byName;
 };
 
 void Measure()
@@ -272,11 +292,15 @@ void Measure()
         slowest[i].Print();
     }
 
+    const auto [slowestName, slowestMedian] = player.SlowestMedian();
+    std::fprintf(stderr, "The slowest median: %.1f ms  %s\n", slowestMedian.count(), slowestName.c_str());
+
     auto openings = player.Openings();
     std::ranges::sort(openings);
     std::printf("open_p95_ms %.1f\nopen_median_ms %.1f\nopen_max_ms %.1f\n",
                 openings[openings.size() * 95 / 100].count(), openings[openings.size() / 2].count(),
                 openings.back().count());
+    std::printf("open_slowest_panel_median_ms %.1f\n", slowestMedian.count());
 }
 
 } // namespace

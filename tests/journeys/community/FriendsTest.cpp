@@ -17,6 +17,7 @@ protected:
         app.WaitFor("PanelFriend/row");
     }
 
+    int Rows() { return app.RowCount("PanelFriend/scroller"); }
     bool IsMarked(int page) { return app.Item(PageButton(page)).property("checked").toBool(); }
     bool CanTap(int page) { return app.IsEnabled(PageButton(page)); }
     QStringList Pages() { return app.Texts("pageBar"); }
@@ -53,14 +54,14 @@ protected:
 
 TEST_F(Friends, ThreePagesAndSearchesThatKeepThePage)
 {
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
     EXPECT_EQ(Pages(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
     EXPECT_TRUE(IsMarked(1));
     EXPECT_TRUE(CanTap(3));
     EXPECT_FALSE(CanTap(4));
 
     app.Tap(PageButton(3));
-    EXPECT_EQ(app.Count("row"), 5);
+    EXPECT_EQ(Rows(), 5);
     EXPECT_TRUE(IsMarked(3));
     EXPECT_EQ(After(), "40");
 
@@ -69,19 +70,19 @@ TEST_F(Friends, ThreePagesAndSearchesThatKeepThePage)
     Search(u"a"_s);
     EXPECT_EQ(After(), "20");
     EXPECT_TRUE(IsMarked(2));
-    EXPECT_EQ(app.Count("row"), 10);
+    EXPECT_EQ(Rows(), 10);
     EXPECT_TRUE(CanTap(3)) << "The page bar keeps its total.";
 
     const int before = sandbox.CountReceived(u"FriendList"_s);
     Search(u"jordan"_s);
     EXPECT_EQ(sandbox.CountReceived(u"FriendList"_s), before + 2) << "Page 2 of the search, then its page 1.";
     EXPECT_TRUE(After().is_null());
-    EXPECT_EQ(app.Count("row"), 1);
+    EXPECT_EQ(Rows(), 1);
     EXPECT_TRUE(IsMarked(1));
     EXPECT_FALSE(CanTap(2)) << "The search had too few players for the page shown.";
 
     app.Tap("buttonClear");
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
     EXPECT_TRUE(CanTap(3)) << "Every page is in reach again.";
     EXPECT_FALSE(CanTap(4));
 }
@@ -92,11 +93,11 @@ TEST_F(Friends, AFailedPageLeavesThePageShownAndItsButtonStillWorks)
     app.Tap(PageButton(2));
     app.DismissMessage();
     EXPECT_TRUE(IsMarked(1));
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
 
     app.Tap(PageButton(2));
     EXPECT_TRUE(IsMarked(2));
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
 }
 
 TEST_F(Friends, EachTabHasItsTitleAndAChangeDuringALoadEndsItInSilence)
@@ -112,7 +113,7 @@ TEST_F(Friends, EachTabHasItsTitleAndAChangeDuringALoadEndsItInSilence)
 
     EXPECT_FALSE(app.IsShown("PanelMessageModal"));
     EXPECT_EQ(app.Text("PanelFriend/txtTitle"), u"Following"_s);
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
     EXPECT_FALSE(CanTap(3)) << "Alex follows 22 players.";
 }
 
@@ -122,12 +123,12 @@ TEST_F(Friends, AnUnfollowAndAFollowBackShowTheRowsAsTheyNowAre)
     app.PressKey(Qt::Key_Return);
     app.Tap("row=Jordan/buttonUnfollow");
     app.Tap("positiveButton");
-    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_EQ(Rows(), 0);
 
     // Jordan still follows Alex.
     app.Tap("tabFollowers");
     app.Tap("row=Jordan/buttonFollow");
-    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(app.IsShown("PanelMessageModal"));
 
     app.Tap("tabFriends");
@@ -137,14 +138,14 @@ TEST_F(Friends, AnUnfollowAndAFollowBackShowTheRowsAsTheyNowAre)
 TEST_F(Friends, UnfollowingTheWholeLastPageShowsThePageBeforeWithTheTotalWorkedOutAgain)
 {
     app.Tap(PageButton(3));
-    ASSERT_EQ(app.Count("row"), 5);
+    ASSERT_EQ(Rows(), 5);
     for (int left = 5; left > 0; --left) {
         app.Tap("row[0]/buttonUnfollow");
         app.Tap("positiveButton");
     }
 
     EXPECT_TRUE(IsMarked(2));
-    EXPECT_EQ(app.Count("row"), 20);
+    EXPECT_EQ(Rows(), 20);
     EXPECT_FALSE(app.IsShown("PanelFriend/emptyState"));
     EXPECT_TRUE(CanTap(2));
     EXPECT_FALSE(CanTap(3)) << "40 friends fill two pages.";
@@ -155,7 +156,7 @@ TEST_F(Friends, ASearchWithoutMatchSaysSoWhereNoFriendsWouldMislead)
 {
     app.Tap(PageButton(3));
     Search(u"nobody at all"_s);
-    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_FALSE(CanTap(1)) << "The search has no pages.";
     EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Contains(u"No players\u00A0found"_s));
     EXPECT_THAT(app.Texts("PanelFriend/emptyState"), testing::Not(testing::Contains(u"No friends yet"_s)));
@@ -166,6 +167,8 @@ TEST_F(Friends, AConfirmationUnfollowsThePlayerOfTheTappedRow)
     HoldPages(u"FriendList"_s);
     app.Tap(PageButton(2));
     AwaitHeldPage();
+    // The page bar lies below the rows: the first is out of view.
+    app.ScrollTo("PanelFriend/scroller", "row[0]/buttonUnfollow");
     app.Tap("row[0]/buttonUnfollow");
     app.WaitFor("PanelSelectMessageModal");
     const auto firstRow = [&] {
@@ -249,19 +252,19 @@ protected:
 TEST_P(SearchedLists, AFailedSearchKeepsTheRowsAndTheSameTextSearchesAgain)
 {
     const QStringList before = app.Texts("scroller");
-    const int rows = app.Count("row");
+    const int rows = app.RowCount("scroller");
     sandbox.Fail(GetParam().Operation, u"RDBError"_s);
     Search(GetParam().Keyword);
     app.DismissMessage();
-    EXPECT_EQ(app.Count("row"), rows);
+    EXPECT_EQ(app.RowCount("scroller"), rows);
     EXPECT_EQ(app.Texts("scroller"), before);
     EXPECT_FALSE(app.IsShown("failedState"));
 
     const int requested = Requests();
     Search(GetParam().Keyword);
     EXPECT_EQ(Requests(), requested + 1);
-    EXPECT_GT(app.Count("row"), 0);
-    EXPECT_LT(app.Count("row"), rows);
+    EXPECT_GT(app.RowCount("scroller"), 0);
+    EXPECT_LT(app.RowCount("scroller"), rows);
 
     Search(GetParam().Keyword);
     EXPECT_EQ(Requests(), requested + 2) << "Each ended edit searches, even for the text in force.";
@@ -292,6 +295,7 @@ protected:
         app.WaitFor("PanelBlockList/row");
     }
 
+    int Rows() { return app.RowCount("PanelBlockList/scroller"); }
     void Search(const QString& text)
     {
         app.Fill("inputFieldSearch", text);
@@ -301,21 +305,21 @@ protected:
 
 TEST_F(Blocks, SearchesNarrowTheListAndAnEmptyOneKeepsOneBar)
 {
-    EXPECT_EQ(app.Count("row"), 3);
+    EXPECT_EQ(Rows(), 3);
     EXPECT_FALSE(app.IsEnabled("buttonPage=2"));
 
     Search(u"cody"_s);
-    EXPECT_EQ(app.Count("row"), 1);
+    EXPECT_EQ(Rows(), 1);
     Search(u"nobody at all"_s);
     Search(u"nobody either"_s);
-    EXPECT_EQ(app.Count("row"), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(app.IsShown("PanelBlockList/emptyState"));
     EXPECT_EQ(app.Count("pageBar"), 1);
     EXPECT_FALSE(app.IsEnabled("buttonPage=1"));
     EXPECT_FALSE(app.Item("buttonPage=1").property("checked").toBool());
 
     app.Tap("buttonClear");
-    EXPECT_EQ(app.Count("row"), 3);
+    EXPECT_EQ(Rows(), 3);
 }
 
 TEST_F(Blocks, AnUnblockOnTheProfileReloadsTheList)
@@ -326,7 +330,7 @@ TEST_F(Blocks, AnUnblockOnTheProfileReloadsTheList)
     app.Tap("playerBlockButton");
     app.DismissMessage();
     app.WaitUntilGone("PanelPlayerProfile/blockMenuButton");
-    EXPECT_EQ(app.Count("row"), 2);
+    EXPECT_EQ(Rows(), 2);
     EXPECT_FALSE(app.IsShown("row=Cody"));
 }
 
@@ -338,7 +342,7 @@ TEST_F(Blocks, AFailedFirstLoadOffersARetry)
     app.Tap("buttonBlockList");
     app.DismissMessage();
     app.Tap("PanelBlockList/failedState/buttonRetry");
-    EXPECT_EQ(app.Count("row"), 3);
+    EXPECT_EQ(Rows(), 3);
 }
 
 } // namespace

@@ -91,7 +91,7 @@ TEST_F(Rankings, FourPagesOfTheTopHundredAndTheOwnPlaceBelow)
 {
     app.Tap("tglLastWeek");
     OpenBulls();
-    EXPECT_EQ(app.Count("PanelRankingBoard/row"), 25);
+    EXPECT_EQ(app.RowCount("PanelRankingBoard/scroller"), 25);
     EXPECT_EQ(app.Count("PanelRankingBoard/medal"), 3);
     EXPECT_TRUE(app.IsEnabled("PanelRankingBoard/buttonPage=4"));
     EXPECT_TRUE(app.IsShown("PanelRankingBoard/ownRow"));
@@ -133,7 +133,7 @@ TEST_F(Rankings, APullAsksTheServerAgain)
     OpenBulls();
     app.Drag("PanelRankingBoard/scroller", {0, 300});
     EXPECT_EQ(sandbox.CountReceived(CurrentBulls), 2);
-    EXPECT_EQ(app.Count("PanelRankingBoard/row"), 25);
+    EXPECT_EQ(app.RowCount("PanelRankingBoard/scroller"), 25);
 }
 
 TEST_F(Rankings, TheFiltersComeBackWhenTheRankingIsOpenedAgain)

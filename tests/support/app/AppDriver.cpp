@@ -40,6 +40,17 @@ void AppDriver::OpenAsGlobal(const QString& panelName, ui::Transition animation,
     opening.Result();
 }
 
+int AppDriver::RowCount(const ItemPath& view)
+{
+    const QQuickItem& list = Item(view);
+    if (!list.inherits("QQuickItemView")) {
+        throw DriverError(u"%1 is a %2, not a list view."_s
+                              .arg(view.Path, QLatin1StringView(list.metaObject()->className()))
+                              .toStdString());
+    }
+    return list.property("count").toInt();
+}
+
 QString AppDriver::FrontPanel() const
 {
     const auto* panel = ui::Panels().FrontPanel();

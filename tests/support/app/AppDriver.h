@@ -25,6 +25,9 @@ public:
     void Open(const QString& panelName, ui::PanelParam param = {});
     void OpenAsGlobal(const QString& panelName, ui::Transition animation, ui::PanelParam param = {});
 
+    /// How many rows the model of the list view has, those that it has not made included.
+    int RowCount(const ItemPath& view);
+
     /// The name of the panel that takes the input: a screen, the loading indicator or a modal.
     QString FrontPanel() const;
 

@@ -167,6 +167,16 @@ bool IsPooled(const QQuickItem& item)
     return cell != &item;
 }
 
+bool IsInPool(const QQuickItem* item)
+{
+    for (; item != nullptr; item = item->parentItem()) {
+        if (IsPooled(*item)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path)
 {
     std::vector<QQuickItem*> found{&root};
@@ -218,6 +228,9 @@ std::optional<QString> TapObstacle(QQuickItem& item)
         for (const auto* hit : ui::ItemsAt(root, SceneCenter(item))) {
             if (hit == &item) {
                 return std::nullopt;
+            }
+            if (IsInPool(hit)) {
+                continue;
             }
             // A text listens for taps on links and lets all others through.
             if (hit->acceptedMouseButtons() != Qt::NoButton && !hit->inherits("QQuickText") &&

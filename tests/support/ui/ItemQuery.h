@@ -18,6 +18,9 @@ std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path);
 /// A cell that waits in its view to be reused: it is not drawn, but still says that it is visible.
 bool IsPooled(const QQuickItem& item);
 
+/// Whether the item is such a cell or lies in one.
+bool IsInPool(const QQuickItem* item);
+
 /// Every text shown in and beneath `item`, in the order of declaration.
 QStringList TextsOf(const QQuickItem& item);
 

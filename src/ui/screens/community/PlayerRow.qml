@@ -9,6 +9,7 @@ ListRow {
 
     required property playerValue player
 
+    width: ListView.view.width
     text: player.nickName
     detail: player.kemuId
     singleLine: true

@@ -49,47 +49,32 @@ ScreenLayout {
             }
         }
 
-        Item {
+        PagedListView {
+            id: list
+
+            objectName: "scroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
+            opacity: root.panel.busy ? Theme.pressedOpacity : 1
+            model: root.panel.rows
+            load: root.panel.load
+            busy: root.panel.busy
+            numbers: [1, 2, 3, 4]
+            marked: root.panel.pageId
+            total: root.panel.maxPageNum
+            showsPageBar: root.panel.load.state === LoadState.Ready
+            emptyIcon: "emoji_events"
+            emptyText: Strings.label.ui_NoOneRankedYet
+            pullsToReload: true
+            pullingDistance: root.panel.pullingDistance
+            onPageClicked: page => root.panel.ClickPage(page)
+            onPulled: root.panel.PullReload()
+            onRetry: root.panel.PullReload()
 
-            ScrollColumn {
-                id: list
-
-                objectName: "scroller"
-                anchors.fill: parent
-                horizontalPadding: 0
-                spacing: 0
-                opacity: root.panel.busy ? Theme.pressedOpacity : 1
-                onContentYChanged: if (dragging && contentY < -root.panel.pullingDistance) {
-                    root.panel.PullReload();
-                }
-
-                Repeater {
-                    model: root.panel.rows
-
-                    RankingListItem {
-                        objectName: "row"
-                        onClicked: root.panel.OpenPlayer(player, tappable)
-                    }
-                }
-
-                LoadStateView {
-                    load: root.panel.load
-                    emptyIcon: "emoji_events"
-                    emptyText: Strings.label.ui_NoOneRankedYet
-                    onRetry: root.panel.PullReload()
-                }
-
-                PageBar {
-                    objectName: "pageBar"
-                    visible: root.panel.load.state === LoadState.Ready
-                    opacity: root.panel.busy ? Theme.pressedOpacity : 1
-                    numbers: [1, 2, 3, 4]
-                    marked: root.panel.pageId
-                    total: root.panel.maxPageNum
-                    onPageClicked: page => root.panel.ClickPage(page)
-                }
+            delegate: RankingListItem {
+                objectName: "row"
+                width: list.width
+                onClicked: root.panel.OpenPlayer(player, tappable)
             }
         }
 

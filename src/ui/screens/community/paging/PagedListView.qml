@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Kemu.Components
+import Kemu.Kit
+import Kemu.Navigation
+
+// One page of a list over its page bar. Only the rows in view are made, from `delegate`, which must bind all that
+// it shows, as its cells are reused. While the page has no rows the load's notices lie above the bar.
+RecyclingList {
+    id: root
+
+    required property LoadStatus load
+    property bool busy: false
+    property var numbers: []
+    property int marked: 0
+    property int total: 0
+    property bool showsPageBar: load.state === LoadState.Ready || load.state === LoadState.Empty
+    property string emptyIcon: "group"
+    property string emptyText
+    // A pull down past the top raises `pulled`, while no page is on its way.
+    property bool pullsToReload: false
+    property int pullingDistance: 100
+
+    signal retry
+    signal pulled
+    signal pageClicked(int page)
+
+    function scrollToTop() {
+        cancelFlick();
+        positionViewAtBeginning();
+    }
+
+    flickableDirection: Flickable.AutoFlickIfNeeded
+    boundsBehavior: Flickable.DragOverBounds
+    onContentYChanged: if (pullsToReload && dragging && !busy && contentY - originY < -pullingDistance) {
+        pulled();
+    }
+
+    header: Item {
+        height: Theme.space8
+    }
+
+    // Qt 6.4 fails to make a footer in a file with bound components, so this one reads the ids around it unbound.
+    // qmllint disable unqualified
+    footer: ColumnLayout {
+        width: root.width
+        spacing: 0
+
+        LoadStateView {
+            objectName: "loadState"
+            load: root.load
+            emptyIcon: root.emptyIcon
+            emptyText: root.emptyText
+            onRetry: root.retry()
+        }
+
+        PageBar {
+            objectName: "pageBar"
+            visible: root.showsPageBar
+            opacity: root.busy ? Theme.pressedOpacity : 1
+            numbers: root.numbers
+            marked: root.marked
+            total: root.total
+            onPageClicked: page => root.pageClicked(page)
+        }
+
+        Item {
+            implicitHeight: Theme.margin
+        }
+    }
+    // qmllint enable unqualified
+}
