@@ -108,7 +108,9 @@ public:
         std::pair<std::string, Milliseconds> slowest;
         for (auto [name, openings] : _byName) {
             std::ranges::sort(openings);
-            const Milliseconds median = openings[openings.size() / 2];
+            const std::size_t half = openings.size() / 2;
+            const Milliseconds median =
+                openings.size() % 2 == 1 ? openings[half] : (openings[half - 1] + openings[half]) / 2;
             if (median > slowest.second) {
                 slowest = {name, median};
             }

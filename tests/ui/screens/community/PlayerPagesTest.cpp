@@ -214,21 +214,26 @@ TEST_F(PlayerPages, ATappedPageShowsFromItsTopOnTheFriendListButWhereItWasOnTheB
         Calls.back().Answer.TrySetResult(PageOf(20, 45));
         window.Settle();
         window.ScrollTo("scroller", "buttonPage=2");
-        const qreal scrolled = window.Item("scroller").property("contentY").toReal();
+        // How far the list has moved from its start.
+        const auto offset = [&] {
+            const auto& scroller = window.Item("scroller");
+            return scroller.property("contentY").toReal() - scroller.property("originY").toReal();
+        };
+        const qreal scrolled = offset();
         ASSERT_GT(scrolled, 1000);
 
         window.Tap("buttonPage=2");
         Calls.back().Answer.TrySetResult(PageOf(20, 45));
         window.Settle();
         ASSERT_EQ(pages.CurrentPage(), 2);
-        EXPECT_EQ(window.Item("scroller").property("contentY").toReal(), scrollsBack ? 0 : scrolled);
+        EXPECT_EQ(offset(), scrollsBack ? 0 : scrolled);
 
         window.Tap("buttonPage=3");
         Calls.back().Answer.TrySetResult(PageOf(5, 45));
         window.Settle();
         const auto& scroller = window.Item("scroller");
         const qreal bottom = scroller.property("contentHeight").toReal() - scroller.height();
-        EXPECT_EQ(scroller.property("contentY").toReal(), scrollsBack ? 0 : std::max<qreal>(0, bottom))
+        EXPECT_EQ(offset(), scrollsBack ? 0 : std::max<qreal>(0, bottom))
             << "A shorter page keeps the list within its bounds.";
         Calls.clear();
     }

@@ -25,6 +25,9 @@ RecyclingList {
     signal pulled
     signal pageClicked(int page)
 
+    // How far the list had moved from its start while its rows are being replaced, else -1.
+    property real offsetBeforeReset: -1
+
     function scrollToTop() {
         cancelFlick();
         positionViewAtBeginning();
@@ -69,4 +72,21 @@ RecyclingList {
         }
     }
     // qmllint enable unqualified
+
+    // A view goes back to its start when its rows are replaced, and then tells its count: a new page stays where the
+    // one before was, within its own bounds, unless it is sent to its top.
+    onCountChanged: if (offsetBeforeReset >= 0) {
+        const offset = offsetBeforeReset;
+        offsetBeforeReset = -1;
+        forceLayout();
+        contentY = originY + Math.min(offset, Math.max(0, contentHeight - height));
+    }
+
+    Connections {
+        function onModelAboutToBeReset() {
+            root.offsetBeforeReset = root.contentY - root.originY;
+        }
+
+        target: root.model
+    }
 }

@@ -90,8 +90,7 @@ Task<> PlayerPages::LoadAsync(int page, FlippingType flipping, bool restart)
     for (const auto& item : answer->Items) {
         rows.emplace_back(item.Item);
     }
-    // The cells stay and take the new players, and a list that does not scroll back stays where it was.
-    _rows.Update(std::move(rows));
+    _rows.Reset(std::move(rows));
     _pageBar->UpdatePage(_currentPage, _totalPage, _flippingType);
     if (ScrollsBack) {
         emit backToTop();
