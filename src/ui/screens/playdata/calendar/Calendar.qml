@@ -70,7 +70,8 @@ Item {
 
                 objectName: "monthGrid"
                 anchors.fill: parent
-                opacity: root.failed || root.loading ? 0.4 : 1
+                // Dimmed, and still readable: the days keep 4.5:1 against the page at half their strength.
+                opacity: root.failed || root.loading ? 0.5 : 1
                 days: root.days
                 weeks: root.weekCount > 5 ? 6 : 5
                 font: Theme.typeface.Font(Theme.sizeCaption, Font.Normal)
