@@ -219,6 +219,25 @@ describe('the sandbox', () => {
     );
   });
 
+  it('holds pushes back until they are released, and lets them go in the order they were made', async () => {
+    const socket = open((await control('signIn', knownAccounts.rival)).accessToken);
+    await once(socket, 'open');
+    const pushed = [];
+    socket.on('message', (text) => pushed.push(String(text)));
+
+    await control('hold', { operation: 'LivePush', times: 0 });
+    await control('chat', { from: 1, to: 6, content: 'One' });
+    await control('chat', { from: 1, to: 6, content: 'Two' });
+    // A frame of the channel's own still goes out at once.
+    await Promise.all([once(socket, 'message'), control('push', { body: 'Meanwhile' })]);
+    await control('release', { operation: 'LivePush' });
+    await control('chat', { from: 1, to: 6, content: 'Three' });
+    await Promise.all([once(socket, 'close'), control('closeLive')]);
+
+    const bodyOf = (text) => (text === 'Meanwhile' ? text : JSON.parse(text).receive_message.body);
+    assert.deepEqual(pushed.map(bodyOf), ['Meanwhile', 'One', 'Two', 'Three']);
+  });
+
   it('keeps rooms to their members, and drops a deleted account from friends and rooms', async () => {
     const rival = await control('signIn', knownAccounts.rival);
     const eavesdropping = { input: { roomId: 1, playerId: 6 } };

@@ -49,7 +49,7 @@ protected:
     }
 
     /// Opens Jordan's room, and lets `meanwhile` happen while its first page is held: before the server
-    /// reads the page, or after.
+    /// reads the page, or after. What else is held stays so.
     void OpenJordanWhile(bool pageReadFirst, const std::function<void()>& meanwhile)
     {
         const int asked = sandbox.CountReceived(u"view_chat_messages"_s);
@@ -60,7 +60,7 @@ protected:
         meanwhile();
         // What the channel brings meanwhile arrives before the page.
         app.Settle();
-        sandbox.Release();
+        sandbox.Release(u"view_chat_messages"_s);
         app.SetWaitsForRequests(true);
         app.WaitFor("PanelChatMessage/line");
         app.Settle();
@@ -393,6 +393,63 @@ TEST_F(ChatMessages, ARepeatOfALineSentJustBeforeTheRoomOpenedStaysWhicheverWayT
         EXPECT_EQ(CountOf(text), 2);
         LeaveRoom();
     }
+}
+
+TEST_F(ChatMessages, ALineWhosePushComesAfterTheFirstPageShowsOnceAndARepeatStillShows)
+{
+    struct Case
+    {
+        /// Sent while the page loads, before the server reads it, and once the page shows.
+        int WhileLoading;
+        int Later;
+        QString Text;
+    };
+    for (const auto& [whileLoading, later, text] :
+         {Case{1, 0, u"Slow push"_s}, Case{2, 0, u"Twice, slowly"_s}, Case{1, 1, u"Again, slowly"_s}}) {
+        SCOPED_TRACE(text.toStdString());
+        sandbox.Hold(u"LivePush"_s);
+        OpenJordanWhile(false, [&] {
+            for (int sent = 0; sent < whileLoading; ++sent) {
+                Chat(Jordan, text);
+            }
+        });
+        EXPECT_EQ(CountOf(text), whileLoading) << "The page shows them.";
+        for (int sent = 0; sent < later; ++sent) {
+            Chat(Jordan, text);
+        }
+        sandbox.Release(u"LivePush"_s);
+        // Pushes come in the order they were made: once the next line shows, the held ones have come.
+        const QString next = text + u", and on"_s;
+        Chat(Jordan, next);
+        app.WaitUntil([&] { return CountOf(next) == 1; });
+        app.Settle();
+        EXPECT_EQ(CountOf(text), whileLoading + later);
+        LeaveRoom();
+    }
+}
+
+TEST_F(ChatMessages, ALineSentWhileThePageLoadsWhoseAnswerComesAfterTheFirstPageShowsOnce)
+{
+    const QString text = u"Coming over"_s;
+    sandbox.Hold(u"view_chat_messages"_s);
+    sandbox.Control(u"hold"_s, {{"operation", "PostMessage"}, {"afterExecuting", true}});
+    app.SetWaitsForRequests(false);
+    app.Tap("room=Jordan");
+    app.WaitUntil([&] { return sandbox.CountReceived(u"view_chat_messages"_s) == 1; });
+    Send(text);
+    app.WaitUntil([&] { return sandbox.CountReceived(u"PostMessage"_s) == 1; });
+    sandbox.Release(u"view_chat_messages"_s);
+    // The page holds the post; its answer is still on its way.
+    app.WaitUntil([&] { return CountOf(text) == 1; });
+    sandbox.Release(u"PostMessage"_s);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_EQ(CountOf(text), 1);
+    EXPECT_EQ(app.Item("inputMessage").property("text").toString(), QString());
+
+    Send(text);
+    app.Settle();
+    EXPECT_EQ(CountOf(text), 2) << "A repeat is a message of its own.";
 }
 
 TEST_F(ChatMessages, AnotherRoomToastsAndItsToastOpensThatRoomEmpty)

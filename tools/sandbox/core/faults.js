@@ -62,6 +62,19 @@ export class Faults {
     return behaviours[rule.kind](rule, exchange, this);
   }
 
+  /**
+   * What a push waits for before it goes out: a hold or a delay whose operation is `operation`, and only one
+   * that names it. Nothing when there is none, so that it goes out at once.
+   */
+  deferral(operation) {
+    const rule = this.#rules.find(
+      (rule) => rule.left > 0 && rule.operation === operation && ['hold', 'delay'].includes(rule.kind),
+    );
+    if (!rule) return undefined;
+    rule.left -= 1;
+    return rule.kind === 'hold' ? this.untilReleased(operation) : sleep(rule.milliseconds);
+  }
+
   untilReleased(operation) {
     return new Promise((resume) => this.#held.push({ operation, resume }));
   }

@@ -29,9 +29,16 @@ export class LiveChannel {
     this.#world = world;
   }
 
-  /** Sends a message, as JSON, to every open socket of an account. */
+  /**
+   * Sends a message, as JSON, to every open socket of an account. A hold or a delay of the operation
+   * `LivePush` keeps it back; the sockets are those open when it goes out.
+   */
   send(accountId, message) {
-    this.openSockets(accountId).forEach((socket) => socket.send(JSON.stringify(message)));
+    const deliver = () =>
+      this.openSockets(accountId).forEach((socket) => socket.send(JSON.stringify(message)));
+    const deferral = this.#world.faults.deferral('LivePush');
+    if (deferral) deferral.then(deliver);
+    else deliver();
   }
 
   /** The open sockets of an account, or of all. */

@@ -109,28 +109,36 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePostWhateverTheServersC
         for (const Case& c : cases) {
             std::vector<AddedMessage> added{{.Message = post(u"Ready?"_s, arrived, jordan), .Live = true}};
             const domain::ChatMessage posted = post(c.Text, c.PostedAt.Add(serverAhead), c.Author, c.Room);
-            ui::ChatMessageExtensions::DropThoseOnPage(added, {posted}, listening, serverAhead);
+            ui::ChatMessageExtensions::FirstPagePosts({posted}, listening, serverAhead).DropFrom(added);
             EXPECT_EQ(added.empty(), c.Dropped)
                 << c.Name << ", the server " << serverAhead.count() / 10'000'000 << " s ahead";
         }
     }
 
-    // Two arrivals of one text, of which the page holds one post: the other is a message of its own.
-    std::vector<AddedMessage> twice{
-        {.Message = post(u"gg"_s, arrived, jordan), .Live = true},
-        {.Message = post(u"gg"_s, arrived.Add(seconds(1)), jordan), .Live = true}};
-    ui::ChatMessageExtensions::DropThoseOnPage(twice, {post(u"gg"_s, arrived, jordan)}, listening, {});
+    // Two arrivals of one text, of which the page holds one post: the other is a message of its own, whether
+    // both came before the page or one came after it.
+    const AddedMessage first{.Message = post(u"gg"_s, arrived, jordan), .Live = true};
+    const AddedMessage second{.Message = post(u"gg"_s, arrived.Add(seconds(1)), jordan), .Live = true};
+    std::vector<AddedMessage> twice{first, second};
+    ui::ChatMessageExtensions::FirstPagePosts({post(u"gg"_s, arrived, jordan)}, listening, {})
+        .DropFrom(twice);
     EXPECT_EQ(twice.size(), 1U);
+    ui::ChatMessageExtensions::FirstPagePosts gg({post(u"gg"_s, arrived, jordan)}, listening, {});
+    std::vector<AddedMessage> beforeThePage{first};
+    gg.DropFrom(beforeThePage);
+    EXPECT_TRUE(beforeThePage.empty());
+    EXPECT_FALSE(gg.Take(second));
 
     // What was sent from here carries the server's time, which is the page's own.
     const auto alex = domain::MakePlayer({.ID = 1});
     const DateTime stamped = listening.Add(-seconds(10));
     for (const auto& [onPage, dropped] :
          {std::pair{stamped, true}, std::pair{stamped.Add(seconds(1)), false}}) {
-        std::vector<AddedMessage> sent{{.Message = post(u"On my way"_s, stamped, alex)}};
-        ui::ChatMessageExtensions::DropThoseOnPage(sent, {post(u"On my way"_s, onPage, alex)}, listening,
-                                                   -seconds(10));
-        EXPECT_EQ(sent.empty(), dropped);
+        ui::ChatMessageExtensions::FirstPagePosts page({post(u"On my way"_s, onPage, alex)}, listening,
+                                                       -seconds(10));
+        const AddedMessage sent{.Message = post(u"On my way"_s, stamped, alex)};
+        EXPECT_EQ(page.Take(sent), dropped);
+        EXPECT_FALSE(page.Take(sent)) << "A second answer of the same time is a post of its own.";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace kemu::ui {
 
@@ -71,31 +72,36 @@ TimeSpan ChatMessageExtensions::ServerAhead(const ClockReading& answer,
     return start.Add((end - start) / 2) - received;
 }
 
-void ChatMessageExtensions::DropThoseOnPage(std::vector<AddedMessage>& added,
-                                            const std::vector<domain::ChatMessage>& page,
-                                            const DateTime& listeningSince, TimeSpan serverAhead)
+ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMessage> page,
+                                                      const DateTime& listeningSince, TimeSpan serverAhead)
+    : _posts(std::move(page))
+    , _earliest(listeningSince.ToUtc().Add(-ClockTolerance))
+    , _serverAhead(serverAhead)
+{}
+
+bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
 {
-    const DateTime earliest = listeningSince.ToUtc().Add(-ClockTolerance);
-    std::vector<bool> taken(page.size(), false);
-    const auto isSame = [&](const AddedMessage& message, const domain::ChatMessage& posted) {
-        const domain::ChatMessage& arrived = message.Message;
+    const domain::ChatMessage& arrived = message.Message;
+    const auto isSame = [&](const domain::ChatMessage& posted) {
         if (!message.Live) {
             return posted.Equals(arrived);
         }
-        const DateTime at = posted.PostedAt.ToUtc().Add(-serverAhead);
+        const DateTime at = posted.PostedAt.ToUtc().Add(-_serverAhead);
         return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
                posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content &&
-               at >= earliest && at <= arrived.PostedAt.ToUtc().Add(ClockTolerance);
+               at >= _earliest && at <= arrived.PostedAt.ToUtc().Add(ClockTolerance);
     };
-    std::erase_if(added, [&](const AddedMessage& message) {
-        for (std::size_t index = 0; index < page.size(); ++index) {
-            if (!taken[index] && isSame(message, page[index])) {
-                taken[index] = true;
-                return true;
-            }
-        }
+    const auto found = std::ranges::find_if(_posts, isSame);
+    if (found == _posts.end()) {
         return false;
-    });
+    }
+    _posts.erase(found);
+    return true;
+}
+
+void ChatMessageExtensions::FirstPagePosts::DropFrom(std::vector<AddedMessage>& added)
+{
+    std::erase_if(added, [this](const AddedMessage& message) { return Take(message); });
 }
 
 } // namespace kemu::ui

@@ -29,12 +29,30 @@ struct AddedMessage
 /// newest post lies in this device's future.
 TimeSpan ServerAhead(const ClockReading& answer, const std::vector<domain::ChatMessage>& page);
 
-/// Takes out of `added` the messages that `page` holds as well. A post sent from here is the page's post
-/// with the same time. A live message is the page's post of the same room, author and text that was made,
-/// by this device's clock, after the room began to listen and before the message arrived, give or take
-/// `ClockTolerance`. Each post of the page stands for one message, so a genuine repeat stays.
-void DropThoseOnPage(std::vector<AddedMessage>& added, const std::vector<domain::ChatMessage>& page,
-                     const DateTime& listeningSince, TimeSpan serverAhead);
+/// The posts of a room's first page that a message joining the room may turn out to be, whether it joins
+/// before the page comes or after. A post sent from here is the page's post with the same time. A live
+/// message is the page's post of the same room, author and text that was made, by this device's clock,
+/// after the room began to listen and before the message arrived, give or take `ClockTolerance`. Each post
+/// of the page stands for one message, so a genuine repeat stays.
+class FirstPagePosts
+{
+public:
+    FirstPagePosts() = default;
+    FirstPagePosts(std::vector<domain::ChatMessage> page, const DateTime& listeningSince,
+                   TimeSpan serverAhead);
+
+    /// Whether the page holds `message`, as a post that no other message has turned out to be; the post
+    /// then stands for it.
+    bool Take(const AddedMessage& message);
+    /// Takes out of `added` the messages that the page holds.
+    void DropFrom(std::vector<AddedMessage>& added);
+
+private:
+    /// Those that no message has turned out to be yet.
+    std::vector<domain::ChatMessage> _posts;
+    DateTime _earliest;
+    TimeSpan _serverAhead{};
+};
 
 /// How far a post's time, brought to this device's clock, may lie outside the span it is looked for in:
 /// half a second, for the Date header tells whole seconds, and a quarter for the push's delivery.

@@ -41,6 +41,7 @@ void PanelChatMessage::OnOpen(const PanelParam& param)
     _messages = nullptr;
     _pagedOn = false;
     _additionalMessages.clear();
+    _firstPagePosts = {};
     _controller->ClearAll();
     _load->Reset();
     SetInputText({});
@@ -85,8 +86,8 @@ Task<> PanelChatMessage::FirstLoadAsync()
     _messages = *loaded;
     const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
     // The page tells the server's time, the channel this device's: both are compared in this device's.
-    ChatMessageExtensions::DropThoseOnPage(_additionalMessages, page, listening,
-                                           ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page));
+    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page)};
+    _firstPagePosts.DropFrom(_additionalMessages);
     std::vector<domain::ChatMessage> shown = WithAdded(page);
     _load->Show(shown.empty());
     _controller->ReplaceMessages(std::move(shown));
@@ -160,11 +161,18 @@ void PanelChatMessage::OnReceiveChat(const domain::PlayerPtr& author, int roomId
 
 void PanelChatMessage::AddMessage(domain::ChatMessage message, bool live)
 {
-    _additionalMessages.push_back({.Message = message, .Live = live});
-    if (_firstLoadDone) {
-        _load->Show(false);
-        _controller->AddNewRow(std::move(message));
+    ChatMessageExtensions::AddedMessage added{.Message = std::move(message), .Live = live};
+    if (!_firstLoadDone) {
+        _additionalMessages.push_back(std::move(added));
+        return;
     }
+    // A push or an answer slower than the first page may bring a post that the page shows already.
+    if (_firstPagePosts.Take(added)) {
+        return;
+    }
+    _load->Show(false);
+    _controller->AddNewRow(added.Message);
+    _additionalMessages.push_back(std::move(added));
 }
 
 void PanelChatMessage::EditInput(const QString& text)

@@ -78,6 +78,8 @@ private:
     requests::ChatMessageListPtr _messages;
     /// Sent here or received live since the first page was asked for, in arrival order.
     std::vector<ChatMessageExtensions::AddedMessage> _additionalMessages;
+    /// What the first page shows that a push or an answer coming after it may still be.
+    ChatMessageExtensions::FirstPagePosts _firstPagePosts;
     /// Counts the rooms opened, so that what a room's task brings back late stays out of the next one.
     int _opening = 0;
     bool _firstLoadDone = false;
