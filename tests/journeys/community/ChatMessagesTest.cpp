@@ -439,8 +439,9 @@ TEST_F(ChatMessages, ALineSentWhileThePageLoadsWhoseAnswerComesAfterTheFirstPage
     Send(text);
     app.WaitUntil([&] { return sandbox.CountReceived(u"PostMessage"_s) == 1; });
     sandbox.Release(u"view_chat_messages"_s);
-    // The page holds the post; its answer is still on its way.
-    app.WaitUntil([&] { return CountOf(text) == 1; });
+    app.WaitFor("PanelChatMessage/line");
+    app.Settle();
+    ASSERT_EQ(CountOf(text), 1) << "The page holds the post; its answer is still on its way.";
     sandbox.Release(u"PostMessage"_s);
     app.SetWaitsForRequests(true);
     app.Settle();
