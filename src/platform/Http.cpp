@@ -62,8 +62,9 @@ std::optional<DateTime> ServerDate(const QByteArray& header)
 {
     const QDateTime read =
         QLocale::c().toDateTime(QString::fromLatin1(header.trimmed()), u"ddd, dd MMM yyyy HH:mm:ss 'GMT'"_s);
-    if (!read.isValid())
+    if (!read.isValid()) {
         return std::nullopt;
+    }
     const QDateTime utc(read.date(), read.time(), Qt::UTC);
     return DateTime::FromUnixMilliseconds(utc.toMSecsSinceEpoch());
 }
