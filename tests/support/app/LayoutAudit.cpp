@@ -28,6 +28,11 @@ namespace {
 
 constexpr qreal SmallestText = 12;
 constexpr qreal SmallestTap = 44;
+// The contrast a text needs against what lies behind it, and the looser one of large text.
+constexpr double LeastContrast = 4.5;
+constexpr double LeastLargeContrast = 3;
+constexpr qreal LargeText = 24;
+constexpr qreal LargeBoldText = 18.66;
 // Text metrics and item sizes are rounded in places; less than this is no fault.
 constexpr qreal Slack = 1;
 
@@ -172,6 +177,23 @@ qreal ScaleOf(const QQuickItem& item)
     constexpr qreal Unit = 100;
     const QRectF drawn = item.mapRectToScene(QRectF(0, 0, Unit, Unit));
     return qMin(drawn.width(), drawn.height()) / Unit;
+}
+
+/// WCAG's relative luminance of an sRGB colour.
+double Luminance(QRgb colour)
+{
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return (0.2126 * linear(qRed(colour))) + (0.7152 * linear(qGreen(colour))) + (0.0722 * linear(qBlue(colour)));
+}
+
+double ContrastOf(QRgb one, QRgb other)
+{
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (qMax(first, second) + 0.05) / (qMin(first, second) + 0.05);
 }
 
 qreal OpacityOf(const QQuickItem& item)
@@ -468,6 +490,7 @@ public:
             }
             CheckPaintedTexts(each);
             CheckTextClip(each);
+            CheckContrast(each);
         }
         CheckOverlaps();
         CheckDrawnOverTopBar();
@@ -939,6 +962,84 @@ private:
             return _order.value(other.Item, -1) > order && !IsAncestor(*other.Item, *each.Item) &&
                    other.Drawn.contains(area) && IsOpaque(*other.Item);
         });
+    }
+
+    /// Contrast as the phones' accessibility scanners measure it: from the picture, within the text's lines,
+    /// the commonest colour is the background and the one that differs from it most is the text's.
+    void CheckContrast(const Shown& each)
+    {
+        QQuickItem& item = *each.Item;
+        if (_picture.isNull() || each.Beneath || !IsText(item) || !item.isEnabled()) {
+            return;
+        }
+        const QString text = item.property("text").toString();
+        if (text.trimmed().isEmpty() || IsIcon(text)) {
+            return;
+        }
+        const QRectF lines = SeenLinesOf(each);
+        if (lines.isEmpty() || IsHidden(each, lines)) {
+            return;
+        }
+        const QFont font = item.property("font").value<QFont>();
+        qreal size = QFontInfo(font).pixelSize();
+        if (item.property("fontSizeMode").toInt() != 0) {
+            // A fitted text is drawn as large as its lines are tall.
+            const int count = qMax(1, item.property("lineCount").toInt());
+            size = qMin(size, lines.height() / count / QFontMetricsF(font).height() * size);
+        } else {
+            size *= ScaleOf(item);
+        }
+        MeasureContrast(each, lines, size, font.weight() >= QFont::Bold, text);
+    }
+
+    /// Measures the contrast of a text drawn within `lines` (in the scene) at `pixelSize`.
+    void MeasureContrast(const Shown& where, const QRectF& lines, qreal pixelSize, bool bold, const QString& text)
+    {
+        const qreal ratio = _picture.devicePixelRatio();
+        const QRect area =
+            QRectF(lines.topLeft() * ratio, lines.size() * ratio).toAlignedRect().intersected(_picture.rect());
+        if (area.isEmpty()) {
+            return;
+        }
+        QHash<QRgb, int> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                ++colours[_picture.pixel(x, y) | 0xff000000U];
+            }
+        }
+        QRgb background = 0;
+        int most = 0;
+        for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
+            if (colour.value() > most) {
+                most = colour.value();
+                background = colour.key();
+            }
+        }
+        // Edges of glyphs blend into the background: the text's own colour is one that several pixels show.
+        const int drawn = static_cast<int>(area.width() * area.height()) - most;
+        const int least = qMax(3, drawn / 50);
+        double contrast = 0;
+        QRgb foreground = background;
+        for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
+            if (colour.value() >= least && ContrastOf(colour.key(), background) > contrast) {
+                contrast = ContrastOf(colour.key(), background);
+                foreground = colour.key();
+            }
+        }
+        if (foreground == background) {
+            return;
+        }
+        const bool large = pixelSize >= LargeText - 0.5 || (bold && pixelSize >= LargeBoldText - 0.5);
+        const double needed = large ? LeastLargeContrast : LeastContrast;
+        if (contrast < needed) {
+            Report(where, u"contrast"_s,
+                   u"%1 on %2 is %3:1, below %4:1 at %5 px%6"_s.arg(QColor(foreground).name(), QColor(background).name())
+                       .arg(contrast, 0, 'f', 2)
+                       .arg(needed)
+                       .arg(pixelSize, 0, 'f', 1)
+                       .arg(bold ? u" bold"_s : QString()),
+                   text);
+        }
     }
 
     /// Two texts whose lines lie over each other, as drawn: after clips, and unless something opaque hides

@@ -48,6 +48,10 @@ struct LayoutFinding
 /// - `overlap`: two texts of one panel whose lines, as drawn (after clips, past their boxes where they
 ///   overrun them), lie over each other, unless something opaque drawn after one of them hides it there;
 /// - `text-size`: a text drawn below 12 px, after fitting and `scale`;
+/// - `contrast`: given `picture`, a text whose own pixels stand out from the commonest colour within its
+///   lines by less than 4.5:1 (3:1 from 24 px, or 18.66 px bold), in WCAG's relative luminance, as the phones'
+///   accessibility scanners measure it; left out are icons, texts of disabled controls (WCAG exempts them),
+///   texts hidden under something opaque, and the panel under the loading indicator, which its scrim dims;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty.
 ///

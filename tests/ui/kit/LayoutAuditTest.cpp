@@ -201,6 +201,22 @@ struct FaultCase
 TEST(LayoutAudit, CatchesFaultsADesignerSees)
 {
     const FaultCase cases[] = {
+        {"a text at 2:1 against its card",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "Darts played"; color: "#4b505c"; font.pixelSize: 15 } })",
+         "contrast", "#4b505c on #181b23 is 2.13:1, below 4.5:1 at 15.0 px"},
+        {"a readable text on its card",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "Darts played"; color: "#9aa3b5"; font.pixelSize: 15 } })",
+         nullptr, nullptr},
+        {"a large text at 3.5:1, which is enough for its size",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "180"; color: "#6b7283"; font.pixelSize: 28 } })",
+         nullptr, nullptr},
+        {"the same colour on a small text",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "180"; color: "#6b7283"; font.pixelSize: 15 } })",
+         "contrast", "is 3.57:1, below 4.5:1 at 15.0 px"},
         {"a negative margin puts one name over its neighbour's",
          R"(Row { x: 16; spacing: -30
                 Text { text: "Bullseye"; font.pixelSize: 15; color: "white" }
