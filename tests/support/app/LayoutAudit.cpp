@@ -5,6 +5,7 @@
 #include "support/platform/Folders.h"
 #include "support/ui/ItemQuery.h"
 #include "ui/kit/content/PaintedText.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/navigation/PanelFrame.h"
 #include "ui/navigation/PanelLayer.h"
 
@@ -881,9 +882,11 @@ private:
                item.inherits("QQuickTextEdit");
     }
 
-    static bool IsIcon(const QString& text)
+    /// Icons are characters of a font's private-use area, or names that the icon font draws as one glyph.
+    static bool IsIcon(const QQuickItem& item, const QString& text)
     {
-        return !text.isEmpty() && QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse;
+        return (!text.isEmpty() && QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) ||
+               item.property("font").value<QFont>().family() == ui::Theme::IconFamily();
     }
 
     /// Where a text's lines lie, in the scene, before any clip: past its box where they run out of it.
@@ -973,7 +976,7 @@ private:
             return;
         }
         const QString text = item.property("text").toString();
-        if (text.trimmed().isEmpty() || IsIcon(text)) {
+        if (text.trimmed().isEmpty() || IsIcon(item, text)) {
             return;
         }
         const QRectF lines = SeenLinesOf(each);
@@ -992,7 +995,24 @@ private:
         MeasureContrast(each, lines, size, font.weight() >= QFont::Bold, text);
     }
 
-    /// Measures the contrast of a text drawn within `lines` (in the scene) at `pixelSize`.
+    /// Where opaque items drawn after `each`, not its own nor its ancestors, lie over `area`, in the picture's
+    /// pixels: what the text shows there is theirs.
+    std::vector<QRect> CoversOf(const Shown& each, const QRectF& area, qreal ratio) const
+    {
+        const int order = _order.value(each.Item, -1);
+        std::vector<QRect> covers;
+        for (const Shown& other : _shown) {
+            if (_order.value(other.Item, -1) > order && !IsAncestor(*other.Item, *each.Item) &&
+                !IsAncestor(*each.Item, *other.Item) && other.Drawn.intersects(area) && IsOpaque(*other.Item)) {
+                const QRectF over = other.Drawn.intersected(area);
+                covers.push_back(QRectF(over.topLeft() * ratio, over.size() * ratio).toAlignedRect());
+            }
+        }
+        return covers;
+    }
+
+    /// Measures the contrast of a text drawn within `lines` (in the scene) at `pixelSize`, from the pixels
+    /// that nothing drawn after it covers.
     void MeasureContrast(const Shown& where, const QRectF& lines, qreal pixelSize, bool bold, const QString& text)
     {
         const qreal ratio = _picture.devicePixelRatio();
@@ -1001,10 +1021,15 @@ private:
         if (area.isEmpty()) {
             return;
         }
+        const std::vector<QRect> covers = CoversOf(where, lines, ratio);
         QHash<QRgb, int> colours;
+        int seen = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                ++colours[_picture.pixel(x, y) | 0xff000000U];
+                if (std::ranges::none_of(covers, [&](const QRect& cover) { return cover.contains(x, y); })) {
+                    ++colours[_picture.pixel(x, y) | 0xff000000U];
+                    ++seen;
+                }
             }
         }
         QRgb background = 0;
@@ -1016,7 +1041,7 @@ private:
             }
         }
         // Edges of glyphs blend into the background: the text's own colour is one that several pixels show.
-        const int drawn = static_cast<int>(area.width() * area.height()) - most;
+        const int drawn = seen - most;
         const int least = qMax(3, drawn / 50);
         double contrast = 0;
         QRgb foreground = background;
@@ -1273,6 +1298,14 @@ private:
                        .arg(item.width())
                        .arg(item.height()),
                    text);
+        }
+        if (!_picture.isNull() && !each.Beneath && item.isEnabled()) {
+            const QRectF lines = item.mapRectToScene(PaintedLinesOf(item, painted))
+                                     .intersected(ClipOf(each))
+                                     .intersected(QRectF(0, 0, _window.width(), _window.height()));
+            if (!lines.isEmpty() && !IsHidden(each, lines)) {
+                MeasureContrast(each, lines, size * ScaleOf(item), painted.Font.weight() >= QFont::Bold, text);
+            }
         }
         const QRectF scene = item.mapRectToScene(painted.Box);
         if (!each.ScrollsSideways && (scene.left() < -Slack || scene.right() > _window.width() + Slack)) {

@@ -217,6 +217,27 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
          R"(Rectangle { color: "#181b23"
                 Text { x: 16; y: 16; text: "180"; color: "#6b7283"; font.pixelSize: 15 } })",
          "contrast", "is 3.57:1, below 4.5:1 at 15.0 px"},
+        {"a caption half under a tip, measured where it shows, not by the tip's own border",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "9-mark rate"; color: "#9aa3b5"; font.pixelSize: 13 }
+                Rectangle { x: 8; y: 22; width: 200; height: 120; color: "#232733"; radius: 16
+                            border.color: "#2e3342" } })",
+         nullptr, nullptr},
+        {"a faint caption half under a tip",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; text: "9-mark rate"; color: "#4b505c"; font.pixelSize: 13 }
+                Rectangle { x: 8; y: 22; width: 200; height: 120; color: "#232733"; radius: 16
+                            border.color: "#2e3342" } })",
+         "contrast", "#4b505c on #181b23"},
+        {"an icon named by its ligature, which is no text",
+         R"(Rectangle { color: "#181b23"; Icon { x: 16; y: 16; name: "star"; color: "#2e3342" } })", nullptr,
+         nullptr},
+        {"a painted day number that fades into its month",
+         R"(import Kemu.Screens.PlayData
+            Rectangle { color: "#181b23"; width: 360; height: 640
+                MonthGrid { x: 16; width: 328; height: 300; font.pixelSize: 15; textColor: "#2e3342"
+                            days: [{day: 1}] } })",
+         "contrast", "on #181b23 is"},
         {"a negative margin puts one name over its neighbour's",
          R"(Row { x: 16; spacing: -30
                 Text { text: "Bullseye"; font.pixelSize: 15; color: "white" }
