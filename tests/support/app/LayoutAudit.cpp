@@ -980,7 +980,8 @@ private:
             return;
         }
         const QRectF lines = SeenLinesOf(each);
-        if (lines.isEmpty() || IsHidden(each, lines)) {
+        if (!ShowsALine(LinesOf(item), lines, qMax(1, item.property("lineCount").toInt())) ||
+            IsHidden(each, lines)) {
             return;
         }
         const QFont font = item.property("font").value<QFont>();
@@ -993,6 +994,13 @@ private:
             size *= ScaleOf(item);
         }
         MeasureContrast(each, lines, size, font.weight() >= QFont::Bold, text);
+    }
+
+    /// Whether at least one whole line of a text shows, within its clip and the window: of a line cut at an
+    /// edge only the blended tops or feet of its letters show, which tell nothing of its colour.
+    static bool ShowsALine(const QRectF& whole, const QRectF& seen, int lineCount)
+    {
+        return !seen.isEmpty() && seen.height() >= qMin(whole.height(), whole.height() / lineCount) - Slack;
     }
 
     /// Where opaque items drawn after `each`, not its own nor its ancestors, lie over `area`, in the picture's
@@ -1303,7 +1311,7 @@ private:
             const QRectF lines = item.mapRectToScene(PaintedLinesOf(item, painted))
                                      .intersected(ClipOf(each))
                                      .intersected(QRectF(0, 0, _window.width(), _window.height()));
-            if (!lines.isEmpty() && !IsHidden(each, lines)) {
+            if (ShowsALine(item.mapRectToScene(PaintedLinesOf(item, painted)), lines, 1) && !IsHidden(each, lines)) {
                 MeasureContrast(each, lines, size * ScaleOf(item), painted.Font.weight() >= QFont::Bold, text);
             }
         }
