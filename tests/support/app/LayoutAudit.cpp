@@ -1048,15 +1048,28 @@ private:
                 background = colour.key();
             }
         }
-        // Edges of glyphs blend into the background: the text's own colour is one that several pixels show.
+        // Edges of glyphs blend into the background, and a thin glyph of a small text may show its own colour
+        // in only a pixel or two: the text's colour is the one that its most different pixels reach, counted
+        // from the most different down until several pixels show it or one more different still.
         const int drawn = seen - most;
         const int least = qMax(3, drawn / 50);
+        std::vector<std::pair<double, QRgb>> byContrast;
+        byContrast.reserve(static_cast<std::size_t>(colours.size()));
+        for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
+            if (colour.key() != background) {
+                byContrast.emplace_back(ContrastOf(colour.key(), background), colour.key());
+            }
+        }
+        std::ranges::sort(byContrast, std::greater());
         double contrast = 0;
         QRgb foreground = background;
-        for (auto colour = colours.begin(); colour != colours.end(); ++colour) {
-            if (colour.value() >= least && ContrastOf(colour.key(), background) > contrast) {
-                contrast = ContrastOf(colour.key(), background);
-                foreground = colour.key();
+        int counted = 0;
+        for (const auto& [each, colour] : byContrast) {
+            counted += colours.value(colour);
+            if (counted >= least) {
+                contrast = each;
+                foreground = colour;
+                break;
             }
         }
         if (foreground == background) {
