@@ -2,11 +2,13 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
 
-// `toggled` reports a tap that changed the tab; `clicked` also one on the current tab.
+// `toggled` reports a tap that changed the tab; `clicked` also one on the current tab. A tab that stands for a
+// game or a kind shows its `accent` in a bar under its label while it is checked; the label keeps the text
+// colour, which reads on every accent's tab.
 TapArea {
     id: root
 
-    property color checkedTextColor: Theme.textPrimary
+    property color accent: "transparent"
 
     Layout.fillWidth: true
     implicitWidth: Theme.touchTarget
@@ -24,7 +26,18 @@ TapArea {
         text: root.text
         size: Theme.sizeCaption
         weight: root.checked ? Font.DemiBold : Font.Medium
-        color: !root.enabled ? Theme.textDisabled : root.checked ? root.checkedTextColor : Theme.textSecondary
+        color: !root.enabled ? Theme.textDisabled : root.checked ? Theme.textPrimary : Theme.textSecondary
         Accessible.ignored: true
+    }
+
+    Rectangle {
+        objectName: "accentBar"
+        x: (root.width - width) / 2
+        y: root.height - root.bottomInset - Theme.space2 - height
+        width: Math.min(root.contentItem.contentWidth, root.availableWidth)
+        height: Theme.space2
+        radius: height / 2
+        color: root.accent
+        visible: root.checked && root.enabled && root.accent.a > 0
     }
 }

@@ -33,6 +33,7 @@ class Theme : public QObject
     Q_PROPERTY(QColor textSecondary MEMBER TextSecondary CONSTANT)
     Q_PROPERTY(QColor textDisabled MEMBER TextDisabled CONSTANT)
     Q_PROPERTY(QColor textOnAction MEMBER TextOnAction CONSTANT)
+    Q_PROPERTY(QColor textOnLight MEMBER TextOnLight CONSTANT)
     Q_PROPERTY(QColor link MEMBER Link CONSTANT)
     Q_PROPERTY(QColor error MEMBER Error CONSTANT)
     Q_PROPERTY(qreal pressedOpacity MEMBER PressedOpacity CONSTANT)
@@ -100,8 +101,8 @@ public:
     static constexpr QColor Line = Palette::Color(Palette::Entry::BorderColor);
     static constexpr QColor Scrim = Palette::Color(Palette::Entry::BlurBaseColor02);
     /// Inputs and secondary buttons. Translucent, so that it stands out from the page, a card and a modal
-    /// alike.
-    static constexpr QColor Fill = QColor(0x8C, 0x9B, 0xCD, 0x2B);
+    /// alike; light enough that the secondary text, a field's placeholder, reads on it over a modal.
+    static constexpr QColor Fill = QColor(0x8C, 0x9B, 0xCD, 0x26);
     static constexpr QColor FillDisabled = QColor(0x8C, 0x9B, 0xCD, 0x16);
     /// Laid over a control while it is pressed.
     static constexpr QColor Pressed = QColor(0xFF, 0xFF, 0xFF, 0x1F);
@@ -112,6 +113,9 @@ public:
     static constexpr QColor TextSecondary = Palette::Color(Palette::Entry::TextColorGray);
     static constexpr QColor TextDisabled = Palette::Color(Palette::Entry::BlackDisabledColor);
     static constexpr QColor TextOnAction = QColor(0xFF, 0xFF, 0xFF);
+    /// Text on a bright fill, such as a game colour's shade. This or `TextOnAction`, whichever differs more
+    /// from the fill, reads at 4.5:1 on any fill, where the page's dark and the primary white leave a gap.
+    static constexpr QColor TextOnLight = QColor(0x00, 0x00, 0x00);
     static constexpr QColor Link = Palette::Color(Palette::Entry::BaseColor_lightBlue);
     static constexpr QColor Error = Palette::Color(Palette::Entry::BaseColor_Red02);
     static constexpr qreal PressedOpacity = 0.6;

@@ -33,9 +33,10 @@ ListView {
         width: root.width
         height: root.itemHeight
         text: modelData
-        size: Theme.sizeTitle
+        // Rows further from the pick are smaller; every row reads, since each can be picked.
+        size: distance >= 2 ? Theme.sizeBody : Theme.sizeTitle
         weight: distance === 0 ? Font.DemiBold : Font.Normal
-        color: distance === 0 ? Theme.textPrimary : distance === 1 ? Theme.textSecondary : Theme.textDisabled
+        color: distance === 0 ? Theme.textPrimary : Theme.textSecondary
     }
 
     MouseArea {

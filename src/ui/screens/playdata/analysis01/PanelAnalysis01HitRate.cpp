@@ -7,6 +7,7 @@
 #include "ui/components/display/GameCodeExtensions.h"
 #include "ui/components/display/SegmentExtensions.h"
 #include "ui/navigation/transitions/TransitionNames.h"
+#include "ui/screens/playdata/practice/PracticeShades.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ void PanelAnalysis01HitRate::Bind(const std::vector<domain::HitRatePerSegment>& 
         rows.push_back({.Label = SegmentExtension::DisplayName(entry.Segment),
                         .Rate = FloatExtensions::ToPercentageFormat(entry.HitRate),
                         .Background = shade,
-                        .TextColor = isBull ? BullTextColor : QColor(Qt::white)});
+                        .TextColor = isBull ? BullTextColor : PracticeShades::InkOn(shade)});
         board.SetColorSegment(shade, entry.Segment);
     }
     _rows.Reset(std::move(rows));

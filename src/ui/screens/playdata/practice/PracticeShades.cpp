@@ -53,8 +53,9 @@ QColor InkOn(const QColor& background)
     if (background.alpha() <= OpaqueEnough) {
         return Theme::TextPrimary;
     }
-    return Contrast(background, Theme::Page) > Contrast(background, Theme::TextPrimary) ? Theme::Page
-                                                                                        : Theme::TextPrimary;
+    return Contrast(background, Theme::TextOnLight) > Contrast(background, Theme::TextOnAction)
+               ? Theme::TextOnLight
+               : Theme::TextOnAction;
 }
 
 QColor ChipUnder(const QColor& highlight, const QColor& background)

@@ -14,7 +14,8 @@ QColor NoData();
 /// An uncoloured board segment.
 QColor Transparent();
 
-/// The text colour that reads on the background: dark on a bright shade, light on a dark or clear one.
+/// The text colour that reads on the background at 4.5:1: black on a bright shade, white on a dark one, and
+/// the primary text colour on a clear one.
 QColor InkOn(const QColor& background);
 
 /// What lies under a highlighted text: nothing where the highlight reads on the background at 4.5:1, else a

@@ -59,7 +59,7 @@ ScreenLayout {
                     objectName: "tglGameType"
                     text: modelData
                     checked: root.panel.gameType === index + 1
-                    checkedTextColor: Theme.palette.ZeroOneColor
+                    accent: Theme.palette.ZeroOneColor
                     onToggled: root.panel.SelectGameType(index + 1)
                 }
             }

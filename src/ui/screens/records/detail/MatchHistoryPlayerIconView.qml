@@ -44,13 +44,12 @@ ColumnLayout {
         maximumLineCount: 2
     }
 
-    CaptionText {
+    // A tag in the action colour, which as text would not read on the card.
+    Badge {
         objectName: "txtWinner"
+        Layout.alignment: root.alignment === Qt.AlignRight ? Qt.AlignRight : Qt.AlignLeft
         visible: text.length > 0
-        horizontalAlignment: root.alignment === Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
         text: root.model.winner
-        color: Theme.action
-        weight: Font.Bold
     }
 
     Row {

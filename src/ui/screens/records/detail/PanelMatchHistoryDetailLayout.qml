@@ -308,7 +308,7 @@ ScreenLayout {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignHCenter
-        color: fails ? Theme.textDisabled : Theme.textPrimary
+        color: fails ? Theme.textSecondary : Theme.textPrimary
         weight: Font.DemiBold
         singleLine: true
     }

@@ -4,7 +4,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
 
-// One day of a match history: its counts, and its matches while it is open. While another day is open it dims.
+// One day of a match history: its counts, and its matches while it is open. While another day is open it dims:
+// its texts turn to the secondary colour, which still reads, and its win mark fades.
 Rectangle {
     id: root
 
@@ -22,13 +23,7 @@ Rectangle {
     implicitHeight: column.implicitHeight
     color: Theme.card
     radius: Theme.radiusCard
-    opacity: isDimmed ? 0.45 : 1
-
-    Behavior on opacity {
-        NumberAnimation {
-            duration: Theme.durationShort
-        }
-    }
+    readonly property color textColor: isDimmed ? Theme.textSecondary : Theme.textPrimary
 
     ColumnLayout {
         id: column
@@ -56,6 +51,7 @@ Rectangle {
                     TitleText {
                         objectName: "txtDay"
                         text: root.day
+                        color: root.textColor
                         singleLine: true
                     }
 
@@ -66,14 +62,15 @@ Rectangle {
                             objectName: "txtMatches"
                             value: root.matchCount
                             label: Strings.label.Matches
-                            color: Theme.textPrimary
+                            color: root.textColor
                         }
 
                         Count {
                             objectName: "txtWin"
                             value: root.winCount
                             label: Strings.label.Win
-                            color: Theme.action
+                            color: root.textColor
+                            mark: Theme.action
                         }
 
                         Count {
@@ -126,13 +123,23 @@ Rectangle {
         }
     }
 
+    // A figure and its name; a `mark` colour shows in a dot before them, since such a colour as text would not
+    // read on the card.
     component Count: RowLayout {
         property int value
         property string label
         property color color
+        property color mark: "transparent"
 
         Layout.fillWidth: false
         spacing: Theme.space4
+
+        Badge {
+            Layout.alignment: Qt.AlignVCenter
+            color: parent.mark
+            opacity: root.isDimmed ? 0.45 : 1
+            visible: parent.mark.a > 0
+        }
 
         BodyText {
             Layout.fillWidth: false

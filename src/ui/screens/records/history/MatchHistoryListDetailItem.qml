@@ -57,12 +57,21 @@ TapArea {
         Layout.preferredWidth: 1
         spacing: Theme.space2
 
+        // The winner's result is a tag in the action colour, which as text would not read on the row.
+        Badge {
+            objectName: "tagWin"
+            Layout.alignment: parent.alignment === Text.AlignRight ? Qt.AlignRight : Qt.AlignLeft
+            text: parent.result
+            visible: parent.wins && text !== ""
+        }
+
         CaptionText {
             objectName: "txtWinLose"
             horizontalAlignment: parent.alignment
             text: parent.result
-            color: parent.wins ? Theme.action : Theme.textSecondary
+            color: Theme.textSecondary
             weight: Font.DemiBold
+            visible: !parent.wins
         }
 
         BodyText {

@@ -28,7 +28,7 @@ ScreenLayout {
                 objectName: "tabZeroOne"
                 text: Strings.label.ZeroOneMatchHistory
                 checked: root.panel.gameType === 0
-                checkedTextColor: Theme.palette.ZeroOneColor
+                accent: Theme.palette.ZeroOneColor
                 onToggled: root.panel.SelectTab(0)
             }
 
@@ -36,7 +36,7 @@ ScreenLayout {
                 objectName: "tabCricket"
                 text: Strings.label.CricketMatchHistory
                 checked: root.panel.gameType === 1
-                checkedTextColor: Theme.palette.CRColor
+                accent: Theme.palette.CRColor
                 onToggled: root.panel.SelectTab(1)
             }
 
@@ -44,7 +44,7 @@ ScreenLayout {
                 objectName: "tabMedley"
                 text: Strings.label.MedleyMatchHistory
                 checked: root.panel.gameType === 2
-                checkedTextColor: Theme.palette.MedleyColor
+                accent: Theme.palette.MedleyColor
                 onToggled: root.panel.SelectTab(2)
             }
         }

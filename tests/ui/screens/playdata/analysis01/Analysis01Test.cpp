@@ -8,8 +8,26 @@
 #include "ui/screens/playdata/analysis01/PanelAnalysis01FinishRate.h"
 #include "ui/screens/playdata/analysis01/PanelAnalysis01HitRate.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace kemu::test {
 namespace {
+
+/// WCAG's contrast ratio of two opaque colours.
+double Contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return (0.2126 * linear(color.redF())) + (0.7152 * linear(color.greenF())) +
+               (0.0722 * linear(color.blueF()));
+    };
+    const double a = luminance(first) + 0.05;
+    const double b = luminance(second) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
 
 using domain::Segment;
 using domain::ZeroOneAnalysisSettings;
@@ -150,7 +168,9 @@ TEST_F(RateLists, AHitRateRowTakesTheShadeOfItsPlaceAndColoursItsSegment)
     EXPECT_EQ(rows.at(0).Rate, u"30.0%"_s);
     EXPECT_EQ(rows.at(1).Background, shades.GetColor(2));
     EXPECT_EQ(rows.at(1).TextColor, ui::PanelAnalysis01HitRate::BullTextColor);
-    EXPECT_EQ(rows.at(0).TextColor, QColor(Qt::white));
+    for (const auto& row : rows) {
+        EXPECT_GE(Contrast(row.TextColor, row.Background), 4.5) << row.Label.toStdString();
+    }
     const Board& board = panel->BoardsShown()->ActiveBoard();
     EXPECT_EQ(board.ColorAt(Board::Index(20, Board::Triple)), shades.GetColor(0));
     EXPECT_EQ(board.ColorAt(Board::BullIndex), shades.GetColor(2));

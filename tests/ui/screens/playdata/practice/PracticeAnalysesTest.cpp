@@ -3,6 +3,7 @@
 #include "support/platform/Testing.h"
 #include "ui/components/display/FadeColors.h"
 #include "ui/components/display/GameCodeExtensions.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCRCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisCountUp.h"
 #include "ui/screens/playdata/practice/PanelAnalysisDeltaShoot.h"
@@ -10,6 +11,7 @@
 #include "ui/screens/playdata/practice/PanelAnalysisRotation.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTarget20.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTargetBull.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/screens/playdata/practice/PracticeShades.h"
 
 #include <cmath>
@@ -338,6 +340,8 @@ TEST_F(PracticeAnalyses, HighlightedRowsKeepTheirColourAndReadOnABandWhereTheSha
         for (const auto& row : bind()) {
             if (!row.Highlighted) {
                 EXPECT_EQ(row.Chip.alpha(), 0) << name;
+                const QColor beneath = row.Background.alpha() < 128 ? ui::Theme::Page : row.Background;
+                EXPECT_GE(Contrast(row.Ink, beneath), 4.5) << name << " " << row.Target.toStdString();
                 continue;
             }
             ++highlighted;
