@@ -187,7 +187,8 @@ double Luminance(QRgb colour)
         const double value = channel / 255.0;
         return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
     };
-    return (0.2126 * linear(qRed(colour))) + (0.7152 * linear(qGreen(colour))) + (0.0722 * linear(qBlue(colour)));
+    return (0.2126 * linear(qRed(colour))) + (0.7152 * linear(qGreen(colour))) +
+           (0.0722 * linear(qBlue(colour)));
 }
 
 double ContrastOf(QRgb one, QRgb other)
@@ -1003,15 +1004,16 @@ private:
         return !seen.isEmpty() && seen.height() >= qMin(whole.height(), whole.height() / lineCount) - Slack;
     }
 
-    /// Where opaque items drawn after `each`, not its own nor its ancestors, lie over `area`, in the picture's
-    /// pixels: what the text shows there is theirs.
+    /// Where opaque items drawn after `each`, not its own nor its ancestors, lie over `area`, in the
+    /// picture's pixels: what the text shows there is theirs.
     std::vector<QRect> CoversOf(const Shown& each, const QRectF& area, qreal ratio) const
     {
         const int order = _order.value(each.Item, -1);
         std::vector<QRect> covers;
         for (const Shown& other : _shown) {
             if (_order.value(other.Item, -1) > order && !IsAncestor(*other.Item, *each.Item) &&
-                !IsAncestor(*each.Item, *other.Item) && other.Drawn.intersects(area) && IsOpaque(*other.Item)) {
+                !IsAncestor(*each.Item, *other.Item) && other.Drawn.intersects(area) &&
+                IsOpaque(*other.Item)) {
                 const QRectF over = other.Drawn.intersected(area);
                 covers.push_back(QRectF(over.topLeft() * ratio, over.size() * ratio).toAlignedRect());
             }
@@ -1021,11 +1023,13 @@ private:
 
     /// Measures the contrast of a text drawn within `lines` (in the scene) at `pixelSize`, from the pixels
     /// that nothing drawn after it covers.
-    void MeasureContrast(const Shown& where, const QRectF& lines, qreal pixelSize, bool bold, const QString& text)
+    void MeasureContrast(const Shown& where, const QRectF& lines, qreal pixelSize, bool bold,
+                         const QString& text)
     {
         const qreal ratio = _picture.devicePixelRatio();
-        const QRect area =
-            QRectF(lines.topLeft() * ratio, lines.size() * ratio).toAlignedRect().intersected(_picture.rect());
+        const QRect area = QRectF(lines.topLeft() * ratio, lines.size() * ratio)
+                               .toAlignedRect()
+                               .intersected(_picture.rect());
         if (area.isEmpty()) {
             return;
         }
@@ -1079,7 +1083,8 @@ private:
         const double needed = large ? LeastLargeContrast : LeastContrast;
         if (contrast < needed) {
             Report(where, u"contrast"_s,
-                   u"%1 on %2 is %3:1, below %4:1 at %5 px%6"_s.arg(QColor(foreground).name(), QColor(background).name())
+                   u"%1 on %2 is %3:1, below %4:1 at %5 px%6"_s
+                       .arg(QColor(foreground).name(), QColor(background).name())
                        .arg(contrast, 0, 'f', 2)
                        .arg(needed)
                        .arg(pixelSize, 0, 'f', 1)
@@ -1324,8 +1329,10 @@ private:
             const QRectF lines = item.mapRectToScene(PaintedLinesOf(item, painted))
                                      .intersected(ClipOf(each))
                                      .intersected(QRectF(0, 0, _window.width(), _window.height()));
-            if (ShowsALine(item.mapRectToScene(PaintedLinesOf(item, painted)), lines, 1) && !IsHidden(each, lines)) {
-                MeasureContrast(each, lines, size * ScaleOf(item), painted.Font.weight() >= QFont::Bold, text);
+            if (ShowsALine(item.mapRectToScene(PaintedLinesOf(item, painted)), lines, 1) &&
+                !IsHidden(each, lines)) {
+                MeasureContrast(each, lines, size * ScaleOf(item), painted.Font.weight() >= QFont::Bold,
+                                text);
             }
         }
         const QRectF scene = item.mapRectToScene(painted.Box);

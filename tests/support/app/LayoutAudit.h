@@ -49,11 +49,11 @@ struct LayoutFinding
 ///   overrun them), lie over each other, unless something opaque drawn after one of them hides it there;
 /// - `text-size`: a text drawn below 12 px, after fitting and `scale`;
 /// - `contrast`: given `picture`, a text whose own pixels stand out from the commonest colour within its
-///   lines by less than 4.5:1 (3:1 from 24 px, or 18.66 px bold), in WCAG's relative luminance, as the phones'
-///   accessibility scanners measure it; only the pixels that nothing opaque drawn after the text covers count,
-///   so a tip over half a caption is not taken for its colour; left out are icons (private-use characters and
-///   the icon font's names), texts of disabled controls (WCAG exempts them), texts hidden whole under something
-///   opaque, and the panel under the loading indicator, which its scrim dims;
+///   lines by less than 4.5:1 (3:1 from 24 px, or 18.66 px bold), in WCAG's relative luminance, as the
+///   phones' accessibility scanners measure it; only the pixels that nothing opaque drawn after the text
+///   covers count, so a tip over half a caption is not taken for its colour; left out are icons (private-use
+///   characters and the icon font's names), texts of disabled controls (WCAG exempts them), texts hidden
+///   whole under something opaque, and the panel under the loading indicator, which its scrim dims;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty.
 ///

@@ -11,7 +11,6 @@
 #include "ui/screens/playdata/practice/PanelAnalysisRotation.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTarget20.h"
 #include "ui/screens/playdata/practice/PanelAnalysisTargetBull.h"
-#include "ui/kit/theme/Theme.h"
 #include "ui/screens/playdata/practice/PracticeShades.h"
 
 #include <cmath>
