@@ -980,7 +980,7 @@ private:
         if (text.trimmed().isEmpty() || IsIcon(item, text)) {
             return;
         }
-        const QRectF lines = SeenLinesOf(each);
+        const QRectF lines = UncoveredOf(each, SeenLinesOf(each));
         if (!ShowsALine(LinesOf(item), lines, qMax(1, item.property("lineCount").toInt())) ||
             IsHidden(each, lines)) {
             return;
@@ -1002,6 +1002,28 @@ private:
     static bool ShowsALine(const QRectF& whole, const QRectF& seen, int lineCount)
     {
         return !seen.isEmpty() && seen.height() >= qMin(whole.height(), whole.height() / lineCount) - Slack;
+    }
+
+    /// `lines` less what opaque items drawn after `each` cover of them across their whole width, from above
+    /// or from below: a tip over the feet of a caption leaves only the blended tops of its letters.
+    QRectF UncoveredOf(const Shown& each, QRectF lines) const
+    {
+        const int order = _order.value(each.Item, -1);
+        for (const Shown& other : _shown) {
+            const QRectF& over = other.Drawn;
+            if (lines.isEmpty() || _order.value(other.Item, -1) <= order ||
+                IsAncestor(*other.Item, *each.Item) || IsAncestor(*each.Item, *other.Item) ||
+                !over.intersects(lines) || over.left() > lines.left() || over.right() < lines.right() ||
+                !IsOpaque(*other.Item)) {
+                continue;
+            }
+            if (over.top() <= lines.top()) {
+                lines.setTop(qMin(lines.bottom(), over.bottom()));
+            } else {
+                lines.setBottom(over.top());
+            }
+        }
+        return lines;
     }
 
     /// Where opaque items drawn after `each`, not its own nor its ancestors, lie over `area`, in the
@@ -1326,9 +1348,10 @@ private:
                    text);
         }
         if (!_picture.isNull() && !each.Beneath && item.isEnabled()) {
-            const QRectF lines = item.mapRectToScene(PaintedLinesOf(item, painted))
-                                     .intersected(ClipOf(each))
-                                     .intersected(QRectF(0, 0, _window.width(), _window.height()));
+            const QRectF lines =
+                UncoveredOf(each, item.mapRectToScene(PaintedLinesOf(item, painted))
+                                      .intersected(ClipOf(each))
+                                      .intersected(QRectF(0, 0, _window.width(), _window.height())));
             if (ShowsALine(item.mapRectToScene(PaintedLinesOf(item, painted)), lines, 1) &&
                 !IsHidden(each, lines)) {
                 MeasureContrast(each, lines, size * ScaleOf(item), painted.Font.weight() >= QFont::Bold,

@@ -223,10 +223,10 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Rectangle { x: 8; y: 22; width: 200; height: 120; color: "#232733"; radius: 16
                             border.color: "#2e3342" } })",
          nullptr, nullptr},
-        {"a faint caption half under a tip",
+        {"a faint caption half under a tip, measured where it shows",
          R"(Rectangle { color: "#181b23"
                 Text { x: 16; y: 16; text: "9-mark rate"; color: "#4b505c"; font.pixelSize: 13 }
-                Rectangle { x: 8; y: 22; width: 200; height: 120; color: "#232733"; radius: 16
+                Rectangle { x: 60; y: 8; width: 200; height: 120; color: "#232733"; radius: 16
                             border.color: "#2e3342" } })",
          "contrast", "#4b505c on #181b23"},
         {"an icon named by its ligature, which is no text",
