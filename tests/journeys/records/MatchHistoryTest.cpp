@@ -2,6 +2,7 @@
 #include "application/signin/SwitchPlayerUseCase.h"
 #include "support/platform/FakeNetwork.h"
 #include "support/platform/Waiting.h"
+#include "ui/kit/theme/Theme.h"
 
 #include <QAbstractItemModel>
 
@@ -26,6 +27,12 @@ protected:
     }
 
     /// The days on show, as they read.
+    /// A dimmed day shows its date in the secondary colour.
+    QColor DayColour(int day)
+    {
+        return app.Item(u"day[%1]/txtDay"_s.arg(day)).property("color").value<QColor>();
+    }
+
     QStringList DayTexts()
     {
         QAbstractItemModel& days = Days();
@@ -135,15 +142,15 @@ TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
     OpenHistory();
     app.Tap("day[1]/buttonDay");
     EXPECT_GT(app.Count("day[1]/match"), 0);
-    EXPECT_LT(app.Item("day[0]").opacity(), 1);
-    EXPECT_EQ(app.Item("day[1]").opacity(), 1);
+    EXPECT_EQ(DayColour(0), ui::Theme::TextSecondary) << "Another day dims.";
+    EXPECT_EQ(DayColour(1), ui::Theme::TextPrimary);
 
     PullAtTop();
     EXPECT_GT(app.Count("day[1]/match"), 0) << "A reload keeps the open day open.";
 
     app.Tap("day[1]/buttonDay");
     EXPECT_EQ(app.Count("day[1]/match"), 0);
-    EXPECT_EQ(app.Item("day[0]").opacity(), 1);
+    EXPECT_EQ(DayColour(0), ui::Theme::TextPrimary);
 
     app.Tap("day[0]/buttonDay");
     app.Tap("day[0]/match[0]");

@@ -39,7 +39,9 @@ void PanelAnalysis01HitRate::Bind(const std::vector<domain::HitRatePerSegment>& 
         rows.push_back({.Label = SegmentExtension::DisplayName(entry.Segment),
                         .Rate = FloatExtensions::ToPercentageFormat(entry.HitRate),
                         .Background = shade,
-                        .TextColor = isBull ? BullTextColor : PracticeShades::InkOn(shade)});
+                        .TextColor = isBull ? BullTextColor : PracticeShades::InkOn(shade),
+                        .Chip = isBull ? PracticeShades::ChipUnder(BullTextColor, shade)
+                                       : PracticeShades::Transparent()});
         board.SetColorSegment(shade, entry.Segment);
     }
     _rows.Reset(std::move(rows));

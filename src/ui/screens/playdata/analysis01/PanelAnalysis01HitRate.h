@@ -18,12 +18,15 @@ struct ZeroOneHitRateRow
     Q_PROPERTY(QString rate MEMBER Rate)
     Q_PROPERTY(QColor background MEMBER Background)
     Q_PROPERTY(QColor textColor MEMBER TextColor)
+    Q_PROPERTY(QColor chip MEMBER Chip)
 
 public:
     QString Label;
     QString Rate;
     QColor Background;
     QColor TextColor;
+    /// A band under the texts where their colour does not read on the shade; clear elsewhere.
+    QColor Chip;
 
     bool operator==(const ZeroOneHitRateRow&) const = default;
 };

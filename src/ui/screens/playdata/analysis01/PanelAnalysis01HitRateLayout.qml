@@ -22,6 +22,22 @@ ScreenLayout {
         }
     }
 
+    // Keeps the bull's highlight readable where the row's shade is too close to it: a band under the text
+    // alone, so that the row keeps its shade.
+    component Band: Rectangle {
+        required property Text label
+        readonly property real shown: Math.min(label.contentWidth, label.width)
+
+        objectName: "textBand"
+        z: -1
+        x: (label.horizontalAlignment === Text.AlignRight ? label.width - shown : 0) - Theme.space4
+        y: (label.height - label.contentHeight) / 2 - Theme.space2
+        width: shown + 2 * Theme.space4
+        height: label.contentHeight + 2 * Theme.space2
+        radius: Theme.radiusSmall
+        visible: color.a > 0 && label.text !== ""
+    }
+
     ScrollColumn {
         id: scroll
 
@@ -44,6 +60,7 @@ ScreenLayout {
                 required property string rate
                 required property color background
                 required property color textColor
+                required property color chip
 
                 objectName: "row"
                 Layout.fillWidth: true
@@ -52,6 +69,8 @@ ScreenLayout {
                 color: row.background
 
                 BodyText {
+                    id: labelText
+
                     anchors.left: parent.left
                     anchors.right: rateText.left
                     anchors.leftMargin: Theme.space16
@@ -60,6 +79,11 @@ ScreenLayout {
                     weight: Font.Medium
                     color: row.textColor
                     text: row.label
+
+                    Band {
+                        label: labelText
+                        color: row.chip
+                    }
                 }
 
                 FigureText {
@@ -71,6 +95,11 @@ ScreenLayout {
                     size: Theme.sizeBody
                     color: row.textColor
                     text: row.rate
+
+                    Band {
+                        label: rateText
+                        color: row.chip
+                    }
                 }
             }
         }

@@ -169,7 +169,8 @@ TEST_F(RateLists, AHitRateRowTakesTheShadeOfItsPlaceAndColoursItsSegment)
     EXPECT_EQ(rows.at(1).Background, shades.GetColor(2));
     EXPECT_EQ(rows.at(1).TextColor, ui::PanelAnalysis01HitRate::BullTextColor);
     for (const auto& row : rows) {
-        EXPECT_GE(Contrast(row.TextColor, row.Background), 4.5) << row.Label.toStdString();
+        const QColor beneath = row.Chip.alpha() == 0 ? row.Background : row.Chip;
+        EXPECT_GE(Contrast(row.TextColor, beneath), 4.5) << row.Label.toStdString();
     }
     const Board& board = panel->BoardsShown()->ActiveBoard();
     EXPECT_EQ(board.ColorAt(Board::Index(20, Board::Triple)), shades.GetColor(0));
