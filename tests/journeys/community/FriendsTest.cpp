@@ -55,6 +55,7 @@ protected:
 TEST_F(Friends, ThreePagesAndSearchesThatKeepThePage)
 {
     EXPECT_EQ(Rows(), 20);
+    EXPECT_LT(app.Count("row"), 20) << "Only the rows in view are made.";
     EXPECT_EQ(Pages(), (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
     EXPECT_TRUE(IsMarked(1));
     EXPECT_TRUE(CanTap(3));

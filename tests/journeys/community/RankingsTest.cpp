@@ -92,6 +92,7 @@ TEST_F(Rankings, FourPagesOfTheTopHundredAndTheOwnPlaceBelow)
     app.Tap("tglLastWeek");
     OpenBulls();
     EXPECT_EQ(app.RowCount("PanelRankingBoard/scroller"), 25);
+    EXPECT_LT(app.Count("PanelRankingBoard/row"), 25) << "Only the places in view are made.";
     EXPECT_EQ(app.Count("PanelRankingBoard/medal"), 3);
     EXPECT_TRUE(app.IsEnabled("PanelRankingBoard/buttonPage=4"));
     EXPECT_TRUE(app.IsShown("PanelRankingBoard/ownRow"));
