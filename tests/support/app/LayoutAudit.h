@@ -59,8 +59,8 @@ struct LayoutFinding
 ///
 /// The text rules cover `Text` items and the texts that painted items draw and report through
 /// `ui::PaintsTexts`, each as a one-line text that clips at its box; a painted text must also lie inside
-/// its item, which cuts off what is painted beyond it. A painted item that draws text without reporting it
-/// is not checked.
+/// its item, which cuts off what is painted beyond it. Their lines also meet `overlap` and `contrast`, and
+/// their size counts the item's `scale`. A painted item that draws text without reporting it is not checked.
 std::vector<LayoutFinding> AuditLayout(QQuickWindow& window, const QString& localeName,
                                        const QImage& picture = {});
 

@@ -189,6 +189,53 @@ TEST(LayoutAudit, NamesAPaintedTextAndItsSize)
               QStringList{u"text-size kemu::ui::MonthGrid#monthGrid (test.qml) \"1\": drawn at 8 px"_s});
 }
 
+TEST(LayoutAudit, MeasuresPaintedTextsAsDrawn)
+{
+    struct PaintedCase
+    {
+        const char* Name;
+        QByteArray Qml;
+        /// What the one finding says, in part; none where the painted texts are sound.
+        const char* Says;
+    };
+    const PaintedCase cases[] = {
+        {"days dimmed to four tenths on the page",
+         R"(Rectangle { color: "#0d0f14"
+                MonthGrid { x: 16; width: 328; height: 300; opacity: 0.4; font.pixelSize: 13; textColor: "#f4f6fa"
+                            days: [{day: 12}] } })",
+         "contrast kemu::ui::MonthGrid (test.qml) \"12\": #6"},
+        {"days dimmed to half",
+         R"(Rectangle { color: "#0d0f14"
+                MonthGrid { x: 16; width: 328; height: 300; opacity: 0.5; font.pixelSize: 13; textColor: "#f4f6fa"
+                            days: [{day: 12}] } })",
+         nullptr},
+        // Unhinted glyphs placed between pixels show their own colour in a pixel or two.
+        {"thin digits in full white, between pixels",
+         R"(Rectangle { color: "#0d0f14"
+                MonthGrid { x: 16; y: 116.13; width: 328; height: 360; font.pixelSize: 13; textColor: "#f4f6fa"
+                            days: [{day: 0}, {day: 0}, {day: 1}, {day: 2}, {day: 3}, {day: 4}, {day: 5},
+                                   {day: 6}, {day: 7}, {day: 8}, {day: 9}, {day: 10}, {day: 11}, {day: 12}] } })",
+         nullptr},
+    };
+    for (const PaintedCase& each : cases) {
+        QmlWindow window("import Kemu.Screens.PlayData; " + each.Qml, {}, {360, 640});
+        QStringList said;
+        for (const LayoutFinding& finding : AuditLayout(window.Window(), u"en"_s, window.Screenshot())) {
+            said.append(finding.Describe());
+        }
+        const std::string all = said.join(u'\n').toStdString();
+        if (each.Says == nullptr) {
+            EXPECT_TRUE(said.isEmpty()) << each.Name << ":\n" << all;
+        } else {
+            EXPECT_EQ(said.size(), 1) << each.Name << ":\n" << all;
+            EXPECT_TRUE(!said.isEmpty() && said.front().startsWith(QString::fromUtf8(each.Says)) &&
+                        said.front().endsWith(u"below 4.5:1 at 13.0 px"_s))
+                << each.Name << ":\n"
+                << all;
+        }
+    }
+}
+
 struct FaultCase
 {
     const char* Name;
