@@ -53,9 +53,10 @@ constexpr Exception Exceptions[] = {
     {"covered", "cell", "a customize cell's picture and overlays lie over its tap area and let taps through"},
     // It only keeps a tap in a frame's margin from reaching the backdrop that closes the frame.
     {"covered", "frameTapStop", "a frame's own catcher lies beneath its content on purpose"},
-    // A chat message is its author's text as the server holds it: nothing joins its words, and a word longer
-    // than the bubble breaks where it must.
+    // A chat message and a player's introduction are their authors' texts as the server holds them: nothing
+    // joins their words, and a word longer than the box breaks where it must.
     {"word-cut", "messageText", "a chat message breaks where its author's text allows"},
+    {"word-cut", "introductionComment", "a player's introduction breaks where its author's text allows"},
 };
 
 bool IsExcepted(const QString& rule, const QQuickItem& item)
