@@ -96,8 +96,10 @@ TEST(WordJoiner, BreaksJapaneseBetweenPhrasesOnly)
         {u"この月を読み込めませんでした。"_s, u"この|月を|読み込めませんでした。"_s},
         {u"「-」の6～16文字で入力してください。"_s, u"「-」の|6～16文字で|入力してください。"_s},
         {u"国・地域を選択"_s, u"国・地域を|選択"_s},
-        // A compound may break only where a loan word meets kanji, as at a hyphen; a one-kanji prefix stays.
+        // A compound may break only where a loan word meets kanji or another loan word, as at a hyphen; a
+        // one-kanji prefix stays.
         {u"クリケット対戦履歴"_s, u"クリケット|対戦履歴"_s},
+        {u"アイテムショップ"_s, u"アイテム|ショップ"_s},
         {u"全プレイヤー"_s, u"全プレイヤー"_s},
         {u"ランク{0}の目安"_s, u"ランク{0}の|目安"_s},
         // The last two phrases stay together where the last is short.

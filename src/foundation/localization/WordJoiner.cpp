@@ -130,14 +130,19 @@ bool IsKatakana(char32_t character)
     return character == U'\u30FC' || QChar::script(character) == QChar::Script_Katakana;
 }
 
-/// Whether two words of a compound meet where a loan word in katakana meets kanji ("クリケット|対戦履歴"): a
-/// line may break there, as at the hyphen of a compound in a language with spaces. A kanji of one character
-/// is a prefix or suffix ("全プレイヤー", "メンバー数"), which never goes to another line.
+/// Whether two words of a compound meet where a loan word in katakana meets kanji ("クリケット|対戦履歴"), or
+/// another loan word ("アイテム|ショップ"): a line may break there, as at the hyphen of a compound in a
+/// language with spaces. A kanji of one character is a prefix or suffix ("全プレイヤー", "メンバー数"), and
+/// katakana of two or fewer is a part of its loan word that the dictionary split off; neither goes to
+/// another line.
 bool JoinsLoanWord(QStringView before, QStringView word)
 {
     const auto isKanji = [](char32_t character) { return QChar::script(character) == QChar::Script_Han; };
     const char32_t last = LastOf(before);
     const char32_t first = FirstOf(word);
+    if (IsKatakana(last) && IsKatakana(first)) {
+        return before.size() > 2 && word.size() > 2;
+    }
     const bool meets = (IsKatakana(last) && isKanji(first)) || (isKanji(last) && IsKatakana(first));
     return meets && before.size() > 1 && word.size() > 1;
 }
