@@ -891,7 +891,8 @@ private:
                item.property("font").value<QFont>().family() == ui::Theme::IconFamily();
     }
 
-    /// Where a text's lines lie, in the scene, before any clip: past its box where they run out of it.
+    /// Where a text's lines lie, in the scene, before any clip: past its box where they run out of it. They
+    /// are aligned within the box less its padding.
     static QRectF LinesOf(const QQuickItem& item)
     {
         qreal width = item.property("contentWidth").toReal();
@@ -900,14 +901,18 @@ private:
             width = qMin(width, item.width());
             height = qMin(height, item.height());
         }
+        const qreal left = item.property("leftPadding").toReal();
+        const qreal top = item.property("topPadding").toReal();
+        const qreal inner = item.width() - left - item.property("rightPadding").toReal();
+        const qreal innerHeight = item.height() - top - item.property("bottomPadding").toReal();
         const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
         const int vertical = item.property("verticalAlignment").toInt();
-        const qreal x = horizontal == Qt::AlignRight     ? item.width() - width
-                        : horizontal == Qt::AlignHCenter ? (item.width() - width) / 2
-                                                         : 0;
-        const qreal y = vertical == Qt::AlignBottom    ? item.height() - height
-                        : vertical == Qt::AlignVCenter ? (item.height() - height) / 2
-                                                       : 0;
+        const qreal x = left + (horizontal == Qt::AlignRight     ? inner - width
+                                : horizontal == Qt::AlignHCenter ? (inner - width) / 2
+                                                                 : 0);
+        const qreal y = top + (vertical == Qt::AlignBottom    ? innerHeight - height
+                               : vertical == Qt::AlignVCenter ? (innerHeight - height) / 2
+                                                              : 0);
         return item.mapRectToScene(QRectF(x, y, width, height));
     }
 

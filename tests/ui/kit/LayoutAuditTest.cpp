@@ -276,6 +276,11 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Rectangle { x: 60; y: 8; width: 200; height: 120; color: "#232733"; radius: 16
                             border.color: "#2e3342" } })",
          "contrast", "#4b505c on #181b23"},
+        {"a faint caption at the foot of a padded box, measured where its padding puts it",
+         R"(Rectangle { color: "#181b23"
+                Text { x: 16; y: 16; width: 200; height: 120; padding: 16; verticalAlignment: Text.AlignBottom
+                       text: "Version 1.0.0"; color: "#4b505c"; font.pixelSize: 13 } })",
+         "contrast", "#4b505c on #181b23"},
         {"an icon named by its ligature, which is no text",
          R"(Rectangle { color: "#181b23"; Icon { x: 16; y: 16; name: "star"; color: "#2e3342" } })", nullptr,
          nullptr},
