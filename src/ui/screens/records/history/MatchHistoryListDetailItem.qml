@@ -69,6 +69,9 @@ TapArea {
             objectName: "txtWinLose"
             horizontalAlignment: parent.alignment
             text: parent.result
+            // As tall as the winner's tag, so that both sides' names line up.
+            Layout.minimumHeight: Theme.space20
+            verticalAlignment: Text.AlignVCenter
             color: Theme.textSecondary
             weight: Font.DemiBold
             visible: !parent.wins
