@@ -631,21 +631,8 @@ private:
     /// Where an item draws, in the scene: a text only where its lines lie, since a title's box is wider.
     static QRectF InkOf(const QQuickItem& item)
     {
-        const QRectF box = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-        if (!item.inherits("QQuickText")) {
-            return box;
-        }
-        const qreal width = qMin(item.property("contentWidth").toReal(), item.width());
-        const qreal height = qMin(item.property("contentHeight").toReal(), item.height());
-        const int horizontal = item.property("effectiveHorizontalAlignment").toInt();
-        const int vertical = item.property("verticalAlignment").toInt();
-        const qreal x = horizontal == Qt::AlignRight     ? item.width() - width
-                        : horizontal == Qt::AlignHCenter ? (item.width() - width) / 2
-                                                         : 0;
-        const qreal y = vertical == Qt::AlignBottom    ? item.height() - height
-                        : vertical == Qt::AlignVCenter ? (item.height() - height) / 2
-                                                       : 0;
-        return item.mapRectToScene(QRectF(x, y, width, height));
+        return item.inherits("QQuickText") ? LinesOf(item)
+                                           : item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     }
 
     /// Whether the tree-level check has already named something of `view` over the bar.
