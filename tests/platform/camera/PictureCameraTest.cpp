@@ -238,16 +238,48 @@ std::vector<Photo> Corpus(const QTemporaryDir& folder)
     return photos;
 }
 
-TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
+/// Codes that reach the picture's edge, or nearly: made with no margin and with one module of it, at every
+/// size from 21 to 99 pixels, dark on light and light on dark, sharp and blurred.
+std::vector<Photo> CodesWithoutAMargin(const QTemporaryDir& folder)
 {
-    const QTemporaryDir folder;
+    std::vector<Photo> photos;
+    for (const QString& text : {u"Guest:mika_t20"_s, u"https://kemu.example/ProEntry?shop=4412"_s}) {
+        for (const int margin : {0, 1}) {
+            const QString source = folder.filePath(u"code.png"_s);
+            WriteQRCode(source, text, 1, margin);
+            const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
+            for (int pixels = std::max(21, code.width()); pixels < MinimumQRFrameSide; ++pixels) {
+                for (const bool inverted : {false, true}) {
+                    for (const bool blurred : {false, true}) {
+                        QImage picture = blurred ? Blurred(code.scaled(pixels, pixels), 1)
+                                                 : code.scaled(pixels, pixels, Qt::KeepAspectRatio,
+                                                               Qt::FastTransformation);
+                        if (inverted) {
+                            picture.invertPixels();
+                        }
+                        const std::string name = std::to_string(text.size()) + " letters, margin " +
+                                                 std::to_string(margin) + ", " + std::to_string(pixels) +
+                                                 " px" + (inverted ? ", inverted" : "") +
+                                                 (blurred ? ", blurred" : "");
+                        photos.push_back({name, text, picture});
+                    }
+                }
+            }
+        }
+    }
+    return photos;
+}
+
+/// Each photo as a file: whatever the decoder reads in it, the camera that shows it reads too. A small one
+/// grows to the scan's floor with its own pixels where they are.
+void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const std::vector<Photo>& photos)
+{
     const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
     const QString path = folder.filePath(u"picture.png"_s);
     PictureCameraSystem cameras(path);
 
     int readDirectly = 0;
     int readByCamera = 0;
-    const std::vector<Photo> photos = Corpus(folder);
     for (const auto& [name, text, picture] : photos) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(picture.save(path));
@@ -273,54 +305,16 @@ TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
               << readByCamera << "\n";
 }
 
-/// Codes that reach the picture's edge, or nearly: made with no margin and with one module of it, at every
-/// size from 21 to 99 pixels, dark on light and light on dark, sharp and blurred.
+TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
+{
+    const QTemporaryDir folder;
+    ExpectTheCameraToReadWhatTheDecoderReads(folder, Corpus(folder));
+}
+
 TEST(PictureCamera, ReadsSmallCodesWithoutAMarginThatTheDecoderReadsInThePicture)
 {
     const QTemporaryDir folder;
-    const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
-    const QString path = folder.filePath(u"picture.png"_s);
-    PictureCameraSystem cameras(path);
-
-    int pictures = 0;
-    int readDirectly = 0;
-    int readByCamera = 0;
-    for (const QString& text : {u"Guest:mika_t20"_s, u"https://kemu.example/ProEntry?shop=4412"_s}) {
-        for (const int margin : {0, 1}) {
-            const QString source = folder.filePath(u"code.png"_s);
-            WriteQRCode(source, text, 1, margin);
-            const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
-            for (int pixels = std::max(21, code.width()); pixels < MinimumQRFrameSide; ++pixels) {
-                const QImage sharp = code.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::FastTransformation);
-                for (const bool inverted : {false, true}) {
-                    for (const bool blurred : {false, true}) {
-                        QImage picture = blurred ? Blurred(code.scaled(pixels, pixels), 1) : sharp;
-                        if (inverted) {
-                            picture.invertPixels();
-                        }
-                        SCOPED_TRACE(testing::Message()
-                                     << text.size() << " letters, margin " << margin << ", " << pixels
-                                     << " px" << (inverted ? ", inverted" : "")
-                                     << (blurred ? ", blurred" : ""));
-                        ASSERT_TRUE(picture.save(path));
-                        const bool direct = reader.Read(QImage(path)) == text;
-
-                        const auto feed = cameras.Open(cameras.Devices().at(0), {640, 480});
-                        feed->Start();
-                        const bool camera = reader.Read(feed->Frame()) == text;
-                        ++pictures;
-                        readDirectly += direct ? 1 : 0;
-                        readByCamera += camera ? 1 : 0;
-                        if (direct) {
-                            EXPECT_TRUE(camera);
-                        }
-                    }
-                }
-            }
-        }
-    }
-    std::cout << pictures << " pictures without a margin: the decoder reads " << readDirectly
-              << ", the camera " << readByCamera << "\n";
+    ExpectTheCameraToReadWhatTheDecoderReads(folder, CodesWithoutAMargin(folder));
 }
 
 } // namespace
