@@ -34,7 +34,7 @@ TapArea {
         objectName: "accentBar"
         x: (root.width - width) / 2
         y: root.height - root.bottomInset - Theme.space2 - height
-        width: Math.min(root.contentItem.contentWidth, root.availableWidth)
+        width: Math.min((root.contentItem as FittedText).contentWidth, root.availableWidth)
         height: Theme.space2
         radius: height / 2
         color: root.accent
