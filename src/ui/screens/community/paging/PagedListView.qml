@@ -33,6 +33,8 @@ RecyclingList {
         positionViewAtBeginning();
     }
 
+    // A page opens with the rows in view alone; the others are made as they scroll in.
+    cacheBuffer: 0
     flickableDirection: Flickable.AutoFlickIfNeeded
     boundsBehavior: Flickable.DragOverBounds
     onContentYChanged: if (pullsToReload && dragging && !busy && contentY - originY < -pullingDistance) {
