@@ -26,8 +26,16 @@ Item {
     width: ListView.view.width
     height: itemHeight
 
+    // A cell in the list's pool of cells to reuse is hidden from view but not from its animations, and hears
+    // nothing of its month: it must not keep a spinner turning.
+    property bool pooled: false
+
     Component.onCompleted: root.controller.GetCellView(root.index)
-    ListView.onReused: root.controller.GetCellView(root.index)
+    ListView.onPooled: root.pooled = true
+    ListView.onReused: {
+        root.pooled = false;
+        root.controller.GetCellView(root.index);
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -96,7 +104,7 @@ Item {
             // Made only while the month's query is under way.
             Loader {
                 anchors.centerIn: parent
-                active: root.loading
+                active: root.loading && !root.pooled
 
                 sourceComponent: Rectangle {
                     objectName: "monthLoading"
