@@ -14,6 +14,11 @@ namespace {
 /// Until the view tells its width: that of the smallest phone.
 constexpr float FallbackListWidth = 360;
 
+float ListWidthOr(float told)
+{
+    return told > 0 ? told : FallbackListWidth;
+}
+
 } // namespace
 
 MessageScrollerController::MessageScrollerController()
@@ -78,7 +83,7 @@ int MessageScrollerController::FindMessage(const domain::ChatMessage& message) c
 
 MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages& messages)
 {
-    const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
+    const float listWidth = ListWidthOr(_listWidth);
     std::vector<ChatMessageOrSeparator> lines = ChatMessageExtensions::SeparateByDate(messages);
     Data rows;
     rows.reserve(lines.size());
@@ -118,7 +123,7 @@ const MessageText& MessageScrollerController::LaidOut(const QString& text)
 {
     auto laidOut = _laidOut.constFind(text);
     if (laidOut == _laidOut.constEnd()) {
-        const float listWidth = _listWidth > 0 ? _listWidth : FallbackListWidth;
+        const float listWidth = ListWidthOr(_listWidth);
         const qreal width = std::max<qreal>(1, listWidth * BubbleShare - 2 * BubblePaddingX);
         laidOut = _laidOut.insert(
             text, LayOutMessageText(text, Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal),
