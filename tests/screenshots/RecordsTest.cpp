@@ -7,6 +7,7 @@
 #include "support/platform/FakeNetwork.h"
 #include "support/platform/Waiting.h"
 #include "ui/components/params/PlayerProfileParam.h"
+#include "ui/components/params/RecordsParams.h"
 #include "ui/components/players/PlayerProfiles.h"
 
 namespace kemu::test {
@@ -40,6 +41,45 @@ protected:
                            .Player;
         param.RelationShip = relationShip;
         app.OpenAsGlobal(ui::PlayerProfileParam::PanelName, u"SlideUp"_s, std::move(param));
+    }
+
+    /// A leg of 501 between sides of the sandbox's players, as their names and figures stand. Names that are
+    /// given replace the players' own.
+    void ShowDetail(int leftSize, int rightSize, int winner, const QStringList& names = {})
+    {
+        const Json players = sandbox.Control(u"players"_s);
+        using enum domain::SegmentCode;
+        std::vector<domain::Segment> darts;
+        for (const auto code : {T20, S20_Out, S5_In, T19, Miss, S19_In}) {
+            darts.push_back(domain::Segment::FromSegmentCode(code));
+        }
+        std::size_t next = 0;
+        const auto side = [&](int id, int size) {
+            domain::UnitInfo unit{.ID = id, .ThrowingIndex = id - 1, .Score = id == winner ? 0 : 137};
+            for (int i = 0; i < size; ++i, ++next) {
+                const Json& record = players.at(next);
+                const QString name =
+                    next < static_cast<std::size_t>(names.size())
+                        ? names.at(static_cast<qsizetype>(next))
+                        : QString::fromStdString(record.at("player_name").get<std::string>());
+                const double figure = 50.0 + static_cast<double>(next);
+                unit.Players.push_back(
+                    {.Player = domain::MakePlayer({.ID = record.at("id").get<int>(), .NickName = {name}}),
+                     .Stats = domain::HistoryMatchStats{.PPR80 = figure, .PPD100 = figure / 3},
+                     .ActualHitAreaKeys = darts,
+                     .VirtualHitAreaKeys = darts,
+                     .AwardCountList = std::vector<domain::AwardCount>()});
+            }
+            return unit;
+        };
+        std::vector<domain::UnitInfo> units{side(1, leftSize), side(2, rightSize)};
+        domain::LegInfo leg{u"leg"_s, domain::GameCode::_501, winner,
+                            domain::LegOption{.StartScore = u"501"_s}, std::move(units)};
+        app.Open(ui::MatchHistoryDetailParam::PanelName,
+                 ui::MatchHistoryDetailParam{
+                     .MatchInfo = {.ID = u"m"_s, .WinnerUnitId = winner, .Legs = {std::move(leg)}},
+                     .IsDashBoardMatchHistory = true});
+        app.Settle();
     }
 };
 
@@ -143,6 +183,35 @@ TEST_F(Records, MatchHistoryDetailOnlyShowsTheMatchItIsHanded)
     app.WaitFor("PanelMatchHistoryDetail");
     app.Settle();
     Shoot();
+}
+
+TEST_F(Records, MatchHistoryDetailOfLargerSides)
+{
+    for (const int size : {3, 4}) {
+        for (const int winner : {1, 2}) {
+            ShowDetail(size, size, winner);
+            Shoot(u"%1a-side-won-by-%2"_s.arg(size).arg(winner == 1 ? u"left"_s : u"right"_s));
+        }
+    }
+}
+
+TEST_F(Records, MatchHistoryWithTheLongestNames)
+{
+    const QString latin(16, u'W');
+    const QString cjk = u"鬱鬱鬱鬱鬱鬱鬱鬱"_s;
+    int renamed = 0;
+    for (const Json& record : sandbox.Control(u"players"_s)) {
+        sandbox.Control(u"changePlayer"_s, {{"id", record.at("id")},
+                                            {"player_name", (renamed++ % 2 ? cjk : latin).toStdString()}});
+    }
+    app.Tap("buttonMatchHistory");
+    app.Settle();
+    app.Tap("day[0]/buttonDay");
+    app.Settle();
+    Shoot(u"longest-names"_s);
+
+    ShowDetail(2, 2, 2, {latin, latin, cjk, cjk});
+    Shoot(u"longest-names"_s);
 }
 
 TEST_F(Records, FriendMatchHistory)

@@ -3,6 +3,8 @@
 #include "ui/components/display/GameCodeExtensions.h"
 #include "ui/components/params/RecordsParams.h"
 
+#include <set>
+
 namespace kemu::test {
 namespace {
 
@@ -77,6 +79,16 @@ protected:
     {
         const QQuickItem& item = app.Item(path);
         return item.mapRectToScene(item.boundingRect());
+    }
+
+    /// The lines of a side's figures, as a reader hears them.
+    QStringList FigureLines(const char* path)
+    {
+        QStringList lines;
+        for (int i = 0; i < app.Count(path); ++i) {
+            lines.append(app.Item(QString::fromLatin1(path) + u"[%1]"_s.arg(i)).property("text").toString());
+        }
+        return lines;
     }
 
     QStringList Shown(const char* path)
@@ -182,13 +194,74 @@ TEST_F(MatchDetail, SidesOfThreeShowNoNamesAndSidesOfFourTwoLinesOfFigures)
     Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 3), team(2, 4)})}});
     EXPECT_EQ(app.Count("leftUnit/playerButton"), 3);
     EXPECT_FALSE(app.IsShown("leftUnit/txtName"));
-    EXPECT_EQ(Shown("txtLeftUnitPPR"), QStringList{u"25.50    25.50"_s})
+    EXPECT_EQ(FigureLines("txtLeftUnitPPR"), QStringList{u"25.50    25.50"_s})
         << "A missing figure writes only its gap.";
-    EXPECT_EQ(Shown("txtRightUnitPPR"), (QStringList{u"25.50"_s, u"25.50  25.50"_s}));
+    EXPECT_EQ(app.Count("txtLeftUnitPPR[0]/figure"), 3) << "Its cell stays, blank.";
+    EXPECT_EQ(FigureLines("txtRightUnitPPR"), (QStringList{u"25.50"_s, u"25.50  25.50"_s}));
 
     Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 2), team(2, 1)})}});
-    EXPECT_EQ(app.Text("leftUnit/txtName"), u"P10 P11"_s);
-    EXPECT_EQ(Shown("txtLeftUnitPPR"), QStringList{u"25.50"_s}) << "A missing figure adds nothing.";
+    EXPECT_EQ(app.Text("leftUnit/txtName"), u"P10\nP11"_s) << "A name a line.";
+    EXPECT_EQ(FigureLines("txtLeftUnitPPR"), QStringList{u"25.50"_s}) << "A missing figure adds nothing.";
+}
+
+TEST_F(MatchDetail, SidesOfThreeAndFourKeepTheirHalvesWithIconsInRowsAndTheTagUnderTheWinner)
+{
+    const auto team = [](int unit, int size) {
+        std::vector<HistoryUnitPlayer> players;
+        for (int i = 0; i < size; ++i) {
+            players.push_back(Player(unit * 10 + i, u"P%1"_s.arg(unit * 10 + i), {}, 150.0 + i));
+        }
+        return Unit(unit, std::move(players));
+    };
+    for (const int width : {360, 390}) {
+        app.Window().resize(width, 640);
+        for (const int size : {3, 4}) {
+            for (const int winner : {1, 2}) {
+                const auto where = testing::Message()
+                                   << width << " px, " << size << " a side, won by " << winner;
+                Show({.ID = u"m"_s,
+                      .WinnerUnitId = winner,
+                      .Legs = {Leg(GameCode::_501, winner, {team(1, size), team(2, size)})}});
+                app.Settle();
+                const QRectF both = SceneRect("sides");
+                const QRectF left = SceneRect("leftUnit");
+                const QRectF right = SceneRect("rightUnit");
+                EXPECT_NEAR(left.left(), both.left(), 1) << where;
+                EXPECT_NEAR(right.right(), both.right(), 1) << where;
+                EXPECT_NEAR(left.width(), right.width(), 1) << where;
+                EXPECT_GT(left.width(), both.width() * 0.45) << where;
+
+                for (const auto& [side, area] :
+                     {std::pair{"leftUnit", left}, std::pair{"rightUnit", right}}) {
+                    std::set<int> rows;
+                    for (int i = 0; i < size; ++i) {
+                        const QByteArray path =
+                            u"%1/playerButton[%2]"_s.arg(QLatin1StringView(side)).arg(i).toLatin1();
+                        const QRectF icon = SceneRect(path.constData());
+                        EXPECT_TRUE(area.contains(icon)) << where << ", " << side << " icon " << i;
+                        rows.insert(qRound(icon.top()));
+                    }
+                    EXPECT_EQ(rows.size(), size == 4 ? 2U : 1U) << where << ", " << side;
+                }
+                const QRectF tag = SceneRect(winner == 1 ? "leftUnit/txtWinner" : "rightUnit/txtWinner");
+                EXPECT_TRUE((winner == 1 ? left : right).contains(tag)) << where;
+                EXPECT_NEAR(winner == 1 ? tag.left() : tag.right(), winner == 1 ? left.left() : right.right(),
+                            1)
+                    << where;
+                EXPECT_FALSE(app.IsShown(winner == 1 ? "rightUnit/txtWinner" : "leftUnit/txtWinner"))
+                    << where;
+
+                // The figures stand as a grid, a cell for each player, and each fits its cell.
+                EXPECT_EQ(app.Count("txtRightUnitPPR"), size == 4 ? 2 : 1) << where;
+                EXPECT_EQ(app.Count("txtRightUnitPPR[0]/figure"), size == 4 ? 2 : 3) << where;
+                for (int i = 0; i < app.Count("figure"); ++i) {
+                    const QQuickItem& figure = app.Item(u"figure[%1]"_s.arg(i));
+                    EXPECT_EQ(figure.property("lineCount").toInt(), 1) << where;
+                    EXPECT_LE(figure.property("contentWidth").toReal(), figure.width() + 0.5) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(MatchDetail, TheFiguresCaptionStandsMidwayBesideTheFiguresWhateverTheScores)

@@ -160,6 +160,29 @@ TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
     EXPECT_GT(app.Count("day[0]/match"), 0) << "The list keeps its open day under the detail.";
 }
 
+TEST_F(MatchHistory, ANameOfSixteenLettersKeepsOneLine)
+{
+    int renamed = 0;
+    for (const Json& record : sandbox.Control(u"players"_s)) {
+        const QString name = renamed++ % 2 ? QString(8, QChar(0x9B31)) : QString(16, u'W');
+        sandbox.Control(u"changePlayer"_s, {{"id", record.at("id")}, {"player_name", name.toStdString()}});
+    }
+    OpenHistory();
+    app.Tap("day[0]/buttonDay");
+    ASSERT_GT(app.Count("day[0]/match"), 0);
+    for (int match = 0; match < app.Count("day[0]/match"); ++match) {
+        const QString row = u"day[0]/match[%1]"_s.arg(match);
+        const int names = app.Count(row + u"/historyPlayerName"_s);
+        EXPECT_GE(names, 2) << "One line a player.";
+        for (int i = 0; i < names; ++i) {
+            const QQuickItem& name = app.Item(row + u"/historyPlayerName[%1]"_s.arg(i));
+            EXPECT_EQ(name.property("lineCount").toInt(), 1)
+                << name.property("text").toString().toStdString();
+            EXPECT_TRUE(name.property("truncated").toBool()) << "It ends in an ellipsis.";
+        }
+    }
+}
+
 TEST_F(MatchHistory, WithoutANetworkItSaysSoAndAsksNothing)
 {
     FakeNetwork::Install()->Reachable = false;

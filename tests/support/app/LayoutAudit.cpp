@@ -57,6 +57,9 @@ constexpr Exception Exceptions[] = {
     // joins their words, and a word longer than the box breaks where it must.
     {"word-cut", "messageText", "a chat message breaks where its author's text allows"},
     {"word-cut", "introductionComment", "a player's introduction breaks where its author's text allows"},
+    // A nick name is one word of its player's, as long as the service allows: in a match's half of a row, the
+    // longest end in an ellipsis wherever the room does.
+    {"elided", "historyPlayerName", "a player's name in a match's side ends where the side does"},
 };
 
 bool IsExcepted(const QString& rule, const QQuickItem& item)

@@ -14,7 +14,10 @@ void MatchHistoryPlayerIcon::Init(const domain::UnitInfo& unit, bool isDashBoard
         names.append(rows.back().Player.NickName());
     }
     _players.Reset(std::move(rows));
-    SetNames(unit.Players.size() < 3 ? names.join(u' ').trimmed() : QString());
+    const bool showsNames = unit.Players.size() < 3;
+    SetNames(showsNames ? names.join(u' ').trimmed() : QString());
+    SetNameLines(showsNames ? names : QStringList());
+    SetColumns(std::max(PlayersALine(unit.Players.size()), 1));
     SetWinner(isWinner ? u"WINNER"_s : QString());
     ShowStars(0, 0);
 }

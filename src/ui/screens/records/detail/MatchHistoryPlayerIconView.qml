@@ -6,20 +6,23 @@ import Kemu.Components
 import Kemu.Kit
 import Kemu.Screens.Records
 
-// One side of a leg: its players' icons, the names of a side of one or two, the winner's mark and the stars.
+// One side of a leg: its players' icons in rows, the names of a side of one or two, the winner's mark and the
+// stars. Its width is the one it is given: the side's half of the card.
 ColumnLayout {
     id: root
 
     required property MatchHistoryPlayerIcon model
     property int alignment: Qt.AlignLeft
+    readonly property bool isRight: alignment === Qt.AlignRight
 
     spacing: Theme.space4
 
-    Flow {
-        Layout.alignment: root.alignment
-        Layout.maximumWidth: root.width
+    Grid {
+        objectName: "icons"
+        Layout.alignment: root.isRight ? Qt.AlignRight : Qt.AlignLeft
+        columns: root.model.columns
         spacing: Theme.space4
-        layoutDirection: root.alignment === Qt.AlignRight ? Qt.RightToLeft : Qt.LeftToRight
+        layoutDirection: root.isRight ? Qt.RightToLeft : Qt.LeftToRight
 
         Repeater {
             model: root.model.players
@@ -34,26 +37,39 @@ ColumnLayout {
         }
     }
 
-    BodyText {
+    // A name a line, so that no name breaks; a long one ends in an ellipsis.
+    ColumnLayout {
         objectName: "txtName"
-        visible: text.length > 0
-        horizontalAlignment: root.alignment === Qt.AlignRight ? Text.AlignRight : Text.AlignLeft
-        text: root.model.names
-        weight: Font.DemiBold
-        elide: Text.ElideRight
-        maximumLineCount: 2
+        visible: root.model.nameLines.length > 0
+        spacing: 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.model.names
+
+        Repeater {
+            model: root.model.nameLines
+
+            BodyText {
+                required property string modelData
+
+                objectName: "historyPlayerName"
+                horizontalAlignment: root.isRight ? Text.AlignRight : Text.AlignLeft
+                text: modelData
+                weight: Font.DemiBold
+                singleLine: true
+            }
+        }
     }
 
     // A tag in the action colour, which as text would not read on the card.
     Badge {
         objectName: "txtWinner"
-        Layout.alignment: root.alignment === Qt.AlignRight ? Qt.AlignRight : Qt.AlignLeft
+        Layout.alignment: root.isRight ? Qt.AlignRight : Qt.AlignLeft
         visible: text.length > 0
         text: root.model.winner
     }
 
     Row {
-        Layout.alignment: root.alignment
+        Layout.alignment: root.isRight ? Qt.AlignRight : Qt.AlignLeft
         visible: root.model.starCount > 0
         spacing: Theme.space2
 

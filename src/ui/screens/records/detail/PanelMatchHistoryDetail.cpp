@@ -33,19 +33,22 @@ std::optional<double> StatOf(const domain::HistoryUnitPlayer& player, bool isZer
 }
 
 /// One line of figures, or two for a side of four: players 1 and 2, then 3 and 4.
-QStringList CreateStatsText(const domain::UnitInfo& unit, bool isZeroOne, StatsType scale)
+std::vector<StatsLineRow> CreateStatsText(const domain::UnitInfo& unit, bool isZeroOne, StatsType scale)
 {
     QStringList figures;
     for (const auto& player : unit.Players) {
         const auto stat = StatOf(player, isZeroOne, scale);
-        figures.append(stat ? FormatFixed(*stat, 2) + u"  "_s : u"  "_s);
+        figures.append(stat ? FormatFixed(*stat, 2) : QString());
     }
-    QStringList lines;
-    if (figures.size() == 4) {
-        lines.append(figures.mid(0, 2).join(QString()).trimmed());
-        lines.append(figures.mid(2, 2).join(QString()).trimmed());
-    } else {
-        lines.append(figures.join(QString()).trimmed());
+    const qsizetype perLine = MatchHistoryPlayerIcon::PlayersALine(unit.Players.size());
+    std::vector<StatsLineRow> lines;
+    for (qsizetype first = 0; first < figures.size(); first += perLine) {
+        StatsLineRow line{.Text = {}, .Figures = figures.mid(first, perLine)};
+        for (const QString& figure : line.Figures) {
+            line.Text += figure + u"  "_s;
+        }
+        line.Text = line.Text.trimmed();
+        lines.push_back(std::move(line));
     }
     return lines;
 }
@@ -213,8 +216,8 @@ void PanelMatchHistoryDetail::SetGameResultData(const domain::LegInfo& leg, cons
     const StatsType scale = application::ApplicationMemoryCache::CurrentPlayer()->GetDefaultStats(repository);
     const bool isZeroOne = domain::Is01(leg.GameCode);
     SetStatsTitle(!isZeroOne ? u"MPR"_s : scale == StatsType::Use100 ? u"PPD"_s : u"PPR"_s);
-    SetLeftStats(CreateStatsText(left, isZeroOne, scale));
-    SetRightStats(CreateStatsText(right, isZeroOne, scale));
+    _leftStats.Reset(CreateStatsText(left, isZeroOne, scale));
+    _rightStats.Reset(CreateStatsText(right, isZeroOne, scale));
 
     const auto leftActual = left.GetUnitActualHitAreaKeyList();
     const auto rightActual = right.GetUnitActualHitAreaKeyList();

@@ -42,6 +42,19 @@ public:
     QList<bool> RightFails;
 };
 
+/// A line of a side's figures: one for each player, blank where a player has none.
+struct StatsLineRow
+{
+    Q_GADGET
+    Q_PROPERTY(QString text MEMBER Text CONSTANT FINAL)
+    Q_PROPERTY(QStringList figures MEMBER Figures CONSTANT FINAL)
+
+public:
+    /// The figures two spaces apart, as a reader hears them.
+    QString Text;
+    QStringList Figures;
+};
+
 /// A line of a side's awards: a player's name, then one line for each award that the player earned.
 struct AwardLineRow
 {
@@ -67,6 +80,8 @@ class PanelMatchHistoryDetail : public kemu::ui::Panel
     Q_PROPERTY(kemu::ui::MatchHistoryPlayerIcon* rightUnit READ RightUnit CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::RowModelBase* legToggles READ LegToggles CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::RowModelBase* rounds READ Rounds CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::RowModelBase* leftStats READ LeftStats CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::RowModelBase* rightStats READ RightStats CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::RowModelBase* leftAwards READ LeftAwards CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::RowModelBase* rightAwards READ RightAwards CONSTANT FINAL)
     KEMU_PROPERTY(QString, title, Title)
@@ -75,8 +90,6 @@ class PanelMatchHistoryDetail : public kemu::ui::Panel
     KEMU_PROPERTY(QString, leftScore, LeftScore)
     KEMU_PROPERTY(QString, rightScore, RightScore)
     KEMU_PROPERTY(QString, statsTitle, StatsTitle)
-    KEMU_PROPERTY(QStringList, leftStats, LeftStats)
-    KEMU_PROPERTY(QStringList, rightStats, RightStats)
     // Any of the five badges.
     KEMU_PROPERTY(bool, hasOption, HasOption)
     KEMU_PROPERTY(bool, separate, Separate)
@@ -95,6 +108,8 @@ public:
     MatchHistoryPlayerIcon* RightUnit() const { return _rightUnit.get(); }
     RowModelBase* LegToggles() { return &_legToggles; }
     RowModelBase* Rounds() { return &_rounds; }
+    RowModelBase* LeftStats() { return &_leftStats; }
+    RowModelBase* RightStats() { return &_rightStats; }
     RowModelBase* LeftAwards() { return &_leftAwards; }
     RowModelBase* RightAwards() { return &_rightAwards; }
 
@@ -123,6 +138,8 @@ private:
     std::shared_ptr<MatchHistoryPlayerIcon> _rightUnit = MakeViewModel<MatchHistoryPlayerIcon>();
     RowModel<MedleyLegToggleRow> _legToggles;
     RowModel<RoundRow> _rounds;
+    RowModel<StatsLineRow> _leftStats;
+    RowModel<StatsLineRow> _rightStats;
     RowModel<AwardLineRow> _leftAwards;
     RowModel<AwardLineRow> _rightAwards;
     std::optional<domain::MatchInfo> _matchInfo;

@@ -94,22 +94,26 @@ ScreenLayout {
         Card {
             objectName: "gameData"
 
-            RowLayout {
-                spacing: Theme.space12
+            // Each side has its half of the card, however many players it has.
+            Item {
+                objectName: "sides"
+                Layout.fillWidth: true
+                implicitHeight: Math.max(leftUnit.implicitHeight, rightUnit.implicitHeight)
 
                 MatchHistoryPlayerIconView {
+                    id: leftUnit
+
                     objectName: "leftUnit"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
+                    width: (parent.width - Theme.space12) / 2
                     model: root.panel.leftUnit
                 }
 
                 MatchHistoryPlayerIconView {
+                    id: rightUnit
+
                     objectName: "rightUnit"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
+                    x: parent.width - width
+                    width: (parent.width - Theme.space12) / 2
                     model: root.panel.rightUnit
                     alignment: Qt.AlignRight
                 }
@@ -136,24 +140,14 @@ ScreenLayout {
                 }
             }
 
+            // A narrower gap beside the caption leaves three figures of a hundred or more room at their
+            // smallest size.
             RowLayout {
-                spacing: Theme.space12
+                spacing: Theme.space8
 
-                Column {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-
-                    Repeater {
-                        model: root.panel.leftStats
-
-                        BodyText {
-                            required property string modelData
-
-                            objectName: "txtLeftUnitPPR"
-                            width: parent.width
-                            text: modelData
-                        }
-                    }
+                Figures {
+                    lines: root.panel.leftStats
+                    lineName: "txtLeftUnitPPR"
                 }
 
                 // Equal shares on both sides keep the caption in the middle, whatever the figures' widths.
@@ -166,22 +160,10 @@ ScreenLayout {
                     singleLine: true
                 }
 
-                Column {
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-
-                    Repeater {
-                        model: root.panel.rightStats
-
-                        BodyText {
-                            required property string modelData
-
-                            objectName: "txtRightUnitPPR"
-                            width: parent.width
-                            horizontalAlignment: Text.AlignRight
-                            text: modelData
-                        }
-                    }
+                Figures {
+                    lines: root.panel.rightStats
+                    lineName: "txtRightUnitPPR"
+                    alignment: Text.AlignRight
                 }
             }
         }
@@ -311,6 +293,51 @@ ScreenLayout {
         color: fails ? Theme.textSecondary : Theme.textPrimary
         weight: Font.DemiBold
         singleLine: true
+    }
+
+    // A side's figures as a grid: a cell for each player, in lines as the side's icons stand.
+    component Figures: ColumnLayout {
+        id: figureGrid
+
+        property QtObject lines
+        property string lineName
+        property int alignment: Text.AlignLeft
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: Theme.space2
+
+        Repeater {
+            model: figureGrid.lines
+
+            RowLayout {
+                id: figureLine
+
+                required property string text
+                required property list<string> figures
+
+                objectName: figureGrid.lineName
+                spacing: Theme.space4
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+
+                Repeater {
+                    model: figureLine.figures
+
+                    FigureText {
+                        required property string modelData
+
+                        objectName: "figure"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        horizontalAlignment: figureGrid.alignment
+                        text: modelData
+                        size: Theme.sizeBody
+                        weight: Font.Normal
+                    }
+                }
+            }
+        }
     }
 
     component AwardList: ColumnLayout {

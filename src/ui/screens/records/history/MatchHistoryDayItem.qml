@@ -111,6 +111,8 @@ Rectangle {
                     required property string matchId
                     required leftNames
                     required rightNames
+                    required leftNameLines
+                    required rightNameLines
                     required isLeftWinner
                     required leftResult
                     required rightResult

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
@@ -8,6 +10,8 @@ TapArea {
 
     property string leftNames
     property string rightNames
+    property list<string> leftNameLines
+    property list<string> rightNameLines
     property bool isLeftWinner
     property string leftResult
     property string rightResult
@@ -25,6 +29,7 @@ TapArea {
 
         Side {
             names: root.leftNames
+            nameLines: root.leftNameLines
             result: root.leftResult
             wins: root.isLeftWinner
             alignment: Text.AlignLeft
@@ -41,6 +46,7 @@ TapArea {
 
         Side {
             names: root.rightNames
+            nameLines: root.rightNameLines
             result: root.rightResult
             wins: !root.isLeftWinner
             alignment: Text.AlignRight
@@ -48,7 +54,10 @@ TapArea {
     }
 
     component Side: ColumnLayout {
+        id: side
+
         property string names
+        property list<string> nameLines
         property string result
         property bool wins
         property int alignment
@@ -77,11 +86,25 @@ TapArea {
             visible: !parent.wins
         }
 
-        BodyText {
+        // A name a line, so that one player never reads as two; a long name ends in an ellipsis.
+        ColumnLayout {
             objectName: "txtNames"
-            horizontalAlignment: parent.alignment
-            text: parent.names
-            elide: Text.ElideRight
+            spacing: 0
+            Accessible.role: Accessible.StaticText
+            Accessible.name: side.names
+
+            Repeater {
+                model: side.nameLines
+
+                BodyText {
+                    required property string modelData
+
+                    objectName: "historyPlayerName"
+                    horizontalAlignment: side.alignment
+                    text: modelData
+                    singleLine: true
+                }
+            }
         }
     }
 }

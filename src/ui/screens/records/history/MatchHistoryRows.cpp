@@ -8,13 +8,13 @@
 namespace kemu::ui {
 namespace {
 
-QString NamesOf(const domain::UnitInfo& unit)
+QStringList NamesOf(const domain::UnitInfo& unit)
 {
     QStringList names;
     for (const auto& player : unit.Players) {
         names.append(player.Player ? player.Player->NickName.Value : QString());
     }
-    return names.join(u'\n').trimmed();
+    return names;
 }
 
 int LegsWonBy(const domain::MatchInfo& match, int unitId)
@@ -38,8 +38,10 @@ MatchHistoryMatchRow MatchHistoryMatchRow::From(const domain::MatchInfo& match)
 
     MatchHistoryMatchRow row;
     row.MatchId = match.ID;
-    row.LeftNames = NamesOf(left);
-    row.RightNames = NamesOf(right);
+    row.LeftNameLines = NamesOf(left);
+    row.RightNameLines = NamesOf(right);
+    row.LeftNames = row.LeftNameLines.join(u'\n').trimmed();
+    row.RightNames = row.RightNameLines.join(u'\n').trimmed();
     row.IsLeftWinner = match.WinnerUnitId == left.ID;
     const QString win = LocalizedString::Get(Table::Label, LocalizeKey::Label::Win);
     const QString lose = LocalizedString::Get(Table::Label, LocalizeKey::Label::Lose);

@@ -19,6 +19,8 @@ struct MatchHistoryMatchRow
     Q_PROPERTY(QString matchId MEMBER MatchId CONSTANT FINAL)
     Q_PROPERTY(QString leftNames MEMBER LeftNames CONSTANT FINAL)
     Q_PROPERTY(QString rightNames MEMBER RightNames CONSTANT FINAL)
+    Q_PROPERTY(QStringList leftNameLines MEMBER LeftNameLines CONSTANT FINAL)
+    Q_PROPERTY(QStringList rightNameLines MEMBER RightNameLines CONSTANT FINAL)
     Q_PROPERTY(bool isLeftWinner MEMBER IsLeftWinner CONSTANT FINAL)
     Q_PROPERTY(QString leftResult MEMBER LeftResult CONSTANT FINAL)
     Q_PROPERTY(QString rightResult MEMBER RightResult CONSTANT FINAL)
@@ -32,6 +34,9 @@ public:
     /// One name a line.
     QString LeftNames;
     QString RightNames;
+    /// The same names apart, each drawn on a line of its own.
+    QStringList LeftNameLines;
+    QStringList RightNameLines;
     /// The side that the match names as its winner, whatever the legs say.
     bool IsLeftWinner = false;
     QString LeftResult;
