@@ -214,6 +214,18 @@ TEST_F(Records, MatchHistoryWithTheLongestNames)
     Shoot(u"longest-names"_s);
 }
 
+TEST_F(Records, MatchHistoryOfADayOfOneMatchAndOneWin)
+{
+    const Json day = {{"winMatchesCount", 1},
+                      {"loseMatchesCount", 0},
+                      {"previousDate", nullptr},
+                      {"matches", Json::array({{{"id", "1"}}})}};
+    sandbox.AnswerData(u"MatchesHistoryPortal"_s, {{"matches_of_day", day}});
+    app.Tap("buttonMatchHistory");
+    app.Settle();
+    Shoot(u"one-match"_s);
+}
+
 TEST_F(Records, FriendMatchHistory)
 {
     OpenProfile(PlayerIdOf(u"minjun_k"_s), domain::PlayerRelationShip::Friend);

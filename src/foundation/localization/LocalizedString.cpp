@@ -1,6 +1,7 @@
 #include "foundation/localization/LocalizedString.h"
 
 #include "foundation/localization/LocalizationSettings.h"
+#include "foundation/localization/PluralForm.h"
 #include "platform/Text.h"
 
 #include <QRegularExpression>
@@ -22,6 +23,19 @@ QString LocalizedString::Get(const QString& tableName, const QString& key)
     const StringTable table = LocalizationSettings::SelectedTables().ByName.value(tableName);
     const auto entry = table.find(key);
     return entry != table.end() ? *entry : u"No translation found for '%1' in %2"_s.arg(key, tableName);
+}
+
+QString LocalizedString::Plural(const QString& tableName, const QString& oneKey, const QString& otherKey,
+                                qint64 count)
+{
+    return ChoosePlural(Get(tableName, oneKey), Get(tableName, otherKey), count);
+}
+
+QString LocalizedString::ChoosePlural(const QString& one, const QString& other, qint64 count)
+{
+    const bool isOne =
+        PluralFormOf(LocalizationSettings::SelectedLocale().Culture(), count) == PluralForm::One;
+    return FillPlaceholders(isOne ? one : other, {QString::number(count)});
 }
 
 QString LocalizedString::FillPlaceholders(const QString& text, const QStringList& arguments)

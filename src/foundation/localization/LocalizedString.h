@@ -29,6 +29,13 @@ struct LocalizedString
         return FillPlaceholders(Get(tableName, key), {ToText(arguments)...});
     }
 
+    /// The text that the selected language gives `count`: the entry `oneKey` where it takes the singular,
+    /// else `otherKey`, with `{0}` replaced by the count.
+    static QString Plural(const QString& tableName, const QString& oneKey, const QString& otherKey,
+                          qint64 count);
+    /// `one` or `other` as the selected language has it for `count`, with `{0}` replaced by the count.
+    static QString ChoosePlural(const QString& one, const QString& other, qint64 count);
+
     /// Replaces each `{n}` that has an argument. Placeholders inside an argument stay as they are.
     static QString FillPlaceholders(const QString& text, const QStringList& arguments);
 

@@ -1,5 +1,6 @@
 #include "RecordsJourney.h"
 #include "application/signin/SwitchPlayerUseCase.h"
+#include "foundation/localization/LocalizationSettings.h"
 #include "support/platform/FakeNetwork.h"
 #include "support/platform/Waiting.h"
 #include "ui/kit/theme/Theme.h"
@@ -158,6 +159,25 @@ TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
     EXPECT_EQ(sandbox.CountReceived(u"MatchesHistoryDetail"_s), 1);
     app.SwipeDown();
     EXPECT_GT(app.Count("day[0]/match"), 0) << "The list keeps its open day under the detail.";
+}
+
+TEST_F(MatchHistory, ACountAndItsWordAgreeInNumber)
+{
+    const Json day = {{"winMatchesCount", 1},
+                      {"loseMatchesCount", 0},
+                      {"previousDate", nullptr},
+                      {"matches", Json::array({{{"id", "1"}}})}};
+    sandbox.AnswerData(QString::fromLatin1(Portal), {{"matches_of_day", day}});
+    OpenHistory();
+    for (const auto& [language, one, none] :
+         {std::tuple{u"en"_s, u"1\nMatch 1\nWin"_s, u"0\nLosses"_s},
+          std::tuple{u"de"_s, u"1\nMatch 1\nSieg"_s, u"0\nNiederlagen"_s},
+          std::tuple{u"fr"_s, u"1\nmatch 1\nvictoire"_s, u"0\ndéfaite"_s}}) {
+        LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(language));
+        app.Settle();
+        EXPECT_EQ(app.Text("day[0]/txtMatches") + u' ' + app.Text("day[0]/txtWin"), one);
+        EXPECT_EQ(app.Text("day[0]/txtLose"), none);
+    }
 }
 
 TEST_F(MatchHistory, ANameOfSixteenLettersKeepsOneLine)

@@ -82,7 +82,7 @@ TEST(DateTimeExtensions, FollowTheSelectedLanguage)
     EXPECT_EQ(ToSelectedLocaleShortDateString(date), u"03/07"_s);
     EXPECT_EQ(ToExperienceYearAndMonthText(1, 0), u"1 year"_s);
     EXPECT_EQ(ToExperienceYearAndMonthText(3, 1), u"3 years 1 month"_s);
-    EXPECT_EQ(ToExperienceYearAndMonthText(0, 2), u"0 year 2 months"_s);
+    EXPECT_EQ(ToExperienceYearAndMonthText(0, 2), u"0 years 2 months"_s);
     EXPECT_EQ(ToSelectedLocaleYearMonthString(date), u"March 2024"_s);
 
     LocalizationSettings::SelectLocale(*LocalizationSettings::AvailableLocales().GetLocale(u"ja-JP"_s));

@@ -62,11 +62,11 @@ QString ToExperienceYearAndMonthText(int year, int month)
 {
     namespace Label = LocalizeKey::Label;
 
-    QString text = LocalizedString::Format(Table::Label,
-                                           year > 1 ? Label::ExperienceYears : Label::ExperienceYear, year);
+    // The language decides the form: English says "0 years", French "0 an".
+    QString text = LocalizedString::Plural(Table::Label, Label::ExperienceYear, Label::ExperienceYears, year);
     if (month >= 1) {
-        text += u' ' + LocalizedString::Format(
-                           Table::Label, month > 1 ? Label::ExperienceMonths : Label::ExperienceMonth, month);
+        text += u' ' +
+                LocalizedString::Plural(Table::Label, Label::ExperienceMonth, Label::ExperienceMonths, month);
     }
     return text;
 }

@@ -41,6 +41,11 @@ QString Strings::Format(const QString& text, const QString& first, const QString
     return LocalizedString::FillPlaceholders(text, {first, second, third});
 }
 
+QString Strings::Plural(const QString& one, const QString& other, qint64 count) const
+{
+    return LocalizedString::ChoosePlural(one, other, count);
+}
+
 QJSValue Strings::TableObject(const QString& tableName)
 {
     QJSValue& object = _tableObjects[tableName];

@@ -37,6 +37,10 @@ public:
     Q_INVOKABLE QString Format(const QString& text, const QString& first, const QString& second = {},
                                const QString& third = {}) const;
 
+    /// The form of a word that goes with `count` in the selected language, with `{0}` replaced by the count:
+    /// `Strings.Plural(Strings.label.ui_DayMatch, Strings.label.ui_DayMatches, count)`.
+    Q_INVOKABLE QString Plural(const QString& one, const QString& other, qint64 count) const;
+
 signals:
     void localeChanged();
 

@@ -61,14 +61,14 @@ Rectangle {
                         Count {
                             objectName: "txtMatches"
                             value: root.matchCount
-                            label: Strings.label.Matches
+                            label: Strings.Plural(Strings.label.ui_CountMatch, Strings.label.ui_CountMatches, root.matchCount)
                             color: root.textColor
                         }
 
                         Count {
                             objectName: "txtWin"
                             value: root.winCount
-                            label: Strings.label.Win
+                            label: Strings.Plural(Strings.label.ui_CountWin, Strings.label.ui_CountWins, root.winCount)
                             color: root.textColor
                             mark: Theme.action
                         }
@@ -76,7 +76,7 @@ Rectangle {
                         Count {
                             objectName: "txtLose"
                             value: root.loseCount
-                            label: Strings.label.Lose
+                            label: Strings.Plural(Strings.label.ui_CountLoss, Strings.label.ui_CountLosses, root.loseCount)
                             color: Theme.textSecondary
                         }
 
