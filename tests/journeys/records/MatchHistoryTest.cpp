@@ -7,6 +7,8 @@
 
 #include <QAbstractItemModel>
 
+#include <cmath>
+
 namespace kemu::test {
 namespace {
 
@@ -159,6 +161,30 @@ TEST_F(MatchHistory, AnOpenDayShowsItsMatchesDimsTheOthersAndOutlivesAReload)
     EXPECT_EQ(sandbox.CountReceived(u"MatchesHistoryDetail"_s), 1);
     app.SwipeDown();
     EXPECT_GT(app.Count("day[0]/match"), 0) << "The list keeps its open day under the detail.";
+}
+
+TEST_F(MatchHistory, ADimmedDaysWinMarkStillStandsOutFromTheCard)
+{
+    OpenHistory();
+    app.Tap("day[1]/buttonDay");
+    const QQuickItem& mark = app.Item("day[0]/txtWin/mark");
+    qreal opacity = 1;
+    for (const QQuickItem* item = &mark; item; item = item->parentItem()) {
+        opacity *= item->opacity();
+    }
+    const QColor colour = mark.property("color").value<QColor>();
+    const QColor card = ui::Theme::Card;
+    const auto blend = [&](float own, float under) { return own * opacity + under * (1 - opacity); };
+    const QColor drawn =
+        QColor::fromRgbF(blend(colour.redF(), card.redF()), blend(colour.greenF(), card.greenF()),
+                         blend(colour.blueF(), card.blueF()));
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    EXPECT_GE((luminance(drawn) + 0.05) / (luminance(card) + 0.05), 3.0);
 }
 
 TEST_F(MatchHistory, ACountAndItsWordAgreeInNumber)

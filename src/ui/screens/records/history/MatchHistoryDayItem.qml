@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Kemu.Kit
 
 // One day of a match history: its counts, and its matches while it is open. While another day is open it dims:
-// its texts turn to the secondary colour, which still reads, and its win mark fades.
+// its texts and its win mark turn to the secondary colour, which still reads.
 Rectangle {
     id: root
 
@@ -136,10 +136,11 @@ Rectangle {
         Layout.fillWidth: false
         spacing: Theme.space4
 
+        // Dimmed like the texts, by colour: faded, the dot would no longer read on the card.
         Badge {
+            objectName: "mark"
             Layout.alignment: Qt.AlignVCenter
-            color: parent.mark
-            opacity: root.isDimmed ? 0.45 : 1
+            color: root.isDimmed ? Theme.textSecondary : parent.mark
             visible: parent.mark.a > 0
         }
 
