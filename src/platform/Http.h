@@ -79,6 +79,10 @@ Task<HttpResponse> GetAsync(QUrl url, std::stop_token token = {});
 /// A GET whose body goes to `sink` as it arrives, an error page included, and not into the response.
 Task<HttpResponse> DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token = {});
 
+/// Reads a Date header, "Sun, 06 Nov 1994 08:49:37 GMT", the one form that servers send, in UTC: any second
+/// of the calendar. Anything else is no date.
+std::optional<DateTime> ReadDate(const QByteArray& header);
+
 /// Verifies peers against the system's authorities and the settings' extra certificate.
 QSslConfiguration TlsConfiguration();
 

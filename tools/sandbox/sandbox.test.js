@@ -153,6 +153,21 @@ describe('the sandbox', () => {
     }
   });
 
+  it('dates its answers apart from its clock when told to, or not at all', async () => {
+    await control('setClock', { ahead: 10_000 });
+    const date = async () => (await exchange(addresses.api, { method: 'POST' }, '')).headers.date;
+    await control('setDateHeader', { ahead: -5_000 });
+    const before = Date.now();
+    const told = Date.parse(await date());
+    assert.ok(told > before + 5_000 - 1000 && told <= Date.now() + 5_000, `${told - before} ms`);
+    await control('setDateHeader', { text: 'Fri, 31 Dec 9999 23:59:59 GMT' });
+    assert.equal(await date(), 'Fri, 31 Dec 9999 23:59:59 GMT');
+    await control('setDateHeader', { text: null });
+    assert.equal(await date(), undefined);
+    await control('setDateHeader', {});
+    assert.ok(Math.abs(Date.parse(await date()) - Date.now() - 10_000) < 2000);
+  });
+
   it('executes an operation whose answer is dropped, but not one that is cut or failed', async () => {
     const { accessToken } = await control('signIn', demo);
     const enter = () =>

@@ -358,8 +358,10 @@ TEST_F(ChatMessages, ThePartnersLinesArriveOnceAndInOrderDuringTheFirstLoadAndAf
 
 TEST_F(ChatMessages, ALineThatArrivesWhileThePageLoadsShowsOnceWhicheverWayTheClocksDiffer)
 {
+    // The service's clock only moves on: a page that held posts newer than the clock that dates it would
+    // prove its Date wrong.
     for (const auto& [ahead, text] :
-         {std::pair{10s, u"Your clock is slow"_s}, std::pair{-10s, u"Yours is fast"_s}}) {
+         {std::pair{-10s, u"Yours is fast"_s}, std::pair{10s, u"Your clock is slow"_s}}) {
         SCOPED_TRACE(text.toStdString());
         SetServerAhead(ahead);
         OpenJordanWhile(false, [&] { Chat(Jordan, text); });
@@ -391,6 +393,43 @@ TEST_F(ChatMessages, ARepeatOfALineSentJustBeforeTheRoomOpenedStaysWhicheverWayT
         app.WaitUntilGone("toast");
         OpenJordanWhile(true, [&] { Chat(Jordan, text); });
         EXPECT_EQ(CountOf(text), 2);
+        LeaveRoom();
+    }
+}
+
+TEST_F(ChatMessages, ADateHeaderThatThePageProvesWrongOrThatIsMissingLeavesEachLineOnceAndARepeatStays)
+{
+    for (const auto& [header, text] : {
+             std::pair{Json{{"ahead", -5'000}}, u"Five seconds behind"_s},
+             std::pair{Json{{"ahead", -5 * 3'600'000}}, u"Five hours behind"_s},
+             std::pair{Json{{"text", "Mon, 01 Jan 1900 00:00:00 GMT"}}, u"In 1900"_s},
+             std::pair{Json{{"text", nullptr}}, u"No date"_s},
+             std::pair{Json{{"text", "soon"}}, u"Unreadable"_s},
+         }) {
+        SCOPED_TRACE(text.toStdString());
+        // Sent a moment before the room opens, and again while its page loads: the page holds both.
+        SetServerAhead(-1750ms);
+        Chat(Jordan, text);
+        SetServerAhead(0ms);
+        app.WaitFor("toast");
+        app.WaitUntilGone("toast");
+        sandbox.Control(u"setDateHeader"_s, header);
+        OpenJordanWhile(false, [&] { Chat(Jordan, text); });
+        EXPECT_EQ(CountOf(text), 2);
+        LeaveRoom();
+        sandbox.Control(u"setDateHeader"_s);
+    }
+}
+
+TEST_F(ChatMessages, ADateHeaderAtTheEndOfTheCalendarNeitherStopsTheRoomNorLosesALine)
+{
+    for (const char* header : {"Wed, 01 Sep 9999 12:00:00 GMT", "Fri, 31 Dec 9999 23:59:59 GMT"}) {
+        SCOPED_TRACE(header);
+        sandbox.Control(u"setDateHeader"_s, {{"text", header}});
+        OpenJordan();
+        const QString text = QString::fromLatin1(header).left(15);
+        Chat(Jordan, text);
+        app.WaitUntil([&] { return CountOf(text) == 1; });
         LeaveRoom();
     }
 }

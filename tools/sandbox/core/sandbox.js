@@ -32,11 +32,14 @@ function guarded(handler) {
     });
 }
 
-/** Dates an answer by the service's clock, as it is written, in place of the machine's. */
+/** Dates an answer by the service's clock, as it is written, in place of the machine's, or as a test chose. */
 function stampWithServiceTime(response, world) {
   const writeHead = response.writeHead;
+  response.sendDate = false;
   response.writeHead = function (...parameters) {
-    this.setHeader('Date', world.now().toUTCString());
+    const date = world.dateHeader();
+    if (date === null) this.removeHeader('Date');
+    else this.setHeader('Date', date);
     return writeHead.apply(this, parameters);
   };
 }
@@ -79,6 +82,7 @@ export async function startSandbox({ ports, anyFreePort, print }) {
     connections: () => world.tlsConnections,
     setClock: ({ now, ahead }) =>
       ahead === undefined ? world.setClock(new Date(now)) : world.setClockAhead(ahead),
+    setDateHeader: (parameters) => world.setDateHeader(parameters),
     reset() {
       // A request still on its way belongs to the world that ends here.
       sockets.forEach((socket) => socket.destroy());

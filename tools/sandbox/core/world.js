@@ -7,6 +7,7 @@ import { Tokens } from './tokens.js';
 export class World {
   #families;
   #clockOffset = 0;
+  #dateHeader = () => this.now().toUTCString();
 
   constructor({ origin, families, print }) {
     this.#families = families;
@@ -33,6 +34,27 @@ export class World {
   setClockAhead(milliseconds) {
     if (!Number.isFinite(milliseconds)) throw new Error('Not a number of milliseconds.');
     this.#clockOffset = milliseconds;
+  }
+
+  /** The Date header of an answer written now, or null for none. */
+  dateHeader() {
+    return this.#dateHeader();
+  }
+
+  /**
+   * Dates answers apart from the service's clock: this far ahead of it, behind when negative, with a fixed
+   * text, or not at all when the text is null. With neither, answers carry the service's clock again.
+   */
+  setDateHeader({ ahead, text }) {
+    if (text !== undefined) {
+      if (text !== null && typeof text !== 'string') throw new Error('Not a text.');
+      this.#dateHeader = () => text;
+    } else if (ahead !== undefined) {
+      if (!Number.isFinite(ahead)) throw new Error('Not a number of milliseconds.');
+      this.#dateHeader = () => new Date(this.now().getTime() + ahead).toUTCString();
+    } else {
+      this.#dateHeader = () => this.now().toUTCString();
+    }
   }
 
   /** Tells every family that listens for `event`. */

@@ -1,3 +1,4 @@
+#include "platform/Http.h"
 #include "platform/Text.h"
 #include "support/ui/QmlWindow.h"
 #include "ui/kit/theme/Theme.h"
@@ -142,37 +143,59 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePostWhateverTheServersC
     }
 }
 
-TEST(LiveMessages, TakeTheServersClockFromThePagesDateAndItsNewestPost)
+TEST(LiveMessages, TakeTheServersClockFromThePagesDateUnlessThePageHoldsANewerPost)
 {
     using std::chrono::milliseconds;
     using std::chrono::seconds;
     const DateTime received = DateTime(2026, 2, 3, 20, 0, 0, 300, DateTimeKind::Utc);
     const DateTime second = DateTime(2026, 2, 3, 20, 0, 10, 0, DateTimeKind::Utc);
+    const auto since = [&](int year, int month, int day, int hour, int minute, int second) {
+        return DateTime(year, month, day, hour, minute, second, 0, DateTimeKind::Utc) - received;
+    };
     struct Case
     {
-        const char* Name;
-        std::optional<DateTime> ServerDate;
+        const char* Header;
+        /// By the server's clock, which runs ten seconds ahead.
         std::optional<DateTime> Newest;
         TimeSpan Ahead;
     };
-    for (const auto& [name, date, newest, ahead] : {
-             Case{"TheMiddleOfTheDatesSecond", second, std::nullopt, milliseconds(10'200)},
-             Case{"Behind", second.Add(-seconds(20)), second.Add(-seconds(30)), -milliseconds(9'800)},
-             Case{"WhatIsLeftOfTheSecondAfterTheNewestPost", second, second.Add(milliseconds(600)),
-                  milliseconds(10'500)},
-             Case{"ANewestPostBeyondTheSecondIsOfAnotherClock", second, second.Add(seconds(3)),
-                  milliseconds(10'200)},
-             Case{"WithoutADateTheClocksAgree", std::nullopt, received.Add(-seconds(4)), TimeSpan::zero()},
-             Case{"UnlessTheNewestPostIsInTheFuture", std::nullopt, received.Add(seconds(4)), seconds(4)},
-             Case{"AnEmptyPageWithoutADate", std::nullopt, std::nullopt, TimeSpan::zero()},
+    for (const auto& [header, newest, ahead] : {
+             Case{"Tue, 03 Feb 2026 20:00:10 GMT", std::nullopt, milliseconds(10'200)},
+             Case{"Tue, 03 Feb 2026 20:00:10 GMT", second.Add(-seconds(30)), milliseconds(10'200)},
+             // What is left of the second after the newest post.
+             Case{"Tue, 03 Feb 2026 20:00:10 GMT", second.Add(milliseconds(600)), milliseconds(10'500)},
+             Case{"Tue, 03 Feb 2026 19:59:40 GMT", second.Add(-hours(1)), -milliseconds(19'800)},
+             // Older than the page's newest post: as none, and that post lies in this device's future.
+             Case{"Tue, 03 Feb 2026 20:00:05 GMT", second.Add(-seconds(1)), milliseconds(8'700)},
+             Case{"Tue, 03 Feb 2026 15:00:10 GMT", second.Add(-seconds(1)), milliseconds(8'700)},
+             Case{"Mon, 01 Jan 1900 00:00:00 GMT", second.Add(-seconds(1)), milliseconds(8'700)},
+             Case{"Mon, 01 Jan 1900 00:00:00 GMT", second.Add(-seconds(20)), TimeSpan::zero()},
+             // A header behind the server's clock is told only by a post newer than it.
+             Case{"Tue, 03 Feb 2026 20:00:05 GMT", second.Add(-seconds(20)), milliseconds(5'200)},
+             // However far ahead, a header that the page cannot prove wrong is the server's word.
+             Case{"Fri, 31 Dec 9999 23:59:59 GMT", second.Add(-seconds(1)),
+                  since(9999, 12, 31, 23, 59, 59) + milliseconds(500)},
+             Case{"Fri, 31 Dec 9999 23:59:59 GMT", std::nullopt,
+                  since(9999, 12, 31, 23, 59, 59) + milliseconds(500)},
+             Case{"Wed, 01 Sep 9999 12:00:00 GMT", second.Add(-seconds(1)),
+                  since(9999, 9, 1, 12, 0, 0) + milliseconds(500)},
+             Case{"", second.Add(-seconds(1)), milliseconds(8'700)},
+             Case{"", std::nullopt, TimeSpan::zero()},
+             Case{"yesterday", second.Add(-seconds(20)), TimeSpan::zero()},
+             Case{"Tue, 03 Feb 2026 20:00:10 +0000", second.Add(-seconds(1)), milliseconds(8'700)},
          }) {
         std::vector<domain::ChatMessage> page;
         if (newest) {
             page = {Post(newest->Add(-hours(1))), Post(*newest), Post(newest->Add(-hours(2)))};
         }
-        EXPECT_EQ(ui::ChatMessageExtensions::ServerAhead({.ServerDate = date, .ReceivedAt = received}, page),
-                  ahead)
-            << name;
+        const ClockReading answer{.ServerDate = Http::ReadDate(header), .ReceivedAt = received};
+        EXPECT_EQ(ui::ChatMessageExtensions::ServerAhead(answer, page), ahead) << header;
+
+        // However far the clocks lie apart, a message that arrives next is matched against the page.
+        ui::ChatMessageExtensions::FirstPagePosts posts(page, received.Add(-seconds(2)), ahead);
+        const domain::ChatMessage next(1, u"Hi"_s, received.Add(seconds(1)), domain::MakePlayer({.ID = 2}),
+                                       1);
+        EXPECT_NO_THROW(posts.Take({.Message = next, .Live = true})) << header;
     }
 }
 

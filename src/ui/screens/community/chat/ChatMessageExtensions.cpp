@@ -56,26 +56,32 @@ ChatMessageExtensions::SeparateByDate(const std::vector<domain::ChatMessage>& me
 TimeSpan ChatMessageExtensions::ServerAhead(const ClockReading& answer,
                                             const std::vector<domain::ChatMessage>& page)
 {
+    // In spans from the moment the answer arrived, never in readings: a header may name any second of the
+    // calendar, its last one too, after which there is no reading to name its end.
     const DateTime received = answer.ReceivedAt.ToUtc();
-    std::optional<DateTime> newest;
+    std::optional<TimeSpan> newest;
     for (const domain::ChatMessage& message : page) {
-        newest = std::max(newest.value_or(message.PostedAt.ToUtc()), message.PostedAt.ToUtc());
+        const TimeSpan posted = message.PostedAt.ToUtc() - received;
+        newest = std::max(newest.value_or(posted), posted);
     }
-    if (!answer.ServerDate) {
-        // A post is never made after the answer that holds it.
-        return newest && *newest > received ? *newest - received : TimeSpan::zero();
+    if (answer.ServerDate) {
+        const TimeSpan second = answer.ServerDate->ToUtc() - received;
+        const TimeSpan end = second + std::chrono::seconds(1);
+        // A post is never made after the answer that holds it: a newer one proves the header wrong.
+        if (!newest || *newest < end) {
+            const TimeSpan start = newest ? std::max(*newest, second) : second;
+            return start + (end - start) / 2;
+        }
     }
-    const DateTime second = answer.ServerDate->ToUtc();
-    const DateTime end = second.Add(std::chrono::seconds(1));
-    // A newest post beyond that second comes from a clock other than the header's.
-    const DateTime start = newest && *newest > second && *newest < end ? *newest : second;
-    return start.Add((end - start) / 2) - received;
+    // Without a header to trust the clocks are taken to agree, unless the newest post lies in this device's
+    // future.
+    return newest ? std::max(*newest, TimeSpan::zero()) : TimeSpan::zero();
 }
 
 ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMessage> page,
                                                       const DateTime& listeningSince, TimeSpan serverAhead)
     : _posts(std::move(page))
-    , _earliest(listeningSince.ToUtc().Add(-ClockTolerance))
+    , _listeningSince(listeningSince.ToUtc())
     , _serverAhead(serverAhead)
 {}
 
@@ -86,10 +92,16 @@ bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
         if (!message.Live) {
             return posted.Equals(arrived);
         }
-        const DateTime at = posted.PostedAt.ToUtc().Add(-_serverAhead);
-        return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
-               posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content &&
-               at >= _earliest && at <= arrived.PostedAt.ToUtc().Add(ClockTolerance);
+        if (posted.RoomId != arrived.RoomId || !posted.PostedBy || !arrived.PostedBy ||
+            posted.PostedBy->ID != arrived.PostedBy->ID || posted.Content != arrived.Content) {
+            return false;
+        }
+        // Where the post lies, by this device's clock, from the moment the room began to listen and from the
+        // message's arrival. Spans, for the server's clock may lie any distance away.
+        const DateTime at = posted.PostedAt.ToUtc();
+        const TimeSpan sinceListening = (at - _listeningSince) - _serverAhead;
+        const TimeSpan afterArrival = (at - arrived.PostedAt.ToUtc()) - _serverAhead;
+        return sinceListening >= -TimeSpan(ClockTolerance) && afterArrival <= TimeSpan(ClockTolerance);
     };
     const auto found = std::ranges::find_if(_posts, isSame);
     if (found == _posts.end()) {

@@ -25,8 +25,9 @@ struct AddedMessage
 
 /// How far the server's clock runs ahead of this device's, behind when negative, from a page's answer: the
 /// middle of the second that its Date header names, or of the part of that second after the newest post of
-/// the page, against the moment the answer arrived. Without a Date the clocks are taken to agree, unless the
-/// newest post lies in this device's future.
+/// the page, against the moment the answer arrived. A header that the page holds a newer post than is wrong,
+/// and counts as none. Without one the clocks are taken to agree, unless the newest post lies in this
+/// device's future. Any header gives an estimate, however far it lies from this device's clock.
 TimeSpan ServerAhead(const ClockReading& answer, const std::vector<domain::ChatMessage>& page);
 
 /// The posts of a room's first page that a message joining the room may turn out to be, whether it joins
@@ -50,7 +51,7 @@ public:
 private:
     /// Those that no message has turned out to be yet.
     std::vector<domain::ChatMessage> _posts;
-    DateTime _earliest;
+    DateTime _listeningSince;
     TimeSpan _serverAhead{};
 };
 

@@ -68,10 +68,12 @@ Task<> PanelChatMessage::FirstLoadAsync()
     const DateTime listening = DateTime::UtcNow();
     const auto list = std::make_shared<requests::FetchChatMessages>(
         _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
-    std::optional<requests::ChatMessageListPtr> loaded;
     try {
-        loaded = co_await _load->Track(requests::FetchAsync(list),
-                                       [](const auto& messages) { return messages->AllItems().empty(); });
+        const std::optional<requests::ChatMessageListPtr> loaded = co_await _load->Track(
+            requests::FetchAsync(list), [](const auto& messages) { return messages->AllItems().empty(); });
+        if (loaded && opening == _opening) {
+            ShowFirstPage(*list, *loaded, listening);
+        }
     } catch (...) {
         if (opening == _opening) {
             // The room can still be left; its messages go back to the toasts meanwhile.
@@ -80,13 +82,15 @@ Task<> PanelChatMessage::FirstLoadAsync()
         }
         throw;
     }
-    if (!loaded || opening != _opening) {
-        co_return;
-    }
-    _messages = *loaded;
+}
+
+void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
+                                     const requests::ChatMessageListPtr& loaded, const DateTime& listening)
+{
+    _messages = loaded;
     const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
     // The page tells the server's time, the channel this device's: both are compared in this device's.
-    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page)};
+    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(request.FirstPageClock(), page)};
     _firstPagePosts.DropFrom(_additionalMessages);
     std::vector<domain::ChatMessage> shown = WithAdded(page);
     _load->Show(shown.empty());

@@ -59,6 +59,8 @@ protected:
 
 private:
     Task<> FirstLoadAsync();
+    void ShowFirstPage(const requests::FetchChatMessages& request, const requests::ChatMessageListPtr& loaded,
+                       const DateTime& listening);
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
