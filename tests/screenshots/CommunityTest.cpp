@@ -134,6 +134,28 @@ TEST_F(Community, ChatMessagesWithLineBreaksAndALongOne)
     Shoot(u"long"_s);
 }
 
+TEST_F(Community, ChatMessagesThatGoOnInAnotherDirection)
+{
+    Arrive();
+    // More lines of English than one piece of the list holds, then Hebrew or Arabic: the whole message runs
+    // left to right, as it begins.
+    const QString english = QString(u"Triple twenty, then the bull.\n"_s).repeated(12);
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    for (const auto& [name, other] : {std::pair{u"hebrew"_s, u"שלום, נתראה ליד הלוח בשמונה."_s},
+                                      std::pair{u"arabic"_s, u"مرحبا، نلتقي عند اللوحة في الثامنة."_s}}) {
+        const QString end = QString(other + u"\n"_s).repeated(3) + other;
+        sandbox.Control(u"chat"_s,
+                        {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", english + end}});
+        app.Tap("room=Jordan");
+        app.WaitFor(u"PanelChatMessage/line="_s + end);
+        app.Settle();
+        Shoot(name);
+        app.Tap("PanelChatMessage/buttonBack");
+        app.WaitUntilGone("PanelChatMessage/line");
+    }
+}
+
 TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
 {
     Arrive();

@@ -81,8 +81,10 @@ protected:
     /// Whether a line of the message is on show: a long one is drawn in pieces.
     bool ShowsPartOf(const QString& message)
     {
+        // A Windows break is drawn as the one break it is.
+        const QString drawn = QString(message).replace(u"\r\n"_s, u"\n"_s);
         return std::ranges::any_of(Lines(), [&](const QString& line) {
-            return !line.isEmpty() && line.size() <= message.size() && message.contains(line);
+            return !line.isEmpty() && line.size() <= drawn.size() && drawn.contains(line);
         });
     }
     /// On screen: the list makes and reuses its lines in any order.

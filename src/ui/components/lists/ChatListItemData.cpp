@@ -29,7 +29,10 @@ QString ChatMessageListItemData::Text() const
                    ? DateTimeExtensions::ToSelectedLocaleShortYearString(*separator)
                    : DateTimeExtensions::ToSelectedLocaleShortDateString(*separator);
     }
-    return Item().Message ? Item().Message->Content.mid(_measure.TextStart, _measure.TextLength) : QString();
+    if (!Item().Message) {
+        return {};
+    }
+    return _measure.Text.isNull() ? Item().Message->Content : _measure.Text;
 }
 
 QString ChatMessageListItemData::Time() const

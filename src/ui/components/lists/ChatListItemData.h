@@ -66,9 +66,8 @@ struct ChatLineMeasure
     float BubbleWidth = 0;
     float BubbleHeight = 0;
     float Height = UnmeasuredHeight;
-    /// The piece of the message's text, in UTF-16 units; all of it by default.
-    int TextStart = 0;
-    int TextLength = -1;
+    /// The piece of the message's text as it is drawn; all of it, as written, when null.
+    QString Text;
     /// Where the text stands in the bubble's piece.
     float TextY = 0;
     bool OpensBubble = true;

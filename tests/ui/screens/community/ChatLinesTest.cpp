@@ -248,8 +248,15 @@ TEST(MessageLines, AMessageOfManyLinesTakesRowsThatOpenOneBubbleCloseItAndAreFou
     EXPECT_EQ(rows[0].ItemHeight(), rows[4].ItemHeight()) << "A short message keeps one row.";
 }
 
-/// What other devices may send: breaks of either kind, empty lines, a break at the end, and texts far longer
-/// than a screen.
+/// Twelve lines and more of English, then as many of another language.
+QString TwoDirections(const QString& other)
+{
+    return QString(u"Triple twenty, then the bull.\n"_s).repeated(14) +
+           QString(other + u"\n"_s).repeated(14) + other;
+}
+
+/// What other devices may send: breaks of every kind, empty lines, a break at the end, texts far longer
+/// than a screen, and texts that change direction after the first pieces.
 const std::vector<std::pair<const char*, QString>> Texts{
     {"OneLine", u"Hi"_s},
     {"ThreeShortLines", u"three\nshort\nlines"_s},
@@ -261,49 +268,107 @@ const std::vector<std::pair<const char*, QString>> Texts{
     {"ThreeHundredLines", QString(u"x\n"_s).repeated(299) + u"x"_s},
     {"JapaneseWithoutSpaces", QString(u"吾輩は猫である名前はまだ無い"_s).repeated(300)},
     {"FamilyEmoji", QString(u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s).repeated(200)},
+    {"EnglishThenHebrew", TwoDirections(u"שלום, נתראה ליד הלוח בשמונה."_s)},
+    {"EnglishThenArabic", TwoDirections(u"مرحبا، نلتقي عند اللوحة في الثامنة."_s)},
+    {"HebrewThenEnglish", QString(u"שלום\n"_s).repeated(13) + QString(u"Hello\n"_s).repeated(13)},
+    {"DigitsThenArabic", QString(u"180\n"_s).repeated(13) + u"مرحبا"_s},
 };
 
-TEST(MessageText, EachPieceIsAsHighAsTheTextItemDrawsItAndThePiecesHoldTheWholeText)
+class MessageText : public testing::Test
 {
-    constexpr qreal Width = 268;
-    QmlWindow window(R"(
+protected:
+    static constexpr qreal Width = 268;
+
+    MessageText() : body(*window.Root().property("drawn").value<QQuickItem*>()) {}
+
+    /// Draws `text` in a real text item at the width it was laid out at.
+    void Draw(const QString& text, float width)
+    {
+        window.Root().setProperty("textWidth", width + ui::MessageScrollerController::TextSlack);
+        window.Root().setProperty("text", text);
+    }
+    int Lines() const { return body.property("lineCount").toInt(); }
+    int Alignment() const { return body.property("effectiveHorizontalAlignment").toInt(); }
+
+    QmlWindow window{R"(
         Item {
             property alias text: body.text
             property alias textWidth: body.width
             property alias drawn: body
             BodyText { id: body }
-        })");
-    QQuickItem& body = *window.Root().property("drawn").value<QQuickItem*>();
+        })"};
+    QQuickItem& body;
     const QFont font = ui::Theme::CurrentTypeface().Font(ui::Theme::SizeBody, QFont::Normal);
+};
+
+TEST_F(MessageText, EachPieceIsAsHighAsTheTextItemDrawsItRunsTheWholeTextsWayAndThePiecesHoldTheWholeText)
+{
     for (const auto& [name, text] : Texts) {
         const ui::MessageText laidOut = ui::LayOutMessageText(text, font, Width, 12);
         ASSERT_FALSE(laidOut.Pieces.empty()) << name;
         EXPECT_LE(laidOut.Width, Width) << name;
-        window.Root().setProperty("textWidth", laidOut.Width + ui::MessageScrollerController::TextSlack);
+        // As one text would run.
+        Draw(laidOut.Text, laidOut.Width);
+        const int alignment = Alignment();
         QString joined;
-        int drawnLines = 0;
         for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
-            const QString pieceText = text.mid(piece.Start, piece.Length);
-            window.Root().setProperty("text", pieceText);
-            const int lines = body.property("lineCount").toInt();
+            Draw(piece.Text, laidOut.Width);
             EXPECT_EQ(piece.Height, std::ceil(body.implicitHeight())) << name << " at " << piece.Start;
-            EXPECT_LE(lines, 12) << name;
-            drawnLines += lines;
-            joined += pieceText;
+            EXPECT_LE(Lines(), 12) << name;
+            EXPECT_EQ(Alignment(), alignment) << name << " at " << piece.Start;
+            EXPECT_EQ(QString(piece.Text).remove(QChar(0x200E)).remove(QChar(0x200F)),
+                      laidOut.Text.mid(piece.Start, piece.Length))
+                << name;
+            joined += laidOut.Text.mid(piece.Start, piece.Length);
         }
         // One after the other, leaving out at most the break between two.
         for (std::size_t index = 1; index < laidOut.Pieces.size(); ++index) {
             const ui::MessageTextPiece& before = laidOut.Pieces[index - 1];
             const int end = before.Start + before.Length;
             const int gap = laidOut.Pieces[index].Start - end;
-            EXPECT_TRUE(gap == 0 || (gap == 1 && text[end] == u'\n')) << name << " at " << end;
+            EXPECT_TRUE(gap == 0 || (gap == 1 && laidOut.Text[end] == u'\n')) << name << " at " << end;
         }
-        EXPECT_EQ(laidOut.Pieces.back().Start + laidOut.Pieces.back().Length, text.size()) << name;
-        EXPECT_EQ(QString(joined).remove(u'\n'), QString(text).remove(u'\n')) << name;
+        EXPECT_EQ(laidOut.Pieces.back().Start + laidOut.Pieces.back().Length, laidOut.Text.size()) << name;
+        EXPECT_EQ(QString(joined).remove(u'\n'), QString(laidOut.Text).remove(u'\n')) << name;
         if (laidOut.Pieces.size() == 1) {
-            EXPECT_EQ(joined, text) << name;
+            EXPECT_EQ(joined, laidOut.Text) << name;
         }
-        EXPECT_GE(drawnLines, static_cast<int>(text.count(u'\n')) + 1) << name;
+    }
+    const QString english = QString(u"Triple twenty, then the bull.\n"_s).repeated(14);
+    EXPECT_EQ(ui::LayOutMessageText(english, font, Width, 12).Text, english)
+        << "Plain breaks stay as they are.";
+}
+
+TEST_F(MessageText, EveryBreakASenderWritesBreaksOnce)
+{
+    const QString twelve = QString(u"x\n"_s).repeated(11) + u"x"_s;
+    struct Case
+    {
+        const char* Name;
+        QString Text;
+        int Lines;
+    };
+    for (const auto& [name, text, lines] : {
+             Case{"LineFeed", u"a\nb"_s, 2},
+             Case{"WindowsBreak", u"a\r\nb"_s, 2},
+             Case{"LoneCarriageReturn", u"a\rb"_s, 2},
+             Case{"LineSeparator", u"a\u2028b"_s, 2},
+             Case{"ParagraphSeparator", u"a\u2029b"_s, 2},
+             Case{"NextLine", u"a\u0085b"_s, 2},
+             Case{"VerticalTabAndFormFeed", u"a\vb\fc"_s, 3},
+             Case{"MixedOnePerBreak", u"a\r\n\rb\n\u2029c"_s, 5},
+             Case{"APieceEndingInALineSeparator", twelve + u"\u2028"_s + u"y"_s, 13},
+             Case{"APieceEndingInAParagraphSeparator", twelve + u"\u2029"_s + u"y"_s, 13},
+             Case{"APieceEndingInAWindowsBreak", QString(twelve).replace(u"\n"_s, u"\r\n"_s) + u"\r\ny"_s,
+                  13},
+         }) {
+        const ui::MessageText laidOut = ui::LayOutMessageText(text, font, Width, 12);
+        int drawn = 0;
+        for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
+            Draw(piece.Text, laidOut.Width);
+            drawn += Lines();
+        }
+        EXPECT_EQ(drawn, lines) << name;
     }
 }
 

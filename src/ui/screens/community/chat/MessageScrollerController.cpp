@@ -109,8 +109,7 @@ MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages
                                               .BubbleWidth = text.Width + 2 * BubblePaddingX,
                                               .BubbleHeight = bubble,
                                               .Height = bubble + (closes ? DateTextHeight + LineGap : 0),
-                                              .TextStart = piece.Start,
-                                              .TextLength = piece.Length,
+                                              .Text = piece.Text,
                                               .TextY = top + (bubble - top - bottom - piece.Height) / 2,
                                               .OpensBubble = opens,
                                               .ClosesBubble = closes});

@@ -7,16 +7,65 @@
 
 namespace kemu::ui {
 
+namespace {
+
+bool IsBreak(QChar character)
+{
+    switch (character.unicode()) {
+    case u'\n':
+    case u'\v':
+    case u'\f':
+    case u'\r':
+    case 0x0085:
+    case QChar::LineSeparator:
+    case QChar::ParagraphSeparator:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString PieceText(const QString& text, int start, int length, bool rightToLeft)
+{
+    const QString piece = text.mid(start, length);
+    if (piece.isRightToLeft() == rightToLeft) {
+        return piece;
+    }
+    // A text takes its direction from its first letter: the mark leads it the message's way.
+    return (rightToLeft ? QChar(0x200F) : QChar(0x200E)) + piece;
+}
+
+} // namespace
+
+QString WithPlainBreaks(const QString& text)
+{
+    if (std::ranges::none_of(text,
+                             [](QChar character) { return character != u'\n' && IsBreak(character); })) {
+        return text;
+    }
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype index = 0; index < text.size(); ++index) {
+        const QChar character = text[index];
+        if (character == u'\r' && index + 1 < text.size() && text[index + 1] == u'\n') {
+            continue;
+        }
+        plain += IsBreak(character) ? QChar(u'\n') : character;
+    }
+    return plain;
+}
+
 MessageText LayOutMessageText(const QString& text, const QFont& font, qreal width, int linesPerPiece)
 {
-    QString drawn = text;
+    MessageText laidOut{.Text = WithPlainBreaks(text)};
+    laidOut.RightToLeft = laidOut.Text.isRightToLeft();
+    QString drawn = laidOut.Text;
     drawn.replace(u'\n', QChar::LineSeparator);
     QTextLayout layout(drawn, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
 
-    MessageText laidOut;
     qreal widest = 0;
     qreal pieceHeight = 0;
     int pieceStart = 0;
@@ -40,14 +89,17 @@ MessageText LayOutMessageText(const QString& text, const QFont& font, qreal widt
     }
     layout.endLayout();
     if (pieceLines > 0 || laidOut.Pieces.empty()) {
-        endPiece(static_cast<int>(text.size()));
+        endPiece(static_cast<int>(laidOut.Text.size()));
     }
-    // A piece ends at a full line or at a break. When the text goes on, the break belongs to neither piece.
-    for (std::size_t index = 0; index + 1 < laidOut.Pieces.size(); ++index) {
+    for (std::size_t index = 0; index < laidOut.Pieces.size(); ++index) {
         MessageTextPiece& piece = laidOut.Pieces[index];
-        if (piece.Length > 0 && text[piece.Start + piece.Length - 1] == u'\n') {
+        // A piece ends at a full line or at a break. When the text goes on, the break belongs to neither
+        // piece.
+        if (index + 1 < laidOut.Pieces.size() && piece.Length > 0 &&
+            laidOut.Text[piece.Start + piece.Length - 1] == u'\n') {
             --piece.Length;
         }
+        piece.Text = PieceText(laidOut.Text, piece.Start, piece.Length, laidOut.RightToLeft);
     }
     laidOut.Width = static_cast<float>(std::min(std::ceil(widest), width));
     return laidOut;
