@@ -1,9 +1,13 @@
 #include "foundation/localization/WordJoiner.h"
 
+#include "foundation/localization/LocalizationSettings.h"
+#include "foundation/localization/StringTables.h"
 #include "support/platform/Testing.h"
 
+#include <QFont>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 namespace kemu::test {
 namespace {
@@ -149,9 +153,127 @@ TEST(WordJoiner, LeavesShortTextsOfLanguagesWrittenWithSpacesAlone)
 {
     for (const auto& [locale, text] :
          {std::pair(u"de-DE"_s, u"Überworfen Rate"_s), std::pair(u"ko-KR"_s, u"비밀번호 변경"_s),
-          std::pair(u"fr-FR"_s, u"Mot de passe oublié ?"_s), std::pair(u"en-US"_s, u""_s)}) {
+          std::pair(u"en-US"_s, u""_s)}) {
         EXPECT_EQ(JoinWords(text, locale), text);
     }
+}
+
+/// Whether a mark belongs to the word before it, so that no line may start with it.
+bool BelongsBefore(QChar mark)
+{
+    return QStringView(
+               u"!?:;,.\u2026)]}\u00BB\u201D\u3001\u3002\u300D\u300F\uFF09\uFF01\uFF1F\uFF1A\uFF1B\uFF0C")
+        .contains(mark);
+}
+
+/// Whether the text layout may end a line of `paragraph` right before `at`: a line just wide enough for what
+/// comes before it ends there if it may, and runs on otherwise.
+bool MayBreakBefore(const QString& paragraph, qsizetype at, const QFont& font)
+{
+    QTextLayout whole(paragraph, font);
+    whole.beginLayout();
+    QTextLine line = whole.createLine();
+    line.setNumColumns(static_cast<int>(paragraph.size()));
+    whole.endLayout();
+    const qreal before = line.cursorToX(static_cast<int>(at));
+
+    QTextLayout wrapped(paragraph, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    wrapped.setTextOption(option);
+    wrapped.beginLayout();
+    QTextLine first = wrapped.createLine();
+    first.setLineWidth(before + 0.5);
+    wrapped.endLayout();
+    return first.textLength() == at;
+}
+
+/// A paragraph as the text layout may break it: "|" where a line may end, "~" for a no-break space and "^"
+/// for a narrow one.
+QString LineBreaks(const QString& paragraph, const QFont& font)
+{
+    QString shown;
+    for (qsizetype at = 0; at < paragraph.size(); ++at) {
+        if (at > 0 && MayBreakBefore(paragraph, at, font)) {
+            shown += u'|';
+        }
+        const QChar each = paragraph[at];
+        if (each != u'\u2060') {
+            shown += each == u'\u00A0' ? u'~' : each == u'\u202F' ? u'^' : each;
+        }
+    }
+    return shown;
+}
+
+TEST(WordJoiner, KeepsAMarkOnTheLineOfItsWord)
+{
+    // French sets a thin no-break space before ! ? ; and a word space before : and inside « », whichever
+    // space its text has there.
+    const struct
+    {
+        QString Locale;
+        QString Text;
+        QString Breaks;
+    } cases[] = {
+        {u"fr-FR"_s, u"Aucun message pour l'instant. Dites bonjour !"_s,
+         u"Aucun |message |pour |l'instant. |Dites~bonjour^!"_s},
+        {u"fr-FR"_s, u"Que s’est-il passé ?"_s, u"Que |s’est-|il~passé^?"_s},
+        {u"fr-FR"_s, u"Mot de passe oublié\u00A0?"_s, u"Mot |de |passe~oublié^?"_s},
+        {u"fr-FR"_s, u"Jouez à ce jeu : l'analyse de vos 30 dernières parties s'affichera ici."_s,
+         u"Jouez |à |ce |jeu~: |l'analyse |de |vos |30 |dernières |parties |s'affichera~ici."_s},
+        {u"fr-FR"_s, u"Utilisez 6 à 16 lettres, chiffres, «\u00A0_\u00A0» ou «\u00A0-\u00A0»."_s,
+         u"Utilisez |6 |à |16 |lettres, |chiffres, |«~_~» |ou |«~-~»."_s},
+        // Elsewhere a space before a closing mark is a slip of the text, and holds the mark all the same.
+        {u"de-DE"_s, u"Sag Hallo !"_s, u"Sag |Hallo~!"_s},
+        // Chinese and Japanese closing marks stay after their words.
+        {u"ja-JP"_s, u"半角英数字、「_」、「-」の6～16文字で入力してください。"_s,
+         u"半角英数字、|「_」、|「-」の|6～16文字で|入力してください。"_s},
+        {u"zh-Hans"_s, u"还没有消息。打个招呼吧！"_s, u"还|没有|消息。|打个招呼吧！"_s},
+        {u"zh-Hant"_s, u"請使用6至16個英文字母、數字、「_」或「-」。"_s,
+         u"請|使用|6|至|16|個|英文|字母、|數字、|「_」|或|「-」。"_s},
+    };
+    QFont font;
+    font.setPixelSize(15);
+    for (const auto& each : cases) {
+        const QString joined = JoinWords(each.Text, each.Locale);
+        EXPECT_EQ(WithoutJoins(joined), WithoutJoins(each.Text));
+        EXPECT_EQ(LineBreaks(joined, font), each.Breaks) << each.Locale.toStdString();
+    }
+}
+
+TEST(WordJoiner, NoTextOfTheTablesStartsALineWithAMarkOfTheWordBefore)
+{
+    QStringList found;
+    for (const Locale& locale : LocalizationSettings::AvailableLocales().Locales) {
+        QFont font;
+        font.setFamilies(locale.FontFamilies());
+        font.setPixelSize(15);
+        const StringTables tables = StringTables::Load(locale);
+        for (auto table = tables.ByName.begin(); table != tables.ByName.end(); ++table) {
+            for (auto entry = table->begin(); entry != table->end(); ++entry) {
+                for (const QString& paragraph : entry.value().split(u'\n')) {
+                    for (qsizetype at = 1; at < paragraph.size(); ++at) {
+                        // A no-break space before a mark holds it only if no line may start with the space.
+                        qsizetype mark = at;
+                        while (mark + 1 < paragraph.size() &&
+                               (paragraph[mark] == u'\u00A0' || paragraph[mark] == u'\u202F')) {
+                            ++mark;
+                        }
+                        const bool opens =
+                            paragraph[at - 1] == u'\u00AB' ||
+                            (at > 1 && paragraph[at - 2] == u'\u00AB' && paragraph[at - 1].isSpace());
+                        if ((BelongsBefore(paragraph[mark]) || opens) &&
+                            MayBreakBefore(paragraph, at, font)) {
+                            found.append(u"%1 %2: %3|%4"_s.arg(locale.Code, entry.key(),
+                                                               WithoutJoins(paragraph.left(at)).right(12),
+                                                               WithoutJoins(paragraph.mid(at, 8))));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(found, QStringList());
 }
 
 } // namespace

@@ -14,6 +14,7 @@ namespace {
 
 constexpr QChar WordJoiner = u'\u2060';
 constexpr QChar NoBreakSpace = u'\u00A0';
+constexpr QChar NarrowNoBreakSpace = u'\u202F';
 // Widths in Latin letters. A last word up to this wide looks left behind on a line of its own.
 constexpr int LongestShortWord = 8;
 // A joined pair wider than this may not fit a button or a tab, and is left to break.
@@ -230,6 +231,57 @@ std::vector<bool> InPhrase(QStringView text, const std::vector<Segment>& segment
     return joined;
 }
 
+// ---- Marks
+// ---------------------------------------------------------------------------------------------------
+
+/// Marks that close what comes before them: a line never starts with one. Chinese and Japanese closing marks
+/// are among them, for a space that a text may hold before one.
+constexpr QStringView ClosingMarks =
+    u"!?:;,.\u2026)]}\u201D\u3001\u3002\u300D\u300F\u3011\uFF09\uFF01\uFF1F\uFF1A\uFF1B\uFF0C\uFF0E";
+/// Marks after which the line breaker may end a line even before a no-break space.
+constexpr QStringView BreaksAfter = u"-/\u2010\u2013\u2014";
+
+/// The space between a word and a mark that belongs to it, in French typography: a thin one before the tall
+/// marks, a word space before the colon and inside the guillemets.
+QChar FrenchSpaceBefore(QChar mark)
+{
+    return QStringView(u"!?;").contains(mark) ? NarrowNoBreakSpace : NoBreakSpace;
+}
+
+/// Keeps each mark that belongs to a word on the word's line: a space between them turns into a no-break
+/// space. French sets a space before ! ? : ; and inside « », and the text may have either kind of space
+/// there.
+QString KeepMarksWithTheirWords(QStringView paragraph, bool french)
+{
+    const auto isSpace = [](QChar each) {
+        return each == u' ' || each == NoBreakSpace || each == NarrowNoBreakSpace;
+    };
+    QString kept;
+    kept.reserve(paragraph.size() + 4);
+    for (qsizetype at = 0; at < paragraph.size(); ++at) {
+        const QChar each = paragraph[at];
+        if (!isSpace(each) || at == 0 || at + 1 == paragraph.size() || isSpace(paragraph[at - 1])) {
+            kept += each;
+            continue;
+        }
+        const QChar after = paragraph[at + 1];
+        const QChar before = paragraph[at - 1];
+        QChar space = each;
+        if (french && (QStringView(u"!?:;\u00BB").contains(after) || before == u'\u00AB')) {
+            space = before == u'\u00AB' ? NoBreakSpace : FrenchSpaceBefore(after);
+        } else if (each == u' ' && ClosingMarks.contains(after)) {
+            space = NoBreakSpace;
+        }
+        const bool holds = space != u' ' && before != u'\u00AB';
+        if (holds && BreaksAfter.contains(before)) {
+            // "« - »": a break after the hyphen would start a line with the space and the mark.
+            kept += WordJoiner;
+        }
+        kept += space;
+    }
+    return kept;
+}
+
 // ---- Joining
 // -------------------------------------------------------------------------------------------------
 
@@ -344,7 +396,7 @@ bool WritesWithoutSpaces(const QString& localeCode)
 
 QString WithoutJoins(QString text)
 {
-    return text.remove(WordJoiner).replace(NoBreakSpace, u' ');
+    return text.remove(WordJoiner).replace(NoBreakSpace, u' ').replace(NarrowNoBreakSpace, u' ');
 }
 
 bool IsShortWord(QStringView word)
@@ -374,8 +426,10 @@ QString JoinWords(const QString& text, const QString& localeCode)
     }
     const bool unspaced = WritesWithoutSpaces(localeCode);
     const QByteArray locale = localeCode.left(2).toLatin1();
+    const bool french = locale == "fr";
     QStringList paragraphs;
-    for (const QStringView paragraph : QStringView(text).split(u'\n')) {
+    for (const QStringView each : QStringView(text).split(u'\n')) {
+        const QString paragraph = KeepMarksWithTheirWords(each, french);
         paragraphs.append(unspaced ? JoinUnspaced(paragraph, locale) : JoinSpaced(paragraph));
     }
     return paragraphs.join(u'\n');

@@ -18,10 +18,13 @@ namespace kemu {
 /// last space where words are spaced, with a word joiner in Japanese. A two-unit text still breaks, one unit
 /// a line, where its box is too narrow for both. Chinese joins its last two words in any paragraph, so that
 /// no last line holds one lone character.
+///
+/// A mark that belongs to the word before it never starts a line: a space between them turns into a no-break
+/// one. French sets U+202F NARROW NO-BREAK SPACE before ! ? ; and U+00A0 before : and inside « ».
 QString JoinWords(const QString& text, const QString& localeCode);
 
 /// A text joined by `JoinWords` as a reader sees it: without word joiners, and with spaces for no-break
-/// spaces.
+/// spaces of either width.
 QString WithoutJoins(QString text);
 
 /// Whether the locale writes without spaces between words: Japanese and Chinese.
