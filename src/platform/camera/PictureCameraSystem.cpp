@@ -1,5 +1,8 @@
 #include "platform/camera/PictureCameraSystem.h"
 
+#include "platform/Plugin.h"
+#include "platform/Text.h"
+#include "platform/camera/QRCodeReader.h"
 #include "platform/camera/ReadQRCode.h"
 
 #include <QDateTime>
@@ -51,23 +54,48 @@ int QuietGreyOf(const QImage& picture)
     return static_cast<int>(std::min<qint64>(QuietGreyCeiling, meanOfTenth(0, 1) + meanOfTenth(255, -1)));
 }
 
-/// The picture grown to the scan's floor on each side that falls short of it, its own pixels where they are
-/// and the rest in the grey of a quiet zone. A code that reaches the picture's edge so gets the quiet zone
-/// that it lacks. Scaling the picture instead changes the thresholds that the decoder reads the code by, and
-/// repeating its edge copies parts of the code's finder patterns into the margin: both lose codes that the
-/// picture itself gives up.
+/// The picture grown on each side that falls short of the scan's floor to `side`, its own pixels where they
+/// are and the rest in the `grey` of a quiet zone. A code that reaches the picture's edge so gets the quiet
+/// zone that it lacks. Scaling the picture instead changes the thresholds that the decoder reads the code by,
+/// and repeating its edge copies parts of the code's finder patterns into the margin: both lose codes that
+/// the picture itself gives up.
+QImage Grown(const QImage& picture, int side, int grey)
+{
+    const QSize size(picture.width() < MinimumQRFrameSide ? side : picture.width(),
+                     picture.height() < MinimumQRFrameSide ? side : picture.height());
+    QImage grown(size, QImage::Format_RGB32);
+    grown.fill(qRgb(grey, grey, grey));
+    QPainter(&grown).drawImage(0, 0, picture);
+    return grown;
+}
+
+/// The picture grown to the scan's floor, so that the scan reads in it the code that the decoder reads in the
+/// picture as it is. A grey margin of whole threshold blocks suits most codes, above all those that reach the
+/// picture's edge. Where the scan would lose the code in it, as it does some blurred codes that have a thin
+/// margin of their own and a side a few pixels short, the margin is white as paper, of whole blocks or only
+/// as wide as the floor needs.
 QImage GrownToTheFloor(const QImage& picture)
 {
-    const QSize size(picture.width() < MinimumQRFrameSide ? GrownSide : picture.width(),
-                     picture.height() < MinimumQRFrameSide ? GrownSide : picture.height());
-    if (size == picture.size()) {
+    if (picture.width() >= MinimumQRFrameSide && picture.height() >= MinimumQRFrameSide) {
         return picture;
     }
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
-    QImage grown(size, QImage::Format_RGB32);
     const int quiet = QuietGreyOf(source);
-    grown.fill(qRgb(quiet, quiet, quiet));
-    QPainter(&grown).drawImage(0, 0, source);
+    QImage grown = Grown(source, GrownSide, quiet);
+    const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
+    if (reader.Read(grown)) {
+        return grown;
+    }
+    const std::optional<QString> text = reader.Read(source);
+    if (!text) {
+        return grown;
+    }
+    for (const int side : {GrownSide, MinimumQRFrameSide}) {
+        QImage white = Grown(source, side, 255);
+        if (reader.Read(white) == text) {
+            return white;
+        }
+    }
     return grown;
 }
 

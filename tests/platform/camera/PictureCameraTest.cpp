@@ -5,6 +5,7 @@
 #include "support/platform/FakeCameras.h"
 #include "support/platform/Testing.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTransform>
@@ -270,8 +271,47 @@ std::vector<Photo> CodesWithoutAMargin(const QTemporaryDir& folder)
     return photos;
 }
 
+/// The picture as a JPEG file of the given quality shows it.
+QImage AsJpeg(const QImage& picture, int quality)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG", quality);
+    return QImage::fromData(bytes, "JPG");
+}
+
+/// Photographs of codes printed with a thin margin, about as large as the scan's floor: 95 to 105 pixels on a
+/// side, a side often a pixel shorter than the other, blurred and compressed as JPEG.
+std::vector<Photo> CodesAboutTheFloor(const QTemporaryDir& folder)
+{
+    std::vector<Photo> photos;
+    for (const QString& text : {u"Guest:mika_t20"_s, u"https://kemu.example/ProEntry?shop=4412"_s}) {
+        for (const int margin : {1, 2}) {
+            const QString source = folder.filePath(u"code.png"_s);
+            WriteQRCode(source, text, 1, margin);
+            const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
+            for (int width = 95; width <= 105; ++width) {
+                for (const int height : {width - 1, width, width + 1}) {
+                    for (const auto& [radius, quality] :
+                         {std::pair(1, 35), {1, 60}, {1, 85}, {2, 35}, {2, 60}, {2, 85}}) {
+                        const QImage scaled =
+                            code.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                        photos.push_back({std::to_string(text.size()) + " letters, margin " +
+                                              std::to_string(margin) + ", " + std::to_string(width) + "x" +
+                                              std::to_string(height) + ", blurred " + std::to_string(radius) +
+                                              ", quality " + std::to_string(quality),
+                                          text, AsJpeg(Blurred(scaled, radius), quality)});
+                    }
+                }
+            }
+        }
+    }
+    return photos;
+}
+
 /// Each photo as a file: whatever the decoder reads in it, the camera that shows it reads too. A small one
-/// grows to the scan's floor with its own pixels where they are.
+/// grows to the scan's floor, or a few pixels past it, with its own pixels where they are.
 void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const std::vector<Photo>& photos)
 {
     const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
@@ -291,7 +331,11 @@ void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const
         const QImage frame = feed->Frame();
         for (const auto& [side, grown] :
              {std::pair(saved.width(), frame.width()), {saved.height(), frame.height()}}) {
-            EXPECT_EQ(grown, side < MinimumQRFrameSide ? 104 : side);
+            if (side < MinimumQRFrameSide) {
+                EXPECT_THAT(grown, testing::AllOf(testing::Ge(MinimumQRFrameSide), testing::Le(104)));
+            } else {
+                EXPECT_EQ(grown, side);
+            }
         }
         EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32).copy(saved.rect()), saved);
         const bool camera = reader.Read(frame) == text;
@@ -309,6 +353,12 @@ TEST(PictureCamera, ReadsEveryCodeOfACorpusThatTheDecoderReadsInThePicture)
 {
     const QTemporaryDir folder;
     ExpectTheCameraToReadWhatTheDecoderReads(folder, Corpus(folder));
+}
+
+TEST(PictureCamera, ReadsCodesAboutTheScansFloorThatTheDecoderReadsInThePicture)
+{
+    const QTemporaryDir folder;
+    ExpectTheCameraToReadWhatTheDecoderReads(folder, CodesAboutTheFloor(folder));
 }
 
 TEST(PictureCamera, ReadsSmallCodesWithoutAMarginThatTheDecoderReadsInThePicture)
