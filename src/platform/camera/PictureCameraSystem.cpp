@@ -54,26 +54,30 @@ int QuietGreyOf(const QImage& picture)
     return static_cast<int>(std::min<qint64>(QuietGreyCeiling, meanOfTenth(0, 1) + meanOfTenth(255, -1)));
 }
 
-/// The picture grown on each side that falls short of the scan's floor to `side`, its own pixels where they
-/// are and the rest in the `grey` of a quiet zone. A code that reaches the picture's edge so gets the quiet
-/// zone that it lacks. Scaling the picture instead changes the thresholds that the decoder reads the code by,
-/// and repeating its edge copies parts of the code's finder patterns into the margin: both lose codes that
-/// the picture itself gives up.
-QImage Grown(const QImage& picture, int side, int grey)
+/// The picture grown on each side that falls short of the scan's floor to `side`, its own pixels unchanged,
+/// `centred` in the margin or at its top left, and the rest in the `grey` of a quiet zone. A code that
+/// reaches the picture's edge so gets the quiet zone that it lacks. Scaling the picture instead changes the
+/// thresholds that the decoder reads the code by, and repeating its edge copies parts of the code's finder
+/// patterns into the margin: both lose codes that the picture itself gives up.
+QImage Grown(const QImage& picture, int side, int grey, bool centred)
 {
     const QSize size(picture.width() < MinimumQRFrameSide ? side : picture.width(),
                      picture.height() < MinimumQRFrameSide ? side : picture.height());
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(qRgb(grey, grey, grey));
-    QPainter(&grown).drawImage(0, 0, picture);
+    const QPoint at =
+        centred ? QPoint((size.width() - picture.width()) / 2, (size.height() - picture.height()) / 2)
+                : QPoint();
+    QPainter(&grown).drawImage(at, picture);
     return grown;
 }
 
 /// The picture grown to the scan's floor, so that the scan reads in it the code that the decoder reads in the
-/// picture as it is. A grey margin of whole threshold blocks suits most codes, above all those that reach the
-/// picture's edge. Where the scan would lose the code in it, as it does some blurred codes that have a thin
-/// margin of their own and a side a few pixels short, the margin is white as paper, of whole blocks or only
-/// as wide as the floor needs.
+/// picture as it is. A grey margin of whole threshold blocks to its right and below suits most codes, above
+/// all those that reach the picture's edge. The decoder's thresholds shift with the picture's size, though,
+/// and a blurred code with a thin margin of its own, a side a few pixels short, may be read only in another
+/// margin: narrower, around the picture, or white as paper. Where the scan would lose the code, those are
+/// tried in turn, until one gives up what the picture does.
 QImage GrownToTheFloor(const QImage& picture)
 {
     if (picture.width() >= MinimumQRFrameSide && picture.height() >= MinimumQRFrameSide) {
@@ -81,7 +85,7 @@ QImage GrownToTheFloor(const QImage& picture)
     }
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     const int quiet = QuietGreyOf(source);
-    QImage grown = Grown(source, GrownSide, quiet);
+    QImage grown = Grown(source, GrownSide, quiet, false);
     const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
     if (reader.Read(grown)) {
         return grown;
@@ -90,18 +94,22 @@ QImage GrownToTheFloor(const QImage& picture)
     if (!text) {
         return grown;
     }
-    for (const int side : {GrownSide, MinimumQRFrameSide}) {
-        QImage white = Grown(source, side, 255);
-        if (reader.Read(white) == text) {
-            return white;
+    for (int side = GrownSide; side >= MinimumQRFrameSide; --side) {
+        for (const bool centred : {false, true}) {
+            for (const int grey : {quiet, 255}) {
+                QImage other = Grown(source, side, grey, centred);
+                if (reader.Read(other) == text) {
+                    return other;
+                }
+            }
         }
     }
     return grown;
 }
 
 /// The picture as it is, so that a scan sees every pixel of it: scaling it to the requested size loses codes
-/// that the picture itself gives up. Only one under the scan's floor on a side grows, only just past the
-/// floor, and only to its right and below. Transparency shows white, as on paper; an unreadable picture gives
+/// that the picture itself gives up. Only one under the scan's floor on a side grows, by a margin, a few
+/// pixels past the floor at most. Transparency shows white, as on paper; an unreadable picture gives
 /// a blank frame.
 QImage Photograph(const QString& path, QSize size)
 {

@@ -282,7 +282,7 @@ QImage AsJpeg(const QImage& picture, int quality)
 }
 
 /// Photographs of codes printed with a thin margin, about as large as the scan's floor: 95 to 105 pixels on a
-/// side, a side often a pixel shorter than the other, blurred and compressed as JPEG.
+/// side, one side up to two pixels longer or shorter than the other, blurred and compressed as JPEG.
 std::vector<Photo> CodesAboutTheFloor(const QTemporaryDir& folder)
 {
     std::vector<Photo> photos;
@@ -292,9 +292,8 @@ std::vector<Photo> CodesAboutTheFloor(const QTemporaryDir& folder)
             WriteQRCode(source, text, 1, margin);
             const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
             for (int width = 95; width <= 105; ++width) {
-                for (const int height : {width - 1, width, width + 1}) {
-                    for (const auto& [radius, quality] :
-                         {std::pair(1, 35), {1, 60}, {1, 85}, {2, 35}, {2, 60}, {2, 85}}) {
+                for (int height = width - 2; height <= width + 2; ++height) {
+                    for (const auto& [radius, quality] : {std::pair(1, 20), {1, 50}, {1, 95}, {2, 35}}) {
                         const QImage scaled =
                             code.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
                         photos.push_back({std::to_string(text.size()) + " letters, margin " +
@@ -311,7 +310,7 @@ std::vector<Photo> CodesAboutTheFloor(const QTemporaryDir& folder)
 }
 
 /// Each photo as a file: whatever the decoder reads in it, the camera that shows it reads too. A small one
-/// grows to the scan's floor, or a few pixels past it, with its own pixels where they are.
+/// grows to the scan's floor, or a few pixels past it, its own pixels unchanged.
 void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const std::vector<Photo>& photos)
 {
     const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
@@ -337,7 +336,14 @@ void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const
                 EXPECT_EQ(grown, side);
             }
         }
-        EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32).copy(saved.rect()), saved);
+        const QImage shown = frame.convertToFormat(QImage::Format_RGB32);
+        bool whole = false;
+        for (int y = 0; y <= shown.height() - saved.height() && !whole; ++y) {
+            for (int x = 0; x <= shown.width() - saved.width() && !whole; ++x) {
+                whole = shown.copy(QRect(QPoint(x, y), saved.size())) == saved;
+            }
+        }
+        EXPECT_TRUE(whole) << "The picture's own pixels change.";
         const bool camera = reader.Read(frame) == text;
         readDirectly += direct ? 1 : 0;
         readByCamera += camera ? 1 : 0;
