@@ -103,6 +103,20 @@ TEST(PracticeAnalyses, EqualValuesShareARankWithoutGaps)
     EXPECT_THAT(delta.KeepRateRanking(), ElementsAre(3, 3, 3, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 1));
 }
 
+TEST(PracticeAnalyses, RatesThatDifferOnlyByRoundingShareARank)
+{
+    // 33 hits of 90 darts, averaged game by game in two orders.
+    const HalfItAnalysis halfIt{.KeepRate16 = 0.5,
+                                .KeepRateDoubleRing = 0.36666666666666660,
+                                .KeepRateTripleRing = 0.36666666666666675};
+    EXPECT_THAT(halfIt.KeepRateRanking(), ElementsAre(3, 2, 1, 3, 3, 2, 3, 3, 3));
+
+    // Each level is as wide as a billionth of its largest value, however long the run of near values in it.
+    RotationAnalysis rotation{.SuccessRateList = {50, 50 - 8e-8, 50 - 4e-8, 50 + 1e-14}};
+    EXPECT_THAT(rotation.SuccessRateRanking(), ElementsAre(RankedPosition{0, 1}, RankedPosition{2, 1},
+                                                           RankedPosition{3, 1}, RankedPosition{1, 2}));
+}
+
 TEST(PracticeAnalyses, RotationRanksTheTenBestRatesAboveZero)
 {
     RotationAnalysis rotation{.SuccessRateList = {0, 20, 50, 50, 0}};

@@ -59,6 +59,24 @@ describe('the play data', () => {
     }
   });
 
+  it('gives one count of hits one keep rate, to the bit', () => {
+    let shared = 0;
+    for (const player of seasoned) {
+      for (const root of ['get_half_it_analysis_result', 'get_delta_shoot_analysis_result']) {
+        const darts = 3 * 30;
+        const byHits = new Map();
+        const rates = Object.entries(ask(root, player, { playsCountToBeAnalyzed: 30 }));
+        for (const [name, rate] of rates.filter(([field]) => field.endsWith('KeepRate'))) {
+          const hits = Math.round(rate * darts);
+          shared += byHits.has(hits) ? 1 : 0;
+          assert.equal(rate, byHits.get(hits) ?? rate, `${root}.${name} of player ${player.id}`);
+          byHits.set(hits, rate);
+        }
+      }
+    }
+    assert.ok(shared > 0, 'Some targets share a count of hits.');
+  });
+
   it('adds the awards of two ranges up to those of both', () => {
     const hats = (from, to) =>
       ask('get_award', players[0], { dateRange: { startAt: now - from * day, endAt: now - to * day - 1 } })

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <numeric>
 #include <span>
 
 namespace kemu::domain {
@@ -18,13 +18,35 @@ struct Descending
     bool operator()(double a, double b) const { return a > b || (std::isnan(b) && !std::isnan(a)); }
 };
 
+/// Rates are averages of hit counts, and two equal counts summed in another order may differ in their last
+/// bits: values this close are one value, so that one count of hits never takes two ranks.
+constexpr double SameValueTolerance = 1e-9;
+
+bool SameValue(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b)) {
+        return std::isnan(a) && std::isnan(b);
+    }
+    return a == b || std::abs(a - b) <= SameValueTolerance * std::max({1.0, std::abs(a), std::abs(b)});
+}
+
 std::vector<int> DenseRanks(const std::vector<double>& values)
 {
-    const std::set<double, Descending> levels(values.begin(), values.end());
-    std::vector<int> ranks;
-    ranks.reserve(values.size());
-    for (const double value : values)
-        ranks.push_back(static_cast<int>(std::distance(levels.begin(), levels.find(value))) + 1);
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, Descending(), [&](std::size_t position) { return values[position]; });
+    std::vector<int> ranks(values.size());
+    // A level is led by its largest value, so that a run of near values cannot drift from one level to the
+    // next.
+    double leader = 0;
+    int rank = 0;
+    for (const std::size_t position : order) {
+        if (rank == 0 || !SameValue(leader, values[position])) {
+            leader = values[position];
+            ++rank;
+        }
+        ranks[position] = rank;
+    }
     return ranks;
 }
 

@@ -9,7 +9,8 @@
 namespace kemu::domain {
 
 // A player's latest games of each practice game. Rates are in percent. Rankings are dense: the
-// largest value has rank 1, equal values share a rank, and no rank is skipped.
+// largest value has rank 1, equal values share a rank, and no rank is skipped. Values that differ only by the
+// rounding of floating-point sums (by less than a billionth) are equal.
 
 struct SegmentRate
 {

@@ -1,6 +1,6 @@
 import { bull, double, isBed, isDouble, isInnerBull, isTriple, nameOf, pointsOf, triple } from './board.js';
 import { Hand, latestGames } from './hand.js';
-import { fieldsOf, mean, rate, sum } from './tally.js';
+import { fieldsOf, mean, rate, ratio, sum } from './tally.js';
 
 // Games with a target for each round, in which a round without a hit halves the score.
 
@@ -39,7 +39,11 @@ export function halvingAnalysis(player, game, { playsCountToBeAnalyzed }) {
     bedRateAverage: mean(games, ({ rounds }) => rate(rounds, ({ hits }) => isBed(hits))),
     [`no${game.miss}Rate`]: rate(games, ({ rounds }) => !rounds.some(isMiss)),
     ...fieldsOf(game.targets.map(targetOf), ({ name }, index) => ({
-      [`${name}KeepRate`]: mean(games, ({ rounds }) => rounds[index].hits.length / 3),
+      // Hits over darts thrown, counted in whole numbers: the same count of hits gives the same rate, to the bit.
+      [`${name}KeepRate`]: ratio(
+        sum(games, ({ rounds }) => rounds[index].hits.length),
+        3 * games.length,
+      ),
       [`${name}${game.miss}Rate`]: rate(games, ({ rounds }) => isMiss(rounds[index])),
     })),
   };
