@@ -117,6 +117,9 @@ TEST_F(Analyses, Cricket)
     app.Tap("btnHelpGameType");
     app.Advance(1s);
     Shoot(u"types"_s);
+    app.Tap("buttonAllTypes");
+    app.Advance(1s);
+    Shoot(u"typelist"_s);
     app.TapAt({5, app.Window().height() - 5.0});
 
     app.Flick("scrollRect", {0, -800});

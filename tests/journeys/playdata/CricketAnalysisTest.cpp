@@ -72,6 +72,47 @@ TEST_F(CricketAnalysis, ShowsTheFiguresWithTheirHelpTheTabsAndThePlayTypes)
     EXPECT_TRUE(app.Item("tglArea3").property("checked").toBool()) << "The tab stays chosen.";
 }
 
+/// Where an item is drawn in the window.
+QRectF InWindow(QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+TEST_F(CricketAnalysis, LinesUpTheSummaryAndGivesEachHelpItsPlace)
+{
+    ArriveHome();
+    OpenCricket(app, DemoAccount.MainPlayer155);
+
+    // Both rows of figures stand beside the trend arrow, in the same columns.
+    const QRectF arrow = InWindow(app.Item("compArrow"));
+    const QRectF mpr = InWindow(app.Item("txtMPR"));
+    const QRectF best = InWindow(app.Item("txtBestStats"));
+    const QRectF triple = InWindow(app.Item("txtTriple"));
+    const QRectF mark9 = InWindow(app.Item("txtMark9Rate"));
+    EXPECT_GT(triple.left(), arrow.right());
+    EXPECT_NEAR(triple.left(), mpr.left(), 0.5);
+    EXPECT_NEAR(mark9.left(), best.left(), 0.5);
+    EXPECT_NEAR(triple.width(), mpr.width(), 0.5);
+
+    // The area's help mark shares its row with the name of the measure on show, under the tabs.
+    app.Tap("tglArea2");
+    const QRectF help = InWindow(app.Item("tglHelp"));
+    const QRectF measure = InWindow(app.Item("txtAreaMeasure"));
+    EXPECT_EQ(app.Text("txtAreaMeasure"), app.Text("tglArea2"));
+    EXPECT_NEAR(help.center().y(), measure.center().y(), 0.5);
+    EXPECT_GT(help.top(), InWindow(app.Item("tglArea2")).bottom());
+
+    // The play types' pop-up ends under its last link, folded and with the list.
+    app.ScrollTo("scrollRect", "btnHelpGameType");
+    app.Tap("btnHelpGameType");
+    const auto footUnder = [&](const char* link) {
+        return InWindow(app.Item("gameTypeDescription")).bottom() - InWindow(app.Item(link)).bottom();
+    };
+    EXPECT_LE(footUnder("buttonAllTypes"), 8);
+    app.Tap("buttonAllTypes");
+    EXPECT_LE(footUnder("buttonCloseType"), 8);
+}
+
 TEST_F(CricketAnalysis, OpensFromTheStatisticsAndItsHelpScreenReturnsToIt)
 {
     ArriveHome();

@@ -1,3 +1,4 @@
+#include "application/ApplicationMemoryCache.h"
 #include "application/signin/SwitchPlayerUseCase.h"
 #include "foundation/NumberExtensions.h"
 #include "platform/Numbers.h"
@@ -7,9 +8,11 @@
 #include "requests/playdata/TargetAnalysisRequests.h"
 #include "support/app/Journey.h"
 #include "ui/components/display/SegmentExtensions.h"
+#include "ui/components/params/AnalysisParams.h"
 #include "ui/navigation/PanelManager.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace kemu::test {
 namespace {
@@ -30,6 +33,45 @@ QStringList BestRow(domain::SegmentRates rates)
     const auto best = std::ranges::max_element(rates, {}, &domain::SegmentRate::Rate);
     return {ui::SegmentExtension::DisplayName(domain::Segment::FromSegmentCode(best->Code)),
             FloatExtensions::ToPercentageFormat(RoundHalfAway(best->Rate, 1))};
+}
+
+/// Where an item is drawn in the window.
+QRectF InWindow(QQuickItem& item)
+{
+    return item.mapRectToScene(item.boundingRect());
+}
+
+TEST_F(PracticeAnalyses, TheHeadingsOfEachTableStandOverTheirColumns)
+{
+    struct Table
+    {
+        const char* Panel;
+        const char* List;
+        const char* Row;
+        bool HasDetail;
+    };
+    ArriveHome();
+    for (const auto& [panel, list, row, hasDetail] :
+         {Table{"PanelAnalysisDeltaShoot", "keepRateList", "keepRate", true},
+          Table{"PanelAnalysisHalfIt", "keepRateList", "keepRate", true},
+          Table{"PanelAnalysisCRCountUp", "markAvgList", "markAvg", true},
+          Table{"PanelAnalysisRotation", "successRateList", "successRate", false},
+          Table{"PanelAnalysisTarget20", "modeList", "mode", true},
+          Table{"PanelAnalysisTargetBull", "modeList", "mode", true}}) {
+        app.Open(QString::fromLatin1(panel));
+        const QString table = QString::fromLatin1(list);
+        const QString first = u"%1/%2[0]"_s.arg(table, QString::fromLatin1(row));
+        const QRectF target = InWindow(app.Item(first + u"/target"_s));
+        const QRectF value = InWindow(app.Item(first + u"/value"_s));
+        EXPECT_NEAR(InWindow(app.Item(table + u"/targetHeading"_s)).left(), target.left(), 0.5) << panel;
+        EXPECT_NEAR(InWindow(app.Item(table + u"/valueHeading"_s)).right(), value.right(), 0.5) << panel;
+        if (hasDetail) {
+            const QRectF detail = InWindow(app.Item(first + u"/detail"_s));
+            EXPECT_NEAR(InWindow(app.Item(table + u"/detailHeading"_s)).right(), detail.right(), 0.5)
+                << panel;
+        }
+        app.SwipeBack();
+    }
 }
 
 TEST_F(PracticeAnalyses, TheHubOpensEachWithItsSummaryAndIsFoundAgainBehindIt)
@@ -241,6 +283,44 @@ TEST_F(PracticeAnalyses, APlayerWhoNeverPlayedSeesTheBoardAndRowsWithoutData)
     EXPECT_EQ(app.Count("hitRate"), 22);
     EXPECT_TRUE(app.IsShown("hitRate[21]"));
     EXPECT_THAT(app.Texts("hitRate[0]"), testing::Each(u""_s));
+}
+
+TEST_F(PracticeAnalyses, EveryAnalysisShowsItsFailedNoticeInOnePlace)
+{
+    ArriveHome();
+    const auto player = application::ApplicationMemoryCache::CurrentPlayer();
+    std::optional<QRectF> place;
+    const auto expectInPlace = [&](const QString& panel) {
+        app.DismissMessage();
+        const QRectF retry = InWindow(app.Item(panel + u"/failedState/buttonRetry"_s));
+        place = place.value_or(retry);
+        EXPECT_NEAR(retry.center().x(), place->center().x(), 0.5) << panel.toStdString();
+        EXPECT_NEAR(retry.center().y(), place->center().y(), 0.5) << panel.toStdString();
+    };
+
+    sandbox.Fail(u"GetZeroOneAnalysisResult"_s, u"RDBError"_s);
+    app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s,
+                     ui::PanelAnalysis01Param{.Player = player});
+    expectInPlace(ui::PanelAnalysis01Param::PanelName);
+    app.SwipeDown();
+
+    sandbox.Fail(u"GetCricketAnalysisResult"_s, u"RDBError"_s);
+    app.OpenAsGlobal(u"PanelAnalysisCricket"_s, ui::PanelAnalysisCricketParam::SlideUpAnimationName,
+                     ui::PanelAnalysisCricketParam{.Player = player});
+    expectInPlace(u"PanelAnalysisCricket"_s);
+    app.SwipeDown();
+
+    // CountUp and Rotation keep their options on show above the notice.
+    for (const auto& [panel, operation] :
+         {std::pair{u"PanelAnalysisCountUp"_s, u"GetCountUpAnalysisResult"_s},
+          std::pair{u"PanelAnalysisRotation"_s, u"GetRotationAnalysisResult"_s},
+          std::pair{u"PanelAnalysisHalfIt"_s, u"GetHalfItAnalysisResult"_s},
+          std::pair{u"PanelAnalysisTarget20"_s, u"GetTargetTwentyAnalysisResult"_s}}) {
+        sandbox.Fail(operation, u"RDBError"_s);
+        app.Open(panel);
+        expectInPlace(panel);
+        app.SwipeBack();
+    }
 }
 
 TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)

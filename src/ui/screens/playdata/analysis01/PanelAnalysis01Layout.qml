@@ -334,11 +334,8 @@ ScreenLayout {
         }
     }
 
-    LoadStateView {
-        anchors.fill: parent
+    AnalysisNotice {
         load: root.panel.load
-        // The loading indicator covers the screen while the analysis loads.
-        showsLoading: false
         emptyIcon: "insights"
         emptyText: Strings.label.ui_NoZeroOneGames
         emptyDetail: Strings.label.ui_NoZeroOneGamesDetail

@@ -38,16 +38,6 @@ ScreenLayout {
             anchors.fill: parent
             spacing: Theme.space16
 
-            LoadStateView {
-                load: root.panel.analysisLoad
-                // The loading indicator covers the screen while the analysis loads.
-                showsLoading: false
-                emptyIcon: "sports_score"
-                emptyText: Strings.message.ui_NoCricketGames
-                emptyDetail: Strings.message.ui_NoPracticeGamesDetail
-                onRetry: root.panel.Reload()
-            }
-
             ColumnLayout {
                 objectName: "analysis"
                 Layout.fillWidth: true
@@ -89,8 +79,9 @@ ScreenLayout {
                         }
                     }
 
+                    // The trend arrow stands beside both rows of figures, whose columns line up.
                     RowLayout {
-                        spacing: Theme.space8
+                        spacing: Theme.space12
 
                         Icon {
                             objectName: "compArrow"
@@ -100,32 +91,36 @@ ScreenLayout {
                             rotation: root.panel.isUp ? 0 : 180
                         }
 
-                        Stat {
-                            objectName: "txtMPR"
-                            value: root.panel.mpr
-                            label: Strings.label.MPRAverage
-                        }
+                        GridLayout {
+                            objectName: "summaryFigures"
+                            Layout.fillWidth: true
+                            columns: 2
+                            columnSpacing: Theme.space8
+                            rowSpacing: Theme.space12
 
-                        Stat {
-                            objectName: "txtBestStats"
-                            value: root.panel.bestStats
-                            label: Strings.label.BestStats
-                        }
-                    }
+                            Stat {
+                                objectName: "txtMPR"
+                                value: root.panel.mpr
+                                label: Strings.label.MPRAverage
+                            }
 
-                    RowLayout {
-                        spacing: Theme.space8
+                            Stat {
+                                objectName: "txtBestStats"
+                                value: root.panel.bestStats
+                                label: Strings.label.BestStats
+                            }
 
-                        Stat {
-                            objectName: "txtTriple"
-                            value: root.panel.tripleRate
-                            label: Strings.label.TripleHitRate
-                        }
+                            Stat {
+                                objectName: "txtTriple"
+                                value: root.panel.tripleRate
+                                label: Strings.label.TripleHitRate
+                            }
 
-                        Stat {
-                            objectName: "txtMark9Rate"
-                            value: root.panel.mark9Rate
-                            label: Strings.label.ui_Mark9Rate
+                            Stat {
+                                objectName: "txtMark9Rate"
+                                value: root.panel.mark9Rate
+                                label: Strings.label.ui_Mark9Rate
+                            }
                         }
                     }
                 }
@@ -143,17 +138,10 @@ ScreenLayout {
                     model: root.panel.areas
                     helpSpace: safeArea
                     rowName: "area"
-                    // The tabs take the whole width, so that each label fits; their help stands above them.
+                    // The tabs take the whole width, so that each label fits; under them, the chosen measure is
+                    // named beside its help mark.
                     header: ColumnLayout {
-                        spacing: 0
-
-                        IconButton {
-                            objectName: "tglHelp"
-                            Layout.alignment: Qt.AlignRight
-                            iconName: "help_outline"
-                            text: Strings.label.Help
-                            onClicked: root.panel.ShowAreaHelp(mapToItem(safeArea, width / 2, 0))
-                        }
+                        spacing: Theme.space8
 
                         SegmentedTabs {
                             id: areaTabs
@@ -211,6 +199,23 @@ ScreenLayout {
                                 }
                             }
                         }
+
+                        RowLayout {
+                            spacing: Theme.space8
+
+                            CaptionText {
+                                objectName: "txtAreaMeasure"
+                                Layout.alignment: Qt.AlignVCenter
+                                text: areaTabs.labels[root.panel.areaTab - 1] ?? ""
+                            }
+
+                            IconButton {
+                                objectName: "tglHelp"
+                                iconName: "help_outline"
+                                text: Strings.label.Help
+                                onClicked: root.panel.ShowAreaHelp(mapToItem(safeArea, width / 2, 0))
+                            }
+                        }
                     }
                 }
 
@@ -222,6 +227,14 @@ ScreenLayout {
                     rowName: "mark"
                 }
             }
+        }
+
+        AnalysisNotice {
+            load: root.panel.analysisLoad
+            emptyIcon: "sports_score"
+            emptyText: Strings.message.ui_NoCricketGames
+            emptyDetail: Strings.message.ui_NoPracticeGamesDetail
+            onRetry: root.panel.Reload()
         }
 
         ItemDescription2View {

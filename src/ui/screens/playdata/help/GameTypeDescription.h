@@ -21,6 +21,8 @@ class GameTypeDescription : public kemu::ui::ViewModel
     QML_UNCREATABLE("")
     KEMU_PROPERTY(bool, shown, Shown)
     KEMU_PROPERTY(bool, allTypesShown, AllTypesShown)
+    /// The frame's nominal height, folded or with the list. The view fits the frame to what it shows instead,
+    /// so that no empty foot stays under a short explanation and a long one is not cut.
     KEMU_PROPERTY(qreal, frameHeight, FrameHeight)
     KEMU_PROPERTY(QString, typeName, TypeName)
     KEMU_PROPERTY(QString, typeExplanation, TypeExplanation)

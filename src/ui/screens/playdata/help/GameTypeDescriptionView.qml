@@ -26,8 +26,11 @@ Item {
         objectName: "gameTypeDescription"
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin
-        height: Math.min(parent.height - 2 * Theme.margin,
-                         Math.max(root.model.frameHeight, current.implicitHeight + 2 * Theme.margin))
+        // Both ways end with a link, whose touch box already leaves room under its text.
+        readonly property real footMargin: Theme.space4
+
+        // As tall as what it shows, folded or with the list, and scrolling where the screen is shorter.
+        height: Math.min(parent.height - 2 * Theme.margin, content.implicitHeight + Theme.margin + footMargin)
         radius: Theme.radiusModal
         color: Theme.modal
         border.color: Theme.line
@@ -43,6 +46,7 @@ Item {
         Flickable {
             anchors.fill: parent
             anchors.margins: Theme.margin
+            anchors.bottomMargin: frame.footMargin
             contentHeight: content.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
 
@@ -92,7 +96,23 @@ Item {
                     onClicked: root.model.ShowAllTypes()
                 }
 
+                // Cells of one width, whose pictures stand in a box as tall as the tallest, so that the names of
+                // a row share a line.
                 GridLayout {
+                    id: typeGrid
+
+                    // Whole pixels of the frame's width, so that rounding leaves no column wider than the
+                    // others. The grid's own width follows its cells.
+                    readonly property real cellWidth: Math.floor((content.width - (columns - 1) * columnSpacing) /
+                                                                 columns)
+                    readonly property real pictureRoom: {
+                        let tallest = 0;
+                        for (const toggle of root.model.toggles) {
+                            tallest = Math.max(tallest, (toggle as ToggleType).pictureSize.height * 0.5);
+                        }
+                        return tallest;
+                    }
+
                     objectName: "allTypes"
                     Layout.fillWidth: true
                     visible: root.model.allTypesShown
@@ -110,8 +130,8 @@ Item {
                             required property ToggleType modelData
 
                             objectName: "toggleType[" + index + "]"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: typeGrid.cellWidth
                             checked: modelData.isOn
                             color: checked ? Theme.fill : "transparent"
                             padding: Theme.space4
@@ -123,12 +143,18 @@ Item {
                             contentItem: ColumnLayout {
                                 spacing: Theme.space4
 
-                                Image {
-                                    Layout.alignment: Qt.AlignHCenter
-                                    Layout.preferredWidth: toggle.modelData.pictureSize.width * 0.5
-                                    Layout.preferredHeight: toggle.modelData.pictureSize.height * 0.5
-                                    source: toggle.modelData.picture
-                                    opacity: toggle.modelData.isOn ? 1 : 0.5
+                                Item {
+                                    Layout.fillWidth: true
+                                    Layout.preferredHeight: typeGrid.pictureRoom
+
+                                    Image {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        anchors.bottom: parent.bottom
+                                        width: toggle.modelData.pictureSize.width * 0.5
+                                        height: toggle.modelData.pictureSize.height * 0.5
+                                        source: toggle.modelData.picture
+                                        opacity: toggle.modelData.isOn ? 1 : 0.5
+                                    }
                                 }
 
                                 FittedText {

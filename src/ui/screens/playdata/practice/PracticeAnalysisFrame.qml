@@ -6,8 +6,8 @@ import Kemu.Components
 import Kemu.Screens.PlayData
 
 // The frame of every practice analysis: the hub's summary with the trend arrow, the options of the screen,
-// then its analysis. The summary and the analysis show once a load has brought them. The summary's figures are its `figures`, the options its `options`,
-// and its other children follow the board.
+// then its analysis. The summary and the analysis show once a load has brought them. The summary's figures
+// are its `figures`, the options its `options`, and its other children follow the board.
 ScreenLayout {
     id: root
 
@@ -27,14 +27,6 @@ ScreenLayout {
         objectName: "scrollRect"
         anchors.fill: parent
         spacing: Theme.space16
-
-        // Until a first load brings the analysis, the failed notice comes first, where the eye lands; the
-        // summary's figures come with the analysis. The loading indicator covers every load.
-        LoadStateView {
-            load: root.panel.analysisLoad
-            showsLoading: false
-            onRetry: root.panel.Reload()
-        }
 
         Card {
             objectName: "summary"
@@ -107,6 +99,17 @@ ScreenLayout {
                 spacing: Theme.space16
             }
         }
+    }
+
+    // The empty and failed notices stand where every analysis has them: in the middle of the screen, under
+    // the options that choose what is analysed, and lower only where those would come too close. The summary's
+    // figures come with the analysis. The loading indicator covers every load.
+    AnalysisNotice {
+        objectName: "analysisNotice"
+        load: root.panel.analysisLoad
+        clearOf: optionColumn.visible ? scroller.y + scroller.topPadding + optionColumn.y + optionColumn.height
+                                        - scroller.contentY : 0
+        onRetry: root.panel.Reload()
     }
 
     Connections {

@@ -14,10 +14,16 @@ Card {
     property string valueHeading
     property string detailHeading
     property string rowName: "cell"
-    // With a second figure, the figures take more of the row, so that their headings fit.
-    readonly property int targetShare: detailHeading !== "" ? 3 : 2
-    readonly property int valueShare: detailHeading !== "" ? 2 : 1
-    readonly property int detailShare: 2
+    readonly property bool hasDetail: detailHeading !== ""
+    // The headings and the rows share one set of columns: a row's texts are inset by its padding, and so are
+    // the headings above them. With a second figure, the figures take more of the row, so that their headings fit.
+    readonly property real cellPadding: Theme.space12
+    readonly property real gap: Theme.space8
+    readonly property real columnsWidth: width - 2 * horizontalPadding - 2 * cellPadding - (hasDetail ? 2 : 1) * gap
+    readonly property real shareWidth: columnsWidth / (hasDetail ? 3 + 2 + 2 : 2 + 1)
+    readonly property real targetWidth: shareWidth * (hasDetail ? 3 : 2)
+    readonly property real valueWidth: shareWidth * (hasDetail ? 2 : 1)
+    readonly property real detailWidth: hasDetail ? shareWidth * 2 : 0
 
     spacing: Theme.space4
 
@@ -43,28 +49,37 @@ Card {
     }
 
     RowLayout {
-        spacing: Theme.space8
+        objectName: "headings"
+        Layout.leftMargin: root.cellPadding
+        Layout.rightMargin: root.cellPadding
+        spacing: root.gap
         visible: root.valueHeading !== ""
 
         CaptionText {
-            Layout.fillWidth: true
-            Layout.preferredWidth: root.targetShare
+            objectName: "targetHeading"
+            Layout.fillWidth: false
+            Layout.preferredWidth: root.targetWidth
+            Layout.alignment: Qt.AlignBottom
             text: root.targetHeading
         }
 
         CaptionText {
-            Layout.fillWidth: true
-            Layout.preferredWidth: root.valueShare
+            objectName: "valueHeading"
+            Layout.fillWidth: false
+            Layout.preferredWidth: root.valueWidth
+            Layout.alignment: Qt.AlignBottom
             horizontalAlignment: Text.AlignRight
             text: root.valueHeading
         }
 
         CaptionText {
-            Layout.fillWidth: true
-            Layout.preferredWidth: root.detailShare
+            objectName: "detailHeading"
+            Layout.fillWidth: false
+            Layout.preferredWidth: root.detailWidth
+            Layout.alignment: Qt.AlignBottom
             horizontalAlignment: Text.AlignRight
             text: root.detailHeading
-            visible: root.detailHeading !== ""
+            visible: root.hasDetail
         }
     }
 
@@ -92,16 +107,16 @@ Card {
 
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: Theme.space12
-                anchors.rightMargin: Theme.space12
-                spacing: Theme.space8
+                anchors.leftMargin: root.cellPadding
+                anchors.rightMargin: root.cellPadding
+                spacing: root.gap
 
                 BodyText {
                     id: targetText
 
                     objectName: "target"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: root.targetShare
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: root.targetWidth
                     singleLine: true
                     weight: row.highlighted ? Font.Bold : Font.Normal
                     text: row.target
@@ -117,8 +132,8 @@ Card {
                     id: valueText
 
                     objectName: "value"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: root.valueShare
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: root.valueWidth
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
                     weight: row.highlighted ? Font.Bold : Font.DemiBold
@@ -135,15 +150,15 @@ Card {
                     id: detailText
 
                     objectName: "detail"
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: root.detailShare
+                    Layout.fillWidth: false
+                    Layout.preferredWidth: root.detailWidth
                     horizontalAlignment: Text.AlignRight
                     singleLine: true
                     // A target without the second figure, such as the bull without a triple, leaves its place blank.
                     opacity: text !== "" ? 1 : 0
                     text: row.detail
                     color: row.ink
-                    visible: root.detailHeading !== ""
+                    visible: root.hasDetail
 
                     Band {
                         label: detailText
