@@ -23,6 +23,8 @@ const QString Operation = u"GetZeroOneAnalysisResult"_s;
 class Analysis01 : public Journey
 {
 protected:
+    explicit Analysis01(QSize size = app::Application::DefaultSize) : Journey(size) {}
+
     /// The player of the signed-in account with that nick name.
     static domain::PlayerPtr Player(const QString& nickName)
     {
@@ -252,6 +254,27 @@ TEST_F(Analysis01, ColoursTheBoardOnShowAlsoAfterASwitchToTheOtherSize)
     EXPECT_TRUE(app.IsShown("PanelAnalysis01HitRate/board155"));
     EXPECT_FALSE(app.IsShown("PanelAnalysis01HitRate/board132"));
     EXPECT_EQ(Coloured("PanelAnalysis01HitRate/board155"), app.Count("PanelAnalysis01HitRate/row"));
+}
+
+/// The smallest canvas that the app is laid out for.
+class Analysis01OnASmallPhone : public Analysis01
+{
+protected:
+    Analysis01OnASmallPhone() : Analysis01(QSize{360, 640}) {}
+};
+
+TEST_F(Analysis01OnASmallPhone, TheFinishRateHeadingsKeepToOneLineWhereTheyFit)
+{
+    ArriveHome();
+    Open(ApplicationMemoryCache::CurrentPlayer());
+    ChooseInSettings({"toggleGame[1]", "toggleOut[1]", "toggleBull[1]"});
+    app.ScrollTo("scrollAnalysis", "buttonFinishRate");
+    app.Tap("buttonFinishRate");
+    app.WaitFor("PanelAnalysis01FinishRate");
+    for (int heading = 0; heading < 4; ++heading) {
+        const QString path = u"PanelAnalysis01FinishRate/headings/heading[%1]"_s.arg(heading);
+        EXPECT_EQ(app.Item(path).property("lineCount").toInt(), 1) << app.Text(path).toStdString();
+    }
 }
 
 TEST_F(Analysis01, ARookieSeesTheEmptyLookWithNothingToOpen)

@@ -101,6 +101,30 @@ TEST_F(PlayData, APullReloadsOnceUntilItsLoadEnds)
     EXPECT_EQ(sandbox.CountReceived(Summary), 2);
 }
 
+TEST_F(PlayData, TodaysFewGamesShareTheWholeWidthOfTheirChart)
+{
+    ArriveHome();
+    ToHub();
+    for (const char* statistics : {"button01", "buttonStandardCR"}) {
+        app.Tap(statistics);
+        const int bars = app.Count("chartBar");
+        ASSERT_GT(bars, 1) << statistics;
+        QQuickItem& plot = app.Item("activityBars");
+        const QRectF area = plot.mapRectToScene(plot.boundingRect());
+        const auto inWindow = [&](int bar) {
+            QQuickItem& item = app.Item(u"chartBar[%1]"_s.arg(bar));
+            return item.mapRectToScene(item.boundingRect());
+        };
+        ASSERT_LT(bars * app.Item("chartBar[0]").implicitWidth(), area.width())
+            << "Few enough not to scroll.";
+        EXPECT_NEAR(inWindow(0).left(), area.left(), 0.5) << statistics;
+        // Bars of whole pixels leave less than a pixel each.
+        EXPECT_NEAR(inWindow(bars - 1).right(), area.right(), bars) << statistics;
+        EXPECT_EQ(inWindow(0).width(), inWindow(bars - 1).width()) << statistics;
+        app.SwipeBack();
+    }
+}
+
 TEST_F(PlayData, TheStatisticsShowAlexOnTheStoredScale)
 {
     ArriveHome();

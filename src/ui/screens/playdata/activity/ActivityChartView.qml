@@ -85,6 +85,8 @@ Card {
                         required property int index
 
                         objectName: "chartBar"
+                        // A few games share the whole width; many scroll.
+                        width: Math.max(implicitWidth, Math.floor(scroller.width / Math.max(1, repeater.count)))
                         maxHeight: root.chart.maxHeight
                         onClicked: root.chart.ItemClick(index)
                     }

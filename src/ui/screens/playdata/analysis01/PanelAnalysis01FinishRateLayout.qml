@@ -12,6 +12,20 @@ ScreenLayout {
     required property PanelAnalysis01FinishRate panel
     readonly property list<string> headings: [Strings.label.Target, Strings.label.Chance, Strings.label.Success,
         Strings.label.SuccessRate]
+    // Every heading keeps to one line where all of them fit so beside the colour marks; else they break
+    // between their words.
+    readonly property bool headingsFit: {
+        const room = table.width - 2 * table.horizontalPadding - Theme.space12 - headings.length * Theme.space8;
+        let needs = 0;
+        for (const heading of headings) {
+            needs += Math.ceil(oneLineWidth(heading));
+        }
+        return needs <= room;
+    }
+
+    function oneLineWidth(heading: string): real {
+        return Theme.typeface.WidestWord(heading.replace(/ /g, "\u00a0"), Theme.sizeSmall, Font.Normal);
+    }
 
     // A total: a figure over its label.
     component Total: ColumnLayout {
@@ -37,15 +51,18 @@ ScreenLayout {
         }
     }
 
-    // A cell of the table. A heading breaks between its words; every line keeps each column as wide as the
-    // longest word of its heading, so that the columns line up.
+    // A cell of the table. Every line keeps each column as wide as its heading, on one line or else by its
+    // longest word, so that the columns line up.
     component Cell: BodyText {
         property bool isHeader
         property string heading
 
+        objectName: isHeader ? "heading" : "cell"
+
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.minimumWidth: Math.ceil(Theme.typeface.WidestWord(heading, Theme.sizeSmall, Font.Normal))
+        Layout.minimumWidth: Math.ceil(root.headingsFit ? root.oneLineWidth(heading)
+                                                        : Theme.typeface.WidestWord(heading, Theme.sizeSmall, Font.Normal))
         size: isHeader ? Theme.sizeSmall : Theme.sizeBody
         color: isHeader ? Theme.textSecondary : Theme.textPrimary
         horizontalAlignment: Text.AlignRight
@@ -151,9 +168,12 @@ ScreenLayout {
         }
 
         Card {
+            id: table
+
             spacing: 0
 
             Line {
+                objectName: "headings"
                 isHeader: true
                 cells: root.headings
             }
