@@ -321,6 +321,14 @@ TEST_F(PracticeAnalyses, EveryAnalysisShowsItsFailedNoticeInOnePlace)
         expectInPlace(panel);
         app.SwipeBack();
     }
+
+    // The notice leaves the options to their taps.
+    sandbox.Fail(CountUpAnalysis, u"RDBError"_s);
+    app.Open(u"PanelAnalysisCountUp"_s);
+    app.DismissMessage();
+    app.Tap("tglSeparateBull");
+    EXPECT_TRUE(app.IsShown("analysis"));
+    EXPECT_FALSE(app.IsShown("failedState"));
 }
 
 TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)
