@@ -271,6 +271,21 @@ TEST_P(SearchedLists, AFailedSearchKeepsTheRowsAndTheSameTextSearchesAgain)
     EXPECT_EQ(Requests(), requested + 2) << "Each ended edit searches, even for the text in force.";
 }
 
+TEST_P(SearchedLists, ATapOnTheListBesideItsRowsEndsTheEditAndSearches)
+{
+    Search(GetParam().Keyword);
+    ASSERT_GT(app.RowCount("scroller"), 0);
+    const int requested = Requests();
+    app.Type("inputFieldSearch", u"nobody at all"_s);
+    EXPECT_EQ(Requests(), requested);
+
+    QQuickItem& list = app.Item("scroller");
+    app.TapAt(list.mapToScene({list.width() / 2, list.height() - 20}));
+    EXPECT_EQ(Requests(), requested + 1);
+    EXPECT_EQ(app.RowCount("scroller"), 0);
+    EXPECT_FALSE(app.Item("inputFieldSearch").hasActiveFocus());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Community, SearchedLists,
     testing::Values(SearchedList{"Friends", [](AppDriver& app) { app.Tap("buttonFriendList"); },
