@@ -56,7 +56,7 @@ TEST_F(Home, DashBoardWhoseFriendsFailed)
 TEST_F(Home, DashBoardWithALongNameAndLargeFigures)
 {
     sandbox.Control(u"changePlayer"_s, {{"id", DemoAccount.MainPlayer155},
-                                        {"player_name", "Wolfgang Maximilian"},
+                                        {"player_name", std::string(16, 'W')},
                                         {"onlinematch_total", 12345},
                                         {"good_total", 10480},
                                         {"rating_80", 19.5},

@@ -65,7 +65,7 @@ TEST_F(EditPlayer, ANewNameLeavesTheIconAloneAndANewCropReplacesIt)
     EXPECT_EQ(listed->NickName.Value, u"Alexis"_s);
 
     app.Tap("buttonBack");
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Alexis"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Alexis"_s);
 }
 
 TEST_F(EditPlayer, AbandonedEditsAreNotSavedOnTheNextVisit)
@@ -123,7 +123,7 @@ TEST_F(EditPlayer, TheSwitchScreenMakesAnotherPlayerCurrent)
     app.Tap("buttonSwitchPlayer");
     app.Tap("player=Night Owl");
 
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Night Owl"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Night Owl"_s);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(DashBoard, ShowsThePlayerOnTheirScaleAndComesToRest)
 {
     ArriveHome();
     const auto player = application::ApplicationMemoryCache::CurrentPlayer();
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Alex"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Alex"_s);
     EXPECT_THAT(app.Texts("textMatchesTotalCount"),
                 ElementsAre(QString::number(player->OnlineMatchTotal), u"Matches"_s));
     EXPECT_THAT(app.Texts("textLikesTotalCount"),
@@ -54,11 +54,11 @@ TEST_F(DashBoard, EachPullDownRefreshesOnceAlsoAfterAFailure)
     sandbox.Fail(u"UpdateCurrentPlayer"_s, u"RDBError"_s);
     app.Drag("playerDetailRank", PullDown);
     app.DismissMessage();
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Alex"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Alex"_s);
 
     app.Drag("playerDetailRank", PullDown, Pointer::Touch);
     EXPECT_EQ(app.FrontPanel(), u"PanelDashBoard"_s);
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Renamed"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Renamed"_s);
     EXPECT_EQ(sandbox.CountReceived(u"UpdateCurrentPlayer"_s), 2);
     EXPECT_EQ(sandbox.CountReceived(u"FriendList"_s), 2);
     EXPECT_EQ(app.Item("scrollRect").property("contentY").toReal(), 0);
@@ -107,7 +107,7 @@ TEST_F(DashBoard, AnotherAccountFindsNothingOfTheFirst)
     sandbox.Hold(u"FriendList"_s);
     app.SetWaitsForRequests(false);
     ArriveHome(RivalAccount);
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Mika"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Mika"_s);
     EXPECT_FALSE(app.IsShown("slideMenu"));
     EXPECT_THAT(app.Texts("friendList"), ElementsAre());
 

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 class PlayerSwitcher : public Journey
 {
 protected:
-    QString HomePlayer() { return app.Text("buttonPlayer/txtName"); }
+    QString HomePlayer() { return app.Text("buttonPlayer/txtOwnName"); }
 
     QStringList Names(const QString& cell)
     {

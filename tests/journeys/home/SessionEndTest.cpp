@@ -61,7 +61,7 @@ TEST_F(SessionEnd, AChatToastsOverTheHomeScreenAndTheNextAccountFindsNothingOfTh
     app.Tap("player=Mika");
     app.WaitFor("PanelDashBoard");
 
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Mika"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Mika"_s);
     app.Tap("buttonSlideMenu");
     EXPECT_EQ(app.Text("currentPlayerName"), u"Mika"_s);
     app.Tap("buttonCloseRight");

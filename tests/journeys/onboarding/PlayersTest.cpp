@@ -29,7 +29,7 @@ TEST_F(Players, TheChosenPlayerBecomesCurrentAndArrivesHomeWithNoWayBack)
 
     app.WaitFor("PanelDashBoard");
     EXPECT_EQ(Cache::CurrentPlayer()->NickName.Value, u"Lefty"_s);
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Lefty"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Lefty"_s);
     EXPECT_FALSE(ui::Panels().HasPreviousPanel());
 }
 

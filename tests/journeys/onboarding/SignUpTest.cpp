@@ -85,13 +85,13 @@ TEST_F(SignUp, ANewcomerGetsFromTheFirstStartToTheHomeScreen)
     app.Tap("PanelRegistrationComp/buttonNext");
 
     app.WaitFor("PanelDashBoard");
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Robin"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Robin"_s);
     app.WaitUntil(
         [this] { return !app.Item("buttonPlayer/playerIcon").property("image").value<QImage>().isNull(); });
 
     app.Restart();
     app.WaitFor("PanelDashBoard");
-    EXPECT_EQ(app.Text("buttonPlayer/txtName"), u"Robin"_s);
+    EXPECT_EQ(app.Text("buttonPlayer/txtOwnName"), u"Robin"_s);
 
     for (const QString& secret : sandbox.Secrets() + QStringList{Password}) {
         EXPECT_FALSE(ConsoleText().contains(secret));

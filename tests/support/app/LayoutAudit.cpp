@@ -60,6 +60,9 @@ constexpr Exception Exceptions[] = {
     // A nick name is one word of its player's, as long as the service allows: in a match's half of a row, the
     // longest end in an ellipsis wherever the room does.
     {"elided", "historyPlayerName", "a player's name in a match's side ends where the side does"},
+    // A nick name is one word as often as not, and the home header gives it the room beside the totals: a
+    // longer one keeps its line and ends in an ellipsis.
+    {"elided", "txtOwnName", "the home header's own name is its player's word and ends where its room does"},
 };
 
 bool IsExcepted(const QString& rule, const QQuickItem& item)

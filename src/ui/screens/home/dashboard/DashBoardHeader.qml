@@ -33,13 +33,12 @@ RowLayout {
                 player: root.player
             }
 
-            // A long name takes a second line before it loses letters.
+            // A name keeps its one line and ends in an ellipsis where the totals leave too little room.
             TitleText {
-                objectName: "txtName"
+                objectName: "txtOwnName"
                 Layout.maximumWidth: Math.ceil(implicitWidth)
                 text: root.player.nickName
-                maximumLineCount: 2
-                elide: Text.ElideRight
+                singleLine: true
             }
 
             Icon {
