@@ -61,8 +61,12 @@ TEST_F(Customize, MyItemsLoadingAndFailedButNeverEmpty)
     Shoot(u"failed"_s);
 }
 
+// The longest name and the largest balance leave the least room beside the titles.
 TEST_F(Customize, Shops)
 {
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", DemoAccount.MainPlayer155}, {"player_name", std::string(16, 'W')}});
+    sandbox.Control(u"changeAccount"_s, {{"email", DemoAccount.Email}, {"coin_balance", 9'999'999}});
     app.Tap("toItemShopButton");
     Shoot();
     ShootEachCategory();

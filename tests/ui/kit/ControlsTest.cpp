@@ -185,6 +185,59 @@ TEST(ModalFrame, AnOverlongMessageScrollsAndLeavesTheButtonsInReach)
     EXPECT_FALSE(window.IsShown("ok"));
 }
 
+TEST(TopBar, ATitleStaysInTheMiddleWhereItFitsThereAndElseTakesTheRoomThatTheSidesLeave)
+{
+    struct Case
+    {
+        const char* Title;
+        int ActionWidth;
+        bool Centred;
+    };
+    for (const Case& each : {Case{"Background", 0, true}, Case{"Background", 150, false},
+                             Case{"Treffereffekte", 150, false}, Case{"アワードムービー", 150, false}}) {
+        SCOPED_TRACE(std::string(each.Title) + " " + std::to_string(each.ActionWidth));
+        QmlWindow window(R"(Item { id: root; property string title; property int actionWidth; TopBar {
+            width: parent.width
+            title: root.title
+            actions: Item { objectName: "action"; implicitWidth: root.actionWidth; implicitHeight: 44 }
+        } })",
+                         {{u"title"_s, QString::fromUtf8(each.Title)}, {u"actionWidth"_s, each.ActionWidth}},
+                         {360, 640});
+        const QQuickItem& title = window.Item("txtTitle");
+        const QRectF box = title.mapRectToScene(title.boundingRect());
+        EXPECT_FALSE(title.property("truncated").toBool());
+        EXPECT_EQ(title.property("lineCount").toInt(), 1);
+        EXPECT_GE(box.left(), window.Item("buttonBack").mapRectToScene({0, 0, 44, 44}).right());
+        if (each.ActionWidth > 0) {
+            EXPECT_LE(box.right(), window.Item("action").mapToScene({}).x());
+        }
+        EXPECT_EQ(std::abs(box.center().x() - 180) < 1, each.Centred) << box.center().x();
+    }
+}
+
+TEST(TopBar, AnIconActionMirrorsTheBackIconAndATextActionEndsOnTheSideMargin)
+{
+    // Both draw in the middle of their boxes.
+    const auto inkOf = [](const QQuickItem& item) {
+        const qreal ink = item.property("contentWidth").toReal();
+        return item.mapRectToScene({(item.width() - ink) / 2, 0, ink, item.height()});
+    };
+    const auto contentOf = [](const QQuickItem& item) {
+        return item.property("contentItem").value<QQuickItem*>();
+    };
+    for (const auto& [action, end] : std::vector<std::pair<QByteArray, const char*>>{
+             {R"(LinkButton { objectName: "action"; text: "Close" })", "margin"},
+             {R"(LinkButton { objectName: "action"; text: "Bearbeiten" })", "margin"},
+             {R"(IconButton { objectName: "action"; text: "Scan"; iconName: "qr_code_scanner" })",
+              "mirror"}}) {
+        SCOPED_TRACE(action.toStdString());
+        QmlWindow window("Item { TopBar { width: parent.width; actions: " + action + " } }");
+        const qreal backGlyph = inkOf(*contentOf(window.Item("buttonBack"))).left();
+        const qreal fromEdge = window.Window().width() - inkOf(*contentOf(window.Item("action"))).right();
+        EXPECT_NEAR(fromEdge, end == std::string_view("margin") ? 16 : backGlyph, 0.5);
+    }
+}
+
 TEST(ListRow, TakesATextThatArrivesLateWithoutAWarning)
 {
     const std::vector<std::pair<QByteArray, const char*>> rows{

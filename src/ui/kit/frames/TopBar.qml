@@ -28,13 +28,17 @@ Item {
     FittedText {
         id: heading
 
-        // Equal room on both sides keeps the title in the middle of the screen.
-        readonly property real side: Math.max(back.width, actionRow.width) + Theme.space8
+        // The room that the two sides leave.
+        readonly property real start: back.visible ? back.x + back.width + Theme.space8 : Theme.margin
+        readonly property real end: actionRow.implicitWidth > 0 ? actionRow.x - Theme.space8 : root.width - Theme.margin
+        readonly property real room: Math.max(0, end - start)
 
         objectName: "txtTitle"
         visible: text !== ""
-        x: side
-        width: parent.width - 2 * side
+        // In the middle of the bar where it fits there, else moved towards the narrower side; only a title wider
+        // than the whole room shrinks.
+        width: Math.min(Math.ceil(implicitWidth), room)
+        x: Math.max(start, Math.min((root.width - width) / 2, end - width))
         height: Theme.touchTarget
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.sizeTitle
@@ -45,8 +49,21 @@ Item {
     RowLayout {
         id: actionRow
 
+        // The last action shown. An icon's glyph lies inside its button as the back arrow's does, while a text
+        // reaches its button's edges: it ends on the side margin, where the page's content ends.
+        readonly property Item last: {
+            let shown = null;
+            for (let i = 0; i < children.length; ++i) {
+                if (children[i].visible) {
+                    shown = children[i];
+                }
+            }
+            return shown;
+        }
+        readonly property LinkButton link: last as LinkButton
+
         anchors.right: parent.right
-        anchors.rightMargin: Theme.space4
+        anchors.rightMargin: link ? Theme.margin - (link.width - link.implicitContentWidth) / 2 : Theme.space4
         anchors.verticalCenter: parent.verticalCenter
         spacing: 0
     }
