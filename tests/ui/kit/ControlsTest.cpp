@@ -238,6 +238,31 @@ TEST(TopBar, AnIconActionMirrorsTheBackIconAndATextActionEndsOnTheSideMargin)
     }
 }
 
+TEST(SegmentedTabs, ACheckedTabsAccentBarKeepsAGapUnderALabelOfOneLineOrTwo)
+{
+    for (const int lines : {1, 2}) {
+        SCOPED_TRACE(lines);
+        QmlWindow window(R"(Item { id: root; property int tabsWidth; SegmentedTabs {
+            width: root.tabsWidth
+            SegmentedTab { objectName: "tab"; text: "Cricket-Matches"; checked: true; accent: "#3FA9FF" }
+            SegmentedTab { objectName: "other"; text: "Medley-Matches"; accent: "#B48CFF" }
+            SegmentedTab { text: "01" }
+        } })",
+                         {{u"tabsWidth"_s, lines == 1 ? 390 : 200}});
+        const QQuickItem& tab = window.Item("tab");
+        const auto* label = tab.property("contentItem").value<QQuickItem*>();
+        ASSERT_EQ(label->property("lineCount").toInt(), lines);
+        const qreal linesEnd =
+            label->mapToItem(&tab, {0, (label->height() + label->property("contentHeight").toReal()) / 2})
+                .y();
+        const QQuickItem& bar = window.Item("tab/accentBar");
+        EXPECT_GE(bar.y() - linesEnd, 4 - 0.5);
+        EXPECT_LE(bar.y() + bar.height(), tab.height() - tab.property("bottomInset").toReal());
+        EXPECT_EQ(window.Item("other").height(), tab.height());
+        EXPECT_GE(tab.height(), 44);
+    }
+}
+
 TEST(ListRow, TakesATextThatArrivesLateWithoutAWarning)
 {
     const std::vector<std::pair<QByteArray, const char*>> rows{

@@ -9,11 +9,15 @@ TapArea {
     id: root
 
     property color accent: "transparent"
+    readonly property bool hasAccent: accent.a > 0
 
     Layout.fillWidth: true
+    Layout.fillHeight: true
     implicitWidth: Theme.touchTarget
-    implicitHeight: Theme.touchTarget
     padding: Theme.space4
+    // The bar's place and a gap above it stay under the label, checked or not, so that a label of two lines
+    // never touches it.
+    bottomPadding: hasAccent ? bar.bottomGap + bar.height + Theme.space4 : Theme.space4
     topInset: Theme.space4
     bottomInset: Theme.space4
     checkable: true
@@ -31,13 +35,18 @@ TapArea {
     }
 
     Rectangle {
+        id: bar
+
+        // From the bottom edge of the tab's fill.
+        readonly property real bottomGap: root.bottomInset + Theme.space2
+
         objectName: "accentBar"
         x: (root.width - width) / 2
-        y: root.height - root.bottomInset - Theme.space2 - height
+        y: root.height - bottomGap - height
         width: Math.min((root.contentItem as FittedText).contentWidth, root.availableWidth)
         height: Theme.space2
         radius: height / 2
         color: root.accent
-        visible: root.checked && root.enabled && root.accent.a > 0
+        visible: root.checked && root.enabled && root.hasAccent
     }
 }

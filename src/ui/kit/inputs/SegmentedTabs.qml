@@ -7,7 +7,8 @@ Rectangle {
     default property alias tabs: row.data
 
     Layout.fillWidth: true
-    implicitHeight: Theme.touchTarget
+    // A label of two lines makes the row taller, all its tabs alike.
+    implicitHeight: Math.max(Theme.touchTarget, row.implicitHeight)
     color: Theme.fillDisabled
     radius: Theme.radiusInput
     Accessible.role: Accessible.PageTabList
