@@ -5,6 +5,8 @@
 #include "platform/Checked.h"
 #include "support/app/Journey.h"
 
+#include <set>
+
 namespace kemu::test {
 namespace {
 
@@ -101,6 +103,29 @@ TEST_F(Settings, HelpOpensEachPageInTheSelectedLanguage)
                 << button;
         }
     }
+}
+
+// The icon font draws most icons filled and some also outlined: the rows of one list take one of the two.
+TEST_F(Settings, EachMenuDrawsTheIconsOfItsRowsFromOneFamily)
+{
+    const auto families = [&](std::initializer_list<const char*> rows) {
+        std::set<bool> outlined;
+        for (const char* row : rows) {
+            outlined.insert(app.Item(row).property("iconName").toString().endsWith(u"_outline"_s));
+        }
+        return outlined.size();
+    };
+    ArriveHome();
+    app.Tap("buttonSlideMenu");
+    EXPECT_EQ(
+        families({"buttonEditPlayer", "buttonAccount", "buttonBlockList", "buttonSetting", "buttonHelp"}), 1);
+    app.Tap("buttonHelp");
+    EXPECT_EQ(families({"Btn_HowToPlay", "Btn_Faq", "Btn_Inquiry", "logButton", "Btn_Terms",
+                        "Btn_PrivacyPolicy", "Btn_TransactionsLaw"}),
+              1);
+    BackToHome();
+    app.Tap("toItemShopButton");
+    EXPECT_EQ(families({"toPurchaseHistoryButton", "helpButton"}), 1);
 }
 
 TEST_F(Settings, ABugReportIsSentFromTheHelpScreen)

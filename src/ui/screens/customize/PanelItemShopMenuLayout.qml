@@ -38,7 +38,7 @@ ScreenLayout {
             ListRow {
                 objectName: "helpButton"
                 text: Strings.label.Help
-                iconName: "help_outline"
+                iconName: "help"
                 divider: false
                 onClicked: root.panel.OpenHelp()
             }

@@ -109,7 +109,7 @@ Item {
             ListRow {
                 objectName: "buttonHelp"
                 text: Strings.label.Help
-                iconName: "help_outline"
+                iconName: "help"
                 onClicked: root.model.ToHelp()
             }
 

@@ -26,14 +26,14 @@ ScreenLayout {
             PageRow {
                 objectName: "Btn_Faq"
                 text: Strings.label.FAQ
-                iconName: "help_outline"
+                iconName: "help"
                 onClicked: root.panel.OpenPage(root.panel.GetFAQURL())
             }
 
             PageRow {
                 objectName: "Btn_Inquiry"
                 text: Strings.label.ContactUs
-                iconName: "mail_outline"
+                iconName: "mail"
                 onClicked: root.panel.OpenPage(root.panel.GetContactUsURL())
             }
 
@@ -51,7 +51,7 @@ ScreenLayout {
             PageRow {
                 objectName: "Btn_PrivacyPolicy"
                 text: Strings.label.PrivacyPolicy
-                iconName: "lock_outline"
+                iconName: "lock"
                 onClicked: root.panel.OpenPage(root.panel.GetPrivacyPolisyURL())
             }
 
