@@ -76,6 +76,23 @@ TEST_F(Rankings, EachEntryOpensItsBoardOnceInEitherWeek)
     EXPECT_TRUE(app.Item("tglLastWeek").property("checked").toBool()) << "The week stays chosen.";
 }
 
+TEST_F(Rankings, EachGroupsEntriesShareACardUnderItsTitle)
+{
+    const auto cardOf = [&](int entry) {
+        QQuickItem* item = &app.Item(u"entry[%1]"_s.arg(entry));
+        while (item && !QString::fromLatin1(item->metaObject()->className()).startsWith(u"RowGroup"_s)) {
+            item = item->parentItem();
+        }
+        return item;
+    };
+    // 01 and Cricket matches, then 01 and Cricket wins.
+    ASSERT_NE(cardOf(0), nullptr);
+    EXPECT_EQ(cardOf(1), cardOf(0));
+    EXPECT_NE(cardOf(2), cardOf(1));
+    EXPECT_EQ(cardOf(3), cardOf(2));
+    EXPECT_LT(app.Item("groupTitle[1]").mapToScene({}).y(), cardOf(2)->mapToScene({}).y());
+}
+
 TEST_F(Rankings, TheBoardIsTitledWithItsGroupInTheGroupsColour)
 {
     const QQuickItem& group = app.Item("groupTitle[2]");

@@ -64,17 +64,18 @@ void PanelRankingList::OnCreated()
 void PanelRankingList::OnOpen(const PanelParam& /*param*/)
 {
     // In the language in force, which may have changed since the last visit.
-    std::vector<RankingEntry> entries;
-    entries.reserve(Menu.size());
+    std::vector<RankingGroup> groups;
+    groups.reserve(GroupTitles.size());
     for (const Entry& entry : Menu) {
-        entries.push_back({.Group = entry.Group,
-                           .StartsGroup = entries.empty() || entries.back().Group != entry.Group,
-                           .GroupTitle = LabelText(GroupTitles.at(static_cast<std::size_t>(entry.Group))),
-                           .GroupTitleColor = GroupTitleColor,
-                           .Label = LabelText(entry.Label),
-                           .Kind = static_cast<int>(entry.Kind)});
+        if (groups.empty() || static_cast<int>(groups.size()) - 1 != entry.Group) {
+            groups.push_back({.Title = LabelText(GroupTitles.at(static_cast<std::size_t>(entry.Group))),
+                              .TitleColor = GroupTitleColor,
+                              .Entries = {}});
+        }
+        groups.back().Entries.push_back(QVariant::fromValue(
+            RankingEntry{.Label = LabelText(entry.Label), .Kind = static_cast<int>(entry.Kind)}));
     }
-    _entries.Reset(std::move(entries));
+    _groups.Reset(std::move(groups));
 }
 
 void PanelRankingList::SelectWeek(int week)

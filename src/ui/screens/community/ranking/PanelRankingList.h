@@ -6,6 +6,7 @@
 #include "ui/navigation/viewmodel/RowModel.h"
 
 #include <QColor>
+#include <QVariantList>
 
 namespace kemu::ui {
 
@@ -13,22 +14,29 @@ namespace kemu::ui {
 struct RankingEntry
 {
     Q_GADGET
-    Q_PROPERTY(int group MEMBER Group CONSTANT)
-    Q_PROPERTY(QString groupTitle MEMBER GroupTitle CONSTANT)
-    Q_PROPERTY(QColor groupTitleColor MEMBER GroupTitleColor CONSTANT)
+    QML_VALUE_TYPE(rankingEntry)
     Q_PROPERTY(QString label MEMBER Label CONSTANT)
     /// The `RankingType` that it opens.
     Q_PROPERTY(int kind MEMBER Kind CONSTANT)
-    /// The first entry of its group, under the group's title.
-    Q_PROPERTY(bool startsGroup MEMBER StartsGroup CONSTANT)
 
 public:
-    int Group = 0;
-    bool StartsGroup = false;
-    QString GroupTitle;
-    QColor GroupTitleColor;
     QString Label;
     int Kind = 0;
+};
+
+/// The entries of the ranking menu under one title.
+struct RankingGroup
+{
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER Title CONSTANT)
+    Q_PROPERTY(QColor titleColor MEMBER TitleColor CONSTANT)
+    /// `RankingEntry` values, in the menu's order.
+    Q_PROPERTY(QVariantList entries MEMBER Entries CONSTANT)
+
+public:
+    QString Title;
+    QColor TitleColor;
+    QVariantList Entries;
 };
 
 /// The way into the weekly rankings: this week or last, and an entry for each of the 16 rankings in five
@@ -38,7 +46,7 @@ class PanelRankingList : public kemu::ui::Panel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("")
-    Q_PROPERTY(kemu::ui::RowModelBase* entries READ Entries CONSTANT FINAL)
+    Q_PROPERTY(kemu::ui::RowModelBase* groups READ Groups CONSTANT FINAL)
     /// 0 this week, 1 last week: a `RankingWeekType`, kept across visits.
     KEMU_PROPERTY(int, weekType, WeekType)
 
@@ -47,7 +55,7 @@ public:
 
     PanelRankingList();
 
-    RowModelBase* Entries() { return &_entries; }
+    RowModelBase* Groups() { return &_groups; }
 
     Q_INVOKABLE void SelectWeek(int week);
     Q_INVOKABLE void OpenRankingBoard(int kind);
@@ -58,7 +66,7 @@ protected:
     void OnOpen(const PanelParam& param) override;
 
 private:
-    RowModel<RankingEntry> _entries;
+    RowModel<RankingGroup> _groups;
     std::shared_ptr<domain::IRankingRepository> _rankingRepository;
 };
 

@@ -41,39 +41,41 @@ ScreenLayout {
             objectName: "scroller"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            horizontalPadding: 0
-            spacing: 0
+            spacing: Theme.space12
 
             Repeater {
-                model: root.panel.entries
+                model: root.panel.groups
 
                 ColumnLayout {
-                    id: entry
+                    id: group
 
-                    required property string groupTitle
-                    required property color groupTitleColor
-                    required property string label
-                    required property int kind
-                    required property bool startsGroup
+                    required property string title
+                    required property color titleColor
+                    required property var entries
 
                     Layout.fillWidth: true
-                    spacing: 0
+                    spacing: Theme.space8
 
                     SectionHeader {
                         objectName: "groupTitle"
-                        visible: entry.startsGroup
-                        Layout.topMargin: Theme.space8
-                        Layout.leftMargin: Theme.margin
-                        Layout.rightMargin: Theme.margin
-                        text: entry.groupTitle
-                        textColor: entry.groupTitleColor
+                        text: group.title
+                        textColor: group.titleColor
                     }
 
-                    ListRow {
-                        objectName: "entry"
-                        text: entry.label
-                        divider: true
-                        onClicked: root.panel.OpenRankingBoard(entry.kind)
+                    RowGroup {
+                        Repeater {
+                            model: group.entries
+
+                            ListRow {
+                                required property int index
+                                required property rankingEntry modelData
+
+                                objectName: "entry"
+                                text: modelData.label
+                                divider: index < group.entries.length - 1
+                                onClicked: root.panel.OpenRankingBoard(modelData.kind)
+                            }
+                        }
                     }
                 }
             }
