@@ -296,21 +296,21 @@ TEST_F(Records, FriendMatchHistoryStates)
 TEST_F(Records, ComparisonCanLoadAndFailButNeverBeEmpty)
 {
     OpenProfile(PlayerIdOf(u"kenji_501"_s), domain::PlayerRelationShip::Friend);
-    app.Tap("compareButton");
-    app.WaitFor("PanelComparison");
-    app.Settle();
+    WhileHeld(u"Comparison"_s, 1, [this] {
+        app.Tap("compareButton");
+        app.WaitFor("PanelComparison");
+        app.Advance(1s);
+        ShootBeneath(u"PanelComparison"_s, u"loading"_s);
+    });
     app.Advance(6s);
     Shoot();
 
-    sandbox.Hold(u"Comparison"_s);
-    app.SetWaitsForRequests(false);
-    app.Tap("tglGameType[2]");
-    app.Advance(1s);
-    Shoot(u"loading"_s);
-    sandbox.Release(u"Comparison"_s);
-    sandbox.ClearFaults();
-    app.SetWaitsForRequests(true);
-    app.Settle();
+    // Another game, tapped while its figures load.
+    WhileHeld(u"Comparison"_s, 1, [this] {
+        app.Tap("tglGameType[2]");
+        app.Advance(1s);
+        ShootBeneath(u"PanelComparison"_s, u"reloading"_s);
+    });
     app.SwipeDown();
 
     sandbox.Fail(u"Comparison"_s, u"RDBError"_s);

@@ -57,6 +57,29 @@ TEST_F(Comparison, EachChoiceIsAskedForOnceWhileTheScreenIsOpen)
     EXPECT_EQ(sandbox.CountReceived(u"Comparison"_s), 7) << "A new opening asks again.";
 }
 
+TEST_F(Comparison, AnotherGameLoadsUnderTheLoadingIndicatorAndAHeldOneShowsAtOnce)
+{
+    OpenComparison();
+    const QString figures = app.Item("zeroOneRow[0]").property("leftValue").toString();
+    sandbox.Hold(u"Comparison"_s, 1);
+    app.SetWaitsForRequests(false);
+    app.Tap("tglGameType[1]");
+    app.WaitUntil([&] { return sandbox.CountReceived(u"Comparison"_s) == 2; });
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner")) << "301's figures stand under the 501 tab.";
+    EXPECT_EQ(app.Count("loadingState"), 0) << "One loading look at a time.";
+    EXPECT_EQ(app.Item("zeroOneRow[0]").property("leftValue").toString(), figures);
+
+    sandbox.Release(u"Comparison"_s);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    EXPECT_FALSE(app.IsShown("PanelLoadingModal"));
+    app.SetWaitsForRequests(false);
+    app.Tap("tglGameType[0]");
+    EXPECT_FALSE(app.IsShown("PanelLoadingModal")) << "301 was held.";
+    EXPECT_EQ(app.Item("zeroOneRow[0]").property("leftValue").toString(), figures);
+    app.SetWaitsForRequests(true);
+}
+
 TEST_F(Comparison, TheBarsTakeTheWidthOfTheirRow)
 {
     OpenComparison();

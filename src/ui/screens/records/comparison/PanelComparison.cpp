@@ -5,6 +5,7 @@
 #include "requests/social/Comparison.h"
 #include "storage/preferences/PPDefaultStatsRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
+#include "ui/components/PanelUtility.h"
 #include "ui/navigation/PanelManager.h"
 
 namespace kemu::ui {
@@ -74,6 +75,8 @@ Task<> PanelComparison::GetComparisonData()
 
 Task<domain::PlayerDetailsComparison> PanelComparison::FetchComparison(Choice choice) const
 {
+    // Covers the figures of the choice before, which stay on show under the new tab until the answer lands.
+    const PanelUtility::LoadingScope loading;
     co_return co_await requests::FetchAsync(std::make_shared<requests::Comparison>(
         application::ApplicationMemoryCache::CurrentPlayer(), _player, choice.second, choice.first));
 }

@@ -75,6 +75,8 @@ ScreenLayout {
         LoadStateView {
             objectName: "comparisonLoad"
             load: root.panel.load
+            // The loading indicator covers every load.
+            showsLoading: false
             onRetry: root.panel.Reload()
         }
 
