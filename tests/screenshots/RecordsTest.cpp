@@ -100,15 +100,17 @@ TEST_F(Records, PlayerProfile)
 
     OpenProfile(PlayerWhoNeverPlayed, domain::PlayerRelationShip::None);
     Shoot(u"blank"_s);
+    app.ScrollTo("scroller", "profileLoad");
+    Shoot(u"blank-fields"_s);
 }
 
 TEST_F(Records, PlayerProfileLoading)
 {
-    sandbox.Hold(u"GetPlayerProfile"_s);
-    app.SetWaitsForRequests(false);
-    OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
-    app.Advance(1s);
-    Shoot(u"loading"_s);
+    WhileHeld(u"GetPlayerProfile"_s, 1, [this] {
+        OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
+        app.Advance(1s);
+        ShootBeneath(u"PanelPlayerProfile"_s, u"loading"_s);
+    });
 }
 
 TEST_F(Records, PlayerProfileFailed)
@@ -117,6 +119,8 @@ TEST_F(Records, PlayerProfileFailed)
     OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
     app.DismissMessage();
     Shoot(u"failed"_s);
+    app.ScrollTo("scroller", "profileLoad/failedState");
+    Shoot(u"failed-fields"_s);
 }
 
 TEST_F(Records, MatchHistory)

@@ -47,21 +47,17 @@ TEST_F(PlayerSearch, AProfileOpensUnderOneLoadingLookAtATime)
     app.SetWaitsForRequests(false);
     app.Tap("PanelPlayerSearch/row[0]");
     app.WaitUntil([&] { return sandbox.CountReceived(relation) > 0; });
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner"));
     sandbox.Release(relation);
-    // The loading indicator covers the question of who the player is to us; the profile, once it slides in,
-    // shows its own spinner while it loads.
-    bool both = false;
-    app.WaitUntil([&] {
-        both = both ||
-               (app.IsShown("PanelLoadingModal/spinner") && app.IsShown("PanelPlayerProfile/loadingState"));
-        return sandbox.CountReceived(profile) > 0 && app.IsShown("PanelPlayerProfile/loadingState") &&
-               !app.IsShown("PanelLoadingModal/spinner");
-    });
-    EXPECT_FALSE(both);
+    // The loading indicator covers the question of who the player is to us, then the profile's own load,
+    // beneath which the profile shows no spinner of its own.
+    app.WaitUntil([&] { return sandbox.CountReceived(profile) > 0 && app.IsShown("PanelPlayerProfile"); });
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner"));
+    EXPECT_FALSE(app.IsShown("PanelPlayerProfile/loadingState"));
     sandbox.Release(profile);
     app.SetWaitsForRequests(true);
     app.Settle();
-    EXPECT_FALSE(app.IsShown("PanelPlayerProfile/loadingState"));
+    EXPECT_FALSE(app.IsShown("PanelLoadingModal"));
 }
 
 TEST_F(PlayerSearch, ThePageBarFollowsTheWayThroughSevenPages)

@@ -168,5 +168,52 @@ TEST_F(PlayerProfile, ALateAnswerForAnEarlierPlayerDrawsNothing)
     EXPECT_EQ(app.Text("introductionComment"), sakurasComment);
 }
 
+TEST_F(PlayerProfile, TheFieldsLoadUnderTheIndicatorAndFailWhereTheyStand)
+{
+    const auto placeOf = [this](const char* name) { return app.Item(name).mapToScene({}); };
+    const std::array shown{"statistics", "rank", "messageButton", "buttonsOwner"};
+    OpenFriendProfile(u"jordan_t20"_s);
+    std::vector<QPointF> places;
+    for (const char* name : shown) {
+        places.push_back(placeOf(name));
+    }
+    app.SwipeDown();
+
+    sandbox.Hold(u"GetPlayerProfile"_s, 1);
+    app.SetWaitsForRequests(false);
+    OpenFriendProfile(u"jordan_t20"_s);
+    WaitUntil([this] { return sandbox.CountReceived(u"GetPlayerProfile"_s) == 2; });
+    EXPECT_TRUE(app.IsShown("PanelLoadingModal/spinner"))
+        << "In view, over the figures that came with the player.";
+    EXPECT_FALSE(app.IsShown("PanelPlayerProfile/loadingState"));
+    sandbox.Release(u"GetPlayerProfile"_s);
+    app.SetWaitsForRequests(true);
+    app.Settle();
+    app.SwipeDown();
+
+    sandbox.Fail(u"GetPlayerProfile"_s, u"RDBError"_s);
+    OpenFriendProfile(u"jordan_t20"_s);
+    app.DismissMessage();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(placeOf(shown.at(i)), places.at(i)) << shown.at(i) << " stays where it stands.";
+    }
+    EXPECT_GT(placeOf("profileLoad/failedState").y(), placeOf("buttonsOwner").y())
+        << "The failure is told where the fields go.";
+}
+
+TEST_F(PlayerProfile, ABlankProfileSaysSoAboveItsDashes)
+{
+    OpenProfile(u"rookie_01"_s);
+    EXPECT_TRUE(app.Texts("profileLoad/emptyState")
+                    .contains(u"This player hasn't filled in any of these details\u00A0yet."_s));
+    EXPECT_LT(app.Item("profileLoad/emptyState").mapToScene({}).y(),
+              app.Item("profileFields").mapToScene({}).y());
+    for (const char* field :
+         {"playLocation", "onlineTime", "dartsHistory", "favoriteMaker", "favoriteGame", "favoriteTarget"}) {
+        EXPECT_TRUE(app.Texts(field).contains(u"----"_s)) << field;
+    }
+    EXPECT_FALSE(app.IsShown("introductionCommentOwner"));
+}
+
 } // namespace
 } // namespace kemu::test

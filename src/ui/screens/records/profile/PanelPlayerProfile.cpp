@@ -119,6 +119,9 @@ void PanelPlayerProfile::Clear()
 
 Task<> PanelPlayerProfile::LoadProfile()
 {
+    // The player's figures are on show from the opening; the indicator stands over them, in view, while the
+    // fields below the fold load.
+    const PanelUtility::LoadingScope loading;
     auto profile =
         co_await _load->Track(requests::FetchAsync(std::make_shared<requests::GetProfile>(_shown)), IsBlank);
     if (profile) {

@@ -86,14 +86,6 @@ ScreenLayout {
             }
         }
 
-        // Under the head, where the eye lands: a profile that failed to load says so before anything else.
-        LoadStateView {
-            objectName: "profileLoad"
-            visible: root.panel.load.state === LoadState.Failed
-            load: root.panel.load
-            onRetry: root.panel.Reload()
-        }
-
         Card {
             PlayerStatusView {
                 objectName: "status"
@@ -158,13 +150,16 @@ ScreenLayout {
             }
         }
 
-        // The spinner and the blank notice stand where the profile's own fields go.
+        // Where the profile's own fields go: the notice that they failed, in place of them, or that the player
+        // left them all blank, above their dashes. What came with the player stays where it stands.
         LoadStateView {
-            objectName: "profileFieldsLoad"
-            visible: root.panel.load.state === LoadState.Loading || root.panel.load.state === LoadState.Empty
+            objectName: "profileLoad"
             load: root.panel.load
+            // The loading indicator covers the load.
+            showsLoading: false
             emptyIcon: "person_outline"
             emptyText: Strings.message.ui_ProfileLeftBlank
+            onRetry: root.panel.Reload()
         }
 
         Card {
