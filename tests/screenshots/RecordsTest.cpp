@@ -337,5 +337,22 @@ TEST_F(Records, PlayerProfileEditOnlyShowsTheProfileItIsHanded)
     Shoot(u"unlink"_s);
 }
 
+// ---- A profile's longest texts
+
+TEST_F(Records, PlayerProfileWithTheLongestNameAndPublicId)
+{
+    const int player = PlayerIdOf(u"minjun_k"_s);
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", player}, {"player_name", "Maximiliansworth"}, {"kemu_id", "mmmmmmmmmmmmmmmm"}});
+    OpenProfile(player, domain::PlayerRelationShip::Friend);
+    Shoot(u"longest"_s);
+    app.SwipeDown();
+
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", player}, {"player_name", "渡辺健太郎一二三"}, {"kemu_id", "watanabe_kentaro"}});
+    OpenProfile(player, domain::PlayerRelationShip::Friend);
+    Shoot(u"longest-cjk"_s);
+}
+
 } // namespace
 } // namespace kemu::test

@@ -215,5 +215,22 @@ TEST_F(PlayerProfile, ABlankProfileSaysSoAboveItsDashes)
     EXPECT_FALSE(app.IsShown("introductionCommentOwner"));
 }
 
+class NarrowPlayerProfile : public RecordsJourney
+{
+protected:
+    NarrowPlayerProfile() : RecordsJourney({360, 640}) {}
+};
+
+TEST_F(NarrowPlayerProfile, TheLongestNameAndPublicIdShowWhole)
+{
+    sandbox.Control(u"changePlayer"_s, {{"id", PlayerId(u"minjun_k"_s)},
+                                        {"player_name", "Maximiliansworth"},
+                                        {"kemu_id", "mmmmmmmmmmmmmmmm"}});
+    OpenFriendProfile(u"mmmmmmmmmmmmmmmm"_s);
+    for (const char* text : {"head/txtName", "head/txtKemuId"}) {
+        EXPECT_FALSE(app.Item(text).property("truncated").toBool()) << text;
+    }
+}
+
 } // namespace
 } // namespace kemu::test

@@ -9,7 +9,7 @@ namespace kemu::test {
 class RecordsJourney : public Journey
 {
 protected:
-    RecordsJourney() { ArriveHome(); }
+    explicit RecordsJourney(QSize size = app::Application::DefaultSize) : Journey(size) { ArriveHome(); }
 
     /// The sandbox's id of the player with that public id.
     int PlayerId(const QString& kemuId) const;

@@ -4,7 +4,9 @@ import Kemu.Components
 import Kemu.Kit
 import Kemu.Screens.Records
 
-// The head of a profile: icon, name, flag, public id and the follow heart.
+// The head of a profile: icon, name, flag, public id and the follow heart. The heart keeps to the name's line,
+// so that the id beneath has the width of both: a name and an id are read whole here, and a long one shrinks
+// rather than loses its end.
 RowLayout {
     id: root
 
@@ -21,12 +23,25 @@ RowLayout {
     }
 
     ColumnLayout {
+        Layout.fillWidth: true
         spacing: Theme.space4
 
-        TitleText {
-            objectName: "txtName"
-            text: root.model.player.nickName
-            singleLine: true
+        RowLayout {
+            spacing: Theme.space8
+
+            TitleText {
+                objectName: "txtName"
+                text: root.model.player.nickName
+                singleLine: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.sizeFittedMinimum
+            }
+
+            HeartIconButton {
+                objectName: "heartIconButton"
+                visible: root.showsHeart
+                model: root.model.heart
+            }
         }
 
         RowLayout {
@@ -43,13 +58,9 @@ RowLayout {
                 objectName: "txtKemuId"
                 text: root.model.player.kemuId
                 singleLine: true
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.sizeFittedMinimum
             }
         }
-    }
-
-    HeartIconButton {
-        objectName: "heartIconButton"
-        visible: root.showsHeart
-        model: root.model.heart
     }
 }
