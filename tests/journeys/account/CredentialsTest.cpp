@@ -3,6 +3,8 @@
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/params/PasswordChangeParam.h"
 
+#include <QTextLayout>
+
 namespace kemu::test {
 namespace {
 
@@ -162,6 +164,28 @@ TEST_F(Credentials, AForgottenPasswordIsReplacedAndSignsIn)
     app.Type("inputPassword", NewPassword);
     app.Tap("buttonSignIn");
     EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
+}
+
+TEST_F(Credentials, ALongAddressBreaksAfterItsAtAndNowhereInItsDomain)
+{
+    ArriveHome();
+    OpenAccount();
+    app.Tap("buttonChangeEmail");
+    AskForCode(u"alexandra.featherstonehaugh@darts.example.org"_s);
+    const QQuickItem& shown = app.Item("PanelEmailChangeCode/address");
+    // Laid out as the text item lays it out, line by line.
+    QTextLayout layout(shown.property("text").toString(), shown.property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(shown.width());
+        lines.append(layout.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+    }
+    layout.endLayout();
+    EXPECT_EQ(lines, (QStringList{u"alexandra.featherstonehaugh@"_s, u"darts.example.org"_s}));
 }
 
 TEST_F(Credentials, TheAddressShownIsTheOneSent)

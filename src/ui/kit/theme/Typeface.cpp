@@ -36,10 +36,10 @@ QString Typeface::BreakableAddress(const QString& address)
     breakable.reserve(address.size() + address.size() / 4);
     for (qsizetype index = 0; index < address.size(); ++index) {
         const QChar each = address[index];
-        if (index > 0 && (each == u'@' || each == u'.')) {
+        breakable.append(each);
+        if (each == u'@' && index + 1 < address.size()) {
             breakable.append(QChar(0x200B));
         }
-        breakable.append(each);
     }
     return breakable;
 }

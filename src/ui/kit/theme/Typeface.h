@@ -23,8 +23,9 @@ public:
     /// The width of the longest stretch of `text` that a line can't break, such as a word.
     Q_INVOKABLE qreal WidestWord(const QString& text, int pixelSize, int weight) const;
 
-    /// `address` with a place to break a line before each "@" and ".", so that a long e-mail address wraps
-    /// between its parts rather than inside a name. For showing only: the marks are zero-width spaces.
+    /// `address` with a place to break a line after its "@", so that a long e-mail address wraps between the
+    /// mailbox and the domain, as a reader expects, and never at a dot inside either. For showing only: the
+    /// mark is a zero-width space.
     Q_INVOKABLE static QString BreakableAddress(const QString& address);
 };
 
