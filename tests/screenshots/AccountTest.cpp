@@ -43,5 +43,13 @@ TEST_F(Account, PasswordChange)
     Shoot();
 }
 
+TEST_F(Account, EmailChangeToAnAddressWhoseMailboxFillsALine)
+{
+    app.Tap("buttonChangeEmail");
+    app.Type("inputMailAddress", u"alexandra.featherstonehaugh-smythe@darts-club.example.org"_s);
+    app.Tap("buttonSend");
+    Shoot(u"long"_s);
+}
+
 } // namespace
 } // namespace kemu::test

@@ -166,26 +166,33 @@ TEST_F(Credentials, AForgottenPasswordIsReplacedAndSignsIn)
     EXPECT_EQ(StoredSession().Password.Value(), NewPassword);
 }
 
-TEST_F(Credentials, ALongAddressBreaksAfterItsAtAndNowhereInItsDomain)
+TEST_F(Credentials, ALongAddressBreaksAfterItsAtAndNowhereElse)
 {
     ArriveHome();
-    OpenAccount();
-    app.Tap("buttonChangeEmail");
-    AskForCode(u"alexandra.featherstonehaugh@darts.example.org"_s);
-    const QQuickItem& shown = app.Item("PanelEmailChangeCode/address");
-    // Laid out as the text item lays it out, line by line.
-    QTextLayout layout(shown.property("text").toString(), shown.property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    QStringList lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(shown.width());
-        lines.append(layout.text().mid(line.textStart(), line.textLength()).remove(QChar(0x200B)));
+    for (const auto& [mailbox, domain] :
+         {std::pair{u"alexandra.featherstonehaugh@"_s, u"darts.example.org"_s},
+          std::pair{u"alexandra.featherstonehaugh-smythe@"_s, u"darts.example.org"_s},
+          std::pair{u"alex@"_s, u"darts-club.northern-counties.example.org"_s}}) {
+        app.Open(u"PanelEmailChange"_s);
+        AskForCode(mailbox + domain);
+        const QQuickItem& shown = app.Item("PanelEmailChangeCode/address");
+        // Laid out as the text item lays it out, line by line.
+        QTextLayout layout(shown.property("text").toString(), shown.property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(shown.width());
+            lines.append(layout.text()
+                             .mid(line.textStart(), line.textLength())
+                             .remove(QChar(0x200B))
+                             .remove(QChar(0x2060)));
+        }
+        layout.endLayout();
+        EXPECT_EQ(lines, (QStringList{mailbox, domain}));
     }
-    layout.endLayout();
-    EXPECT_EQ(lines, (QStringList{u"alexandra.featherstonehaugh@"_s, u"darts.example.org"_s}));
 }
 
 TEST_F(Credentials, TheAddressShownIsTheOneSent)

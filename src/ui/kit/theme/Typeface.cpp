@@ -30,15 +30,37 @@ qreal Typeface::WidestWord(const QString& text, int pixelSize, int weight) const
     return widest;
 }
 
+int Typeface::AddressSize(const QString& address, qreal width, int largest, int smallest, int weight) const
+{
+    const qsizetype at = address.lastIndexOf(u'@');
+    const QStringList parts{address.left(at + 1), address.mid(at + 1)};
+    int size = largest;
+    for (; size > smallest; --size) {
+        const QFontMetricsF metrics(Font(size, weight));
+        if (std::ranges::all_of(
+                parts, [&](const QString& part) { return metrics.horizontalAdvance(part) <= width; })) {
+            break;
+        }
+    }
+    return size;
+}
+
 QString Typeface::BreakableAddress(const QString& address)
 {
+    const qsizetype at = address.lastIndexOf(u'@');
     QString breakable;
-    breakable.reserve(address.size() + address.size() / 4);
+    breakable.reserve(address.size() + 8);
     for (qsizetype index = 0; index < address.size(); ++index) {
         const QChar each = address[index];
         breakable.append(each);
-        if (each == u'@' && index + 1 < address.size()) {
+        if (index + 1 == address.size()) {
+            break;
+        }
+        if (index == at) {
             breakable.append(QChar(0x200B));
+        } else if (!each.isLetterOrNumber() && each != u'.' && each != u'_' && each != u'+') {
+            // The line breaker would break after a hyphen, a slash and the like, as in prose.
+            breakable.append(QChar(0x2060));
         }
     }
     return breakable;

@@ -23,9 +23,15 @@ public:
     /// The width of the longest stretch of `text` that a line can't break, such as a word.
     Q_INVOKABLE qreal WidestWord(const QString& text, int pixelSize, int weight) const;
 
-    /// `address` with a place to break a line after its "@", so that a long e-mail address wraps between the
-    /// mailbox and the domain, as a reader expects, and never at a dot inside either. For showing only: the
-    /// mark is a zero-width space.
+    /// The largest pixel size from `largest` down to `smallest` at which the mailbox of `address` with its
+    /// "@", and its domain, each fit a line of `width`; `smallest` where they don't.
+    Q_INVOKABLE int AddressSize(const QString& address, qreal width, int largest, int smallest,
+                                int weight) const;
+
+    /// `address` with a place to break a line after its "@", and none after its hyphens and other signs, so
+    /// that a long e-mail address wraps between the mailbox and the domain, as a reader expects, and never
+    /// inside either while each fits a line. For showing only: the marks are a zero-width space and word
+    /// joiners.
     Q_INVOKABLE static QString BreakableAddress(const QString& address);
 };
 
