@@ -37,38 +37,83 @@ constexpr qreal LargeBoldText = 18.66;
 // Text metrics and item sizes are rounded in places; less than this is no fault.
 constexpr qreal Slack = 1;
 
-// What the audit lets pass on purpose, by object name, with the reason.
+QString FileOf(const QQuickItem& item);
+
+// What the audit lets pass on purpose: one item, by the QML file that declares it and its object name, with
+// the reason. An item of the same name elsewhere meets the rule.
 struct Exception
 {
     const char* Rule;
+    const char* File;
     const char* ObjectName;
     const char* Reason;
 };
 constexpr Exception Exceptions[] = {
     // A chart takes taps over its whole plot; its marks are drawn small and are not controls of their own.
     // A bar of the activity chart is a column of the plot; the chart puts its bars closer than a finger.
-    {"tap-size", "chartBar", "a chart's bars are as wide as the plot allows"},
+    {"tap-size", "ActivityChartView.qml", "chartBar", "a chart's bars are as wide as the plot allows"},
     // A customize cell is tapped through its picture, which is its face; a cell that takes a picture of the
     // player's own holds that button in its middle.
-    {"covered", "cell", "a customize cell's picture and overlays lie over its tap area and let taps through"},
+    {"covered", "CustomizeCellFace.qml", "cell",
+     "a customize cell's picture and overlays lie over its tap area and let taps through"},
     // It only keeps a tap in a frame's margin from reaching the backdrop that closes the frame.
-    {"covered", "frameTapStop", "a frame's own catcher lies beneath its content on purpose"},
+    {"covered", "GameTypeDescriptionView.qml", "frameTapStop",
+     "a frame's own catcher lies beneath its content on purpose"},
     // A chat message and a player's introduction are their authors' texts as the server holds them: nothing
     // joins their words, and a word longer than the box breaks where it must.
-    {"word-cut", "messageText", "a chat message breaks where its author's text allows"},
-    {"word-cut", "introductionComment", "a player's introduction breaks where its author's text allows"},
+    {"word-cut", "ChatMessageLine.qml", "messageText",
+     "a chat message breaks where its author's text allows"},
+    {"word-cut", "PanelPlayerProfileLayout.qml", "introductionComment",
+     "a player's introduction breaks where its author's text allows"},
     // A nick name is one word of its player's, as long as the service allows: in a match's half of a row, the
     // longest end in an ellipsis wherever the room does.
-    {"elided", "historyPlayerName", "a player's name in a match's side ends where the side does"},
+    {"elided", "MatchHistoryListDetailItem.qml", "historyPlayerName",
+     "a player's name in a match's side ends where the side does"},
+    {"elided", "MatchHistoryPlayerIconView.qml", "historyPlayerName",
+     "a player's name in a match's side ends where the side does"},
     // A nick name is one word as often as not, and the home header gives it the room beside the totals: a
     // longer one keeps its line and ends in an ellipsis.
-    {"elided", "txtOwnName", "the home header's own name is its player's word and ends where its room does"},
+    {"elided", "DashBoardHeader.qml", "txtOwnName",
+     "the home header's own name is its player's word and ends where its room does"},
 };
+
+// The layers that take taps over a page on purpose: a kit type whose every instance is one, or one item, by
+// the QML file that declares it and its object name.
+struct Layer
+{
+    const char* Type;
+    const char* File;
+    const char* ObjectName;
+    const char* Reason;
+};
+constexpr Layer Layers[] = {
+    {"FocusCatcher", nullptr, nullptr,
+     "catches, beneath a page's controls, the taps that none of them takes"},
+    {nullptr, "ItemDescriptionView.qml", "itemDescriptionCloser",
+     "closes an item's description on a tap beside it"},
+    {nullptr, "ItemDescription2View.qml", "itemDescription2Closer",
+     "closes an item's description on a tap beside it"},
+    {nullptr, "GameTypeDescriptionView.qml", "gameTypeDescriptionCloser",
+     "closes the play styles' pop-up on a tap beside it"},
+    {nullptr, "PanelCalendarLayout.qml", "detailCloser", "closes a day's detail on a tap beside it"},
+};
+
+/// Icons are characters of a font's private-use area. A text that only begins with one, such as a label
+/// after its icon, is a text.
+bool IsIconText(const QString& text)
+{
+    const auto characters = text.toUcs4();
+    return std::ranges::any_of(characters, [](char32_t each) { return !QChar::isSpace(each); }) &&
+           std::ranges::all_of(characters, [](char32_t each) {
+               return QChar::isSpace(each) || QChar::category(each) == QChar::Other_PrivateUse;
+           });
+}
 
 bool IsExcepted(const QString& rule, const QQuickItem& item)
 {
     return std::ranges::any_of(Exceptions, [&](const Exception& each) {
-        return rule == QLatin1String(each.Rule) && item.objectName() == QLatin1String(each.ObjectName);
+        return rule == QLatin1String(each.Rule) && item.objectName() == QLatin1String(each.ObjectName) &&
+               FileOf(item) == QLatin1String(each.File);
     });
 }
 
@@ -119,6 +164,8 @@ struct Shown
     bool ScrollsSideways = false;
     /// It belongs to the panel under the loading indicator, which shows it dimmed and keeps input from it.
     bool Beneath = false;
+    /// It or an ancestor is at opacity 0: it shows nothing, and still takes presses.
+    bool Unseen = false;
 };
 
 /// The panels whose items the audit looks at: the front one, and the one that the loading indicator lies
@@ -220,11 +267,16 @@ bool ScrollsSideways(const QQuickItem& flickable)
            flickable.inherits("QQuickPathView");
 }
 
+/// Walks the shown items into `shown`, and those at opacity 0, which show nothing but take presses, into
+/// `unseen`.
 void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<Shown>& shown,
-             const QSet<const ui::PanelFrame*>& frames)
+             std::vector<Shown>& unseen, const QSet<const ui::PanelFrame*>& frames)
 {
-    if (!item.isVisible() || item.opacity() <= 0 || IsPooled(item)) {
+    if (!item.isVisible() || IsPooled(item)) {
         return;
+    }
+    if (item.opacity() <= 0) {
+        context.Unseen = true;
     }
     if (const auto* frame = qobject_cast<const ui::PanelFrame*>(&item)) {
         // A panel that another covers whole shows nothing.
@@ -244,7 +296,7 @@ void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<
     entry.Drawn = whole.isEmpty() ? QRectF() : context.Drawn.intersected(whole);
     const QString step = name.isEmpty() ? TypeName(item) : TypeName(item) + u'#' + name;
     entry.Path = context.Path.isEmpty() ? step : context.Path + u'/' + step;
-    shown.push_back(entry);
+    (entry.Unseen ? unseen : shown).push_back(entry);
 
     // Only named items go into the paths of those beneath them, so that a path outlives a change of layout.
     Shown inner = context;
@@ -265,7 +317,7 @@ void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<
     }
     auto children = item.childItems();
     for (auto* child : children) {
-        Collect(*child, inner, window, shown, frames);
+        Collect(*child, inner, window, shown, unseen, frames);
     }
 }
 
@@ -465,6 +517,8 @@ struct SeenText
     const Shown* Where;
     QRectF Lines;
     QString Text;
+    /// Drawn by its item's painter, as one of its texts.
+    bool Painted = false;
 };
 
 class Audit
@@ -481,7 +535,7 @@ public:
         const QRectF window(0, 0, _window.width(), _window.height());
         Shown root{};
         root.Drawn = window;
-        Collect(*_window.contentItem(), root, window, _shown, AuditedFrames(_window));
+        Collect(*_window.contentItem(), root, window, _shown, _unseen, AuditedFrames(_window));
         NumberInPaintOrder(*_window.contentItem(), _order);
         for (const Shown& each : _shown) {
             if (TypeName(*each.Item) == u"TopBar"_s && !each.Drawn.isEmpty()) {
@@ -497,6 +551,7 @@ public:
             if (each.Item->inherits("QQuickText") && !each.Drawn.isEmpty()) {
                 CheckText(each);
             }
+            CheckTypedText(each);
             CheckPaintedTexts(each);
             CheckTextClip(each);
             CheckContrast(each);
@@ -519,22 +574,95 @@ private:
 
     static bool Draws(const QQuickItem& item) { return item.flags().testFlag(QQuickItem::ItemHasContents); }
 
+    static bool IsView(const QQuickItem& item)
+    {
+        return item.inherits("QQuickFlickable") || item.inherits("QQuickPathView");
+    }
+
+    /// An item reaches beyond the window's sides, or, in a page that does not scroll, beyond its top or
+    /// bottom, where nothing brings it into view. A row that scrolls sideways shows its next cells at its
+    /// edge on purpose, but the row itself lies within the window, and its cells within what it scrolls
+    /// through.
     void CheckEdges(const Shown& each)
     {
-        // A row that scrolls sideways shows its next cells at the edge on purpose.
-        if (!Draws(*each.Item) || each.ScrollsSideways || each.Drawn.isEmpty()) {
+        if (IsView(*each.Item)) {
+            if (each.Item->inherits("QQuickFlickable") && ScrollsSideways(*each.Item)) {
+                CheckRowEnds(each);
+            }
+            return;
+        }
+        if (!Draws(*each.Item)) {
             return;
         }
         const qreal width = _window.width();
-        const QRectF whole = each.Item->mapRectToScene(QRectF(0, 0, each.Item->width(), each.Item->height()));
-        const QRectF seen = whole.intersected(ClipOf(each));
-        if (seen.isEmpty()) {
+        const qreal height = _window.height();
+        const QRectF& whole = each.Whole;
+        // A view that ends at the window's edge clips there, and still shows only part of the item.
+        if (whole.intersected(ClipOf(each)).isEmpty()) {
             return;
         }
-        // A view that ends at the window's edge clips there, and still shows only part of the item.
-        if (whole.left() < -Slack || whole.right() > width + Slack) {
+        if (!each.ScrollsSideways && !each.Drawn.isEmpty() &&
+            (whole.left() < -Slack || whole.right() > width + Slack)) {
             Report(each, u"off-edge"_s,
                    u"spans x %1 to %2 of a window %3 wide"_s.arg(whole.left()).arg(whole.right()).arg(width),
+                   TextOf(*each.Item));
+        } else if (each.Scroller == nullptr && (whole.top() < -Slack || whole.bottom() > height + Slack)) {
+            Report(each, u"off-edge"_s,
+                   u"spans y %1 to %2 of a window %3 tall, in a page that does not scroll"_s.arg(whole.top())
+                       .arg(whole.bottom())
+                       .arg(height),
+                   TextOf(*each.Item));
+        } else if (each.ScrollsSideways && each.Scroller != nullptr &&
+                   each.Scroller->inherits("QQuickFlickable")) {
+            CheckReach(each);
+        }
+    }
+
+    /// A row that scrolls sideways brings its first cell to where it shows, within the window and its
+    /// clips, at its first scroll position, and its last cell at its last.
+    void CheckRowEnds(const Shown& each)
+    {
+        const QQuickItem& view = *each.Item;
+        const QRectF shows = ClipOf(each).intersected(QRectF(0, 0, _window.width(), _window.height()));
+        const qreal scale = ScaleOf(view);
+        const qreal start = each.Whole.left() + (view.property("leftMargin").toReal() * scale);
+        const qreal end = each.Whole.right() - (view.property("rightMargin").toReal() * scale);
+        if (shows.isEmpty() || each.Drawn.isEmpty()) {
+            return;
+        }
+        if (start < shows.left() - Slack || end > shows.right() + Slack) {
+            Report(
+                each, u"off-edge"_s,
+                u"scrolls sideways, and shows its first cell from x %1 and its last up to %2, where x %3 to "
+                "%4 shows"_s.arg(start)
+                    .arg(end)
+                    .arg(shows.left())
+                    .arg(shows.right()));
+        }
+    }
+
+    /// A cell of a row that scrolls sideways lies within what the row scrolls through: where it starts
+    /// before the row's first scroll position, or ends after its last, it is never seen whole.
+    void CheckReach(const Shown& each)
+    {
+        const QQuickItem& view = *each.Scroller;
+        const auto* content = view.property("contentItem").value<QQuickItem*>();
+        if (content == nullptr || each.Item == content || !IsAncestor(*content, *each.Item) ||
+            each.Item->parentItem() != content) {
+            return;
+        }
+        const qreal origin = view.property("originX").toReal();
+        const qreal first = origin - view.property("leftMargin").toReal();
+        const qreal last =
+            origin + view.property("contentWidth").toReal() + view.property("rightMargin").toReal();
+        const QRectF cell =
+            each.Item->mapRectToItem(content, QRectF(0, 0, each.Item->width(), each.Item->height()));
+        if (cell.left() < first - Slack || cell.right() > last + Slack) {
+            Report(each, u"off-edge"_s,
+                   u"spans x %1 to %2 of a row that scrolls through x %3 to %4 only"_s.arg(cell.left())
+                       .arg(cell.right())
+                       .arg(first)
+                       .arg(last),
                    TextOf(*each.Item));
         }
     }
@@ -727,6 +855,13 @@ private:
 
     static bool TakesTaps(const QQuickItem& item) { return IsEnabled(item) && IsControl(item); }
 
+    /// A text that can be typed into is tapped to type.
+    static bool IsField(const QQuickItem& item)
+    {
+        return (item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit")) &&
+               !item.property("readOnly").toBool();
+    }
+
     /// Whether the item is made to take taps, enabled now or not: a disabled control is as small when it
     /// is enabled.
     static bool IsControl(const QQuickItem& item)
@@ -738,6 +873,9 @@ private:
         }
         if (item.inherits("QQuickMouseArea")) {
             return item.property("acceptedButtons").toInt() != 0;
+        }
+        if (IsField(item)) {
+            return true;
         }
         return std::ranges::any_of(item.children(),
                                    [](const QObject* child) { return child->inherits("QQuickTapHandler"); });
@@ -779,8 +917,8 @@ private:
     /// Whether the item takes a press where it lies, so that one beneath it gets none.
     static bool TakesInput(const QQuickItem& item)
     {
-        // A text takes a press only for its links, and lets it through elsewhere.
-        if (!IsEnabled(item) || IsText(item)) {
+        // A text takes a press only for its links, and lets it through elsewhere; a field takes it to type.
+        if (!IsEnabled(item) || (IsText(item) && !IsField(item))) {
             return false;
         }
         return item.acceptedMouseButtons() != Qt::NoButton || item.acceptTouchEvents() ||
@@ -817,27 +955,42 @@ private:
         return false;
     }
 
-    /// A layer that takes taps over half the window or more is a backdrop of its own, or the area that
-    /// catches the taps no control takes: it covers, or lies under, the controls on purpose.
-    bool IsLayer(const Shown& each) const
+    /// The layers that take taps over a page on purpose: beneath its controls, the area that catches the
+    /// taps none of them takes; over them, what closes a detail or a frame on a tap beside it.
+    static bool IsLayer(const Shown& each)
     {
-        return each.Whole.width() * each.Whole.height() >= _window.width() * _window.height() / 2;
+        return std::ranges::any_of(Layers, [&](const Layer& layer) {
+            return layer.Type != nullptr ? TypeName(*each.Item) == QLatin1String(layer.Type)
+                                         : FileOf(*each.Item) == QLatin1String(layer.File) &&
+                                               each.Item->objectName() == QLatin1String(layer.ObjectName);
+        });
     }
 
-    /// What is drawn after `each`, apart from its own items, that hides `point` or takes a press there.
+    /// What is drawn after `each` that hides `point` or takes a press there, or one of its own items that
+    /// takes the press from it. An item at opacity 0 hides nothing, and still takes presses. A control's
+    /// own larger tap area, which lets a small control be tapped at all, is the control.
     std::vector<const Shown*> CoveringAt(const Shown& each, QPointF point) const
     {
         const int order = _order.value(each.Item, -1);
         std::vector<const Shown*> over;
-        for (const Shown& other : _shown) {
-            if (_order.value(other.Item, -1) <= order || IsAncestor(*each.Item, *other.Item) ||
-                IsAncestor(*other.Item, *each.Item) || !other.Drawn.contains(point)) {
-                continue;
+        const auto consider = [&](const Shown& other) {
+            if (_order.value(other.Item, -1) <= order || IsAncestor(*other.Item, *each.Item) ||
+                !other.Drawn.contains(point)) {
+                return;
             }
-            if (IsOpaque(*other.Item) || TakesInput(*other.Item)) {
+            if (IsAncestor(*each.Item, *other.Item)) {
+                if (TakesInput(*other.Item) &&
+                    !(IsControl(*other.Item) && IsLargeEnough(*other.Item) && !IsLargeEnough(*each.Item))) {
+                    over.push_back(&other);
+                }
+                return;
+            }
+            if ((!other.Unseen && IsOpaque(*other.Item)) || TakesInput(*other.Item)) {
                 over.push_back(&other);
             }
-        }
+        };
+        std::ranges::for_each(_shown, consider);
+        std::ranges::for_each(_unseen, consider);
         return over;
     }
 
@@ -847,7 +1000,7 @@ private:
     void CheckCovered(const Shown& each)
     {
         if (each.Beneath || each.Drawn.isEmpty() || !TakesTaps(*each.Item) || IsLayer(each) ||
-            TypeName(*each.Item) == u"FocusCatcher"_s || IsInBackdrop(*each.Item)) {
+            IsInBackdrop(*each.Item)) {
             return;
         }
         const QPointF centre = each.Whole.center();
@@ -860,13 +1013,15 @@ private:
             })) {
             return;
         }
-        {
-            Report(each, u"covered"_s,
-                   u"its centre (%1, %2) lies under %3"_s.arg(centre.x())
-                       .arg(centre.y())
-                       .arg(over.front()->Path),
-                   TextOf(*each.Item));
-        }
+        const Shown& cover = *over.front();
+        Report(each, u"covered"_s,
+               u"its centre (%1, %2) lies under %3%4"_s.arg(centre.x())
+                   .arg(centre.y())
+                   .arg(cover.Path)
+                   .arg(cover.Unseen                          ? u", unseen, which takes presses"_s
+                        : IsAncestor(*each.Item, *cover.Item) ? u", its own, which takes presses"_s
+                                                              : QString()),
+               TextOf(*each.Item));
     }
 
     // ---- Texts as drawn
@@ -880,8 +1035,7 @@ private:
     /// Icons are characters of a font's private-use area, or names that the icon font draws as one glyph.
     static bool IsIcon(const QQuickItem& item, const QString& text)
     {
-        return (!text.isEmpty() && QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) ||
-               item.property("font").value<QFont>().family() == ui::Theme::IconFamily();
+        return IsIconText(text) || item.property("font").value<QFont>().family() == ui::Theme::IconFamily();
     }
 
     /// Where a text's lines lie, in the scene, before any clip: past its box where they run out of it. They
@@ -972,11 +1126,11 @@ private:
     void CheckContrast(const Shown& each)
     {
         QQuickItem& item = *each.Item;
-        if (_picture.isNull() || each.Beneath || !IsText(item) || !item.isEnabled()) {
+        if (_picture.isNull() || each.Beneath || !IsText(item) || IsOfDisabledControl(item)) {
             return;
         }
         const QString text = item.property("text").toString();
-        if (text.trimmed().isEmpty() || IsIcon(item, text)) {
+        if (text.trimmed().isEmpty()) {
             return;
         }
         const QRectF lines = UncoveredOf(each, SeenLinesOf(each));
@@ -993,18 +1147,35 @@ private:
         } else {
             size *= ScaleOf(item);
         }
-        MeasureContrast(each, lines, size, font.weight() >= QFont::Bold, text);
+        MeasureContrast(each, lines, size, font.weight() >= QFont::Bold, text, IsIcon(item, text));
     }
 
-    /// Whether at least one whole line of a text shows, within its clip and the window: of a line cut at an
-    /// edge only the blended tops or feet of its letters show, which tell nothing of its colour.
+    /// A disabled control's own texts are exempt from contrast, as WCAG has it; a text beneath a disabled
+    /// item that is no control of its own is not.
+    static bool IsOfDisabledControl(const QQuickItem& item)
+    {
+        for (const QQuickItem* each = &item; each != nullptr; each = each->parentItem()) {
+            if (IsControl(*each)) {
+                return !IsEnabled(*each);
+            }
+        }
+        return false;
+    }
+
+    /// Whether at least one whole line of a text shows, within its clip and the window, and as wide as a
+    /// letter at least: of a line cut at an edge only the blended tops or feet of its letters show, and of
+    /// one cut at its side the blended edge of a letter, which tell nothing of its colour.
     static bool ShowsALine(const QRectF& whole, const QRectF& seen, int lineCount)
     {
-        return !seen.isEmpty() && seen.height() >= qMin(whole.height(), whole.height() / lineCount) - Slack;
+        const qreal line = whole.height() / lineCount;
+        return !seen.isEmpty() && seen.height() >= qMin(whole.height(), line) - Slack &&
+               seen.width() >= qMin(whole.width(), line / 2) - Slack;
     }
 
     /// `lines` less what opaque items drawn after `each` cover of them across their whole width, from above
-    /// or from below: a tip over the feet of a caption leaves only the blended tops of its letters.
+    /// or from below, or across their whole height, from the left or from the right: a tip over the feet of a
+    /// caption leaves only the blended tops of its letters, a box over most of a number a sliver of its
+    /// first.
     QRectF UncoveredOf(const Shown& each, QRectF lines) const
     {
         const int order = _order.value(each.Item, -1);
@@ -1012,14 +1183,19 @@ private:
             const QRectF& over = other.Drawn;
             if (lines.isEmpty() || _order.value(other.Item, -1) <= order ||
                 IsAncestor(*other.Item, *each.Item) || IsAncestor(*each.Item, *other.Item) ||
-                !over.intersects(lines) || over.left() > lines.left() || over.right() < lines.right() ||
-                !IsOpaque(*other.Item)) {
+                !over.intersects(lines) || !IsOpaque(*other.Item)) {
                 continue;
             }
-            if (over.top() <= lines.top()) {
+            const bool across = over.left() <= lines.left() && over.right() >= lines.right();
+            const bool upright = over.top() <= lines.top() && over.bottom() >= lines.bottom();
+            if (across && over.top() <= lines.top()) {
                 lines.setTop(qMin(lines.bottom(), over.bottom()));
-            } else {
+            } else if (across) {
                 lines.setBottom(over.top());
+            } else if (upright && over.left() <= lines.left()) {
+                lines.setLeft(qMin(lines.right(), over.right()));
+            } else if (upright && over.right() >= lines.right()) {
+                lines.setRight(over.left());
             }
         }
         return lines;
@@ -1045,7 +1221,7 @@ private:
     /// Measures the contrast of a text drawn within `lines` (in the scene) at `pixelSize`, from the pixels
     /// that nothing drawn after it covers.
     void MeasureContrast(const Shown& where, const QRectF& lines, qreal pixelSize, bool bold,
-                         const QString& text)
+                         const QString& text, bool icon = false)
     {
         const qreal ratio = _picture.devicePixelRatio();
         const QRect area = QRectF(lines.topLeft() * ratio, lines.size() * ratio)
@@ -1097,14 +1273,20 @@ private:
                 break;
             }
         }
-        if (foreground == background) {
-            return;
+        // A text in its background's colour shows none of its own, or only the odd blended pixel: it is
+        // the worst contrast, not one that cannot be measured.
+        if (foreground == background && !byContrast.empty()) {
+            contrast = byContrast.front().first;
+            foreground = byContrast.front().second;
+        } else if (foreground == background) {
+            contrast = 1;
         }
         const bool large = pixelSize >= LargeText - 0.5 || (bold && pixelSize >= LargeBoldText - 0.5);
-        const double needed = large ? LeastLargeContrast : LeastContrast;
+        // An icon is a graphic, which the phones' scanners ask 3:1 of, as of a large text.
+        const double needed = large || icon ? LeastLargeContrast : LeastContrast;
         if (contrast < needed) {
             Report(where, u"contrast"_s,
-                   u"%1 on %2 is %3:1, below %4:1 at %5 px%6"_s
+                   u"%1%2 on %3 is %4:1, below %5:1 at %6 px%7"_s.arg(icon ? u"an icon in "_s : QString())
                        .arg(QColor(foreground).name(), QColor(background).name())
                        .arg(contrast, 0, 'f', 2)
                        .arg(needed)
@@ -1129,11 +1311,14 @@ private:
         }
         for (std::size_t index = 0; index < texts.size(); ++index) {
             for (std::size_t other = index + 1; other < texts.size(); ++other) {
-                const auto& [one, oneLines, oneText] = texts[index];
-                const auto& [two, twoLines, twoText] = texts[other];
+                const auto& [one, oneLines, oneText, onePainted] = texts[index];
+                const auto& [two, twoLines, twoText, twoPainted] = texts[other];
                 const QRectF common = oneLines.intersected(twoLines);
+                // A text item's own items are its parts; two texts that one item paints are two texts.
+                const bool paintedTogether = onePainted && twoPainted && one->Item == two->Item;
                 if (one->Panel != two->Panel || common.width() <= 2 * Slack || common.height() <= 2 * Slack ||
-                    IsAncestor(*one->Item, *two->Item) || IsAncestor(*two->Item, *one->Item)) {
+                    (!paintedTogether &&
+                     (IsAncestor(*one->Item, *two->Item) || IsAncestor(*two->Item, *one->Item)))) {
                     continue;
                 }
                 const bool twoInFront = _order.value(two->Item) > _order.value(one->Item);
@@ -1163,6 +1348,21 @@ private:
         return text ? item.property("text").toString() : QString();
     }
 
+    /// What is typed into a field is as small as the field's font.
+    void CheckTypedText(const Shown& each)
+    {
+        const QQuickItem& item = *each.Item;
+        if (each.Drawn.isEmpty() || !(item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit"))) {
+            return;
+        }
+        const qreal drawn = QFontInfo(item.property("font").value<QFont>()).pixelSize() * ScaleOf(item);
+        if (drawn < SmallestText - 0.01) {
+            Report(each, u"text-size"_s,
+                   u"%1 drawn at %2 px"_s.arg(IsField(item) ? u"types"_s : u"its text"_s).arg(drawn),
+                   item.property("text").toString());
+        }
+    }
+
     void CheckText(const Shown& each)
     {
         QQuickItem& item = *each.Item;
@@ -1173,8 +1373,7 @@ private:
             }
             return;
         }
-        // Icons are characters of a font's private-use area.
-        if (QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) {
+        if (IsIconText(text)) {
             return;
         }
         if (_keys.Keys.contains(text) || text == u"undefined"_s || text == u"null"_s || text == u"NaN"_s ||
@@ -1300,7 +1499,7 @@ private:
                                      .intersected(ClipOf(each))
                                      .intersected(QRectF(0, 0, _window.width(), _window.height()));
             if (!painted.Text.trimmed().isEmpty() && !lines.isEmpty()) {
-                texts.push_back({&each, lines, painted.Text});
+                texts.push_back({&each, lines, painted.Text, true});
             }
         }
     }
@@ -1309,7 +1508,7 @@ private:
     {
         const QQuickItem& item = *each.Item;
         QString text = painted.Text;
-        if (text.trimmed().isEmpty() || QChar::category(text.toUcs4().front()) == QChar::Other_PrivateUse) {
+        if (text.trimmed().isEmpty() || IsIconText(text)) {
             return;
         }
         if (_keys.Keys.contains(text)) {
@@ -1346,7 +1545,7 @@ private:
                        .arg(item.height()),
                    text);
         }
-        if (!_picture.isNull() && !each.Beneath && item.isEnabled()) {
+        if (!_picture.isNull() && !each.Beneath && !IsOfDisabledControl(item)) {
             const QRectF lines =
                 UncoveredOf(each, item.mapRectToScene(PaintedLinesOf(item, painted))
                                       .intersected(ClipOf(each))
@@ -1402,6 +1601,7 @@ private:
     QString _locale;
     QImage _picture;
     std::vector<Shown> _shown;
+    std::vector<Shown> _unseen;
     std::vector<const Shown*> _bars;
     QHash<const QQuickItem*, int> _order;
     std::vector<LayoutFinding> _findings;

@@ -36,26 +36,38 @@ struct LayoutFinding
 /// - `elided`: a one-line text elided at its end or middle before the end of its first word ("Tod…");
 /// - `word-cut`: a line that ends inside a word (ICU's word break for `localeName`, so a dictionary one
 ///   for Japanese and Chinese), or a last line of one lone character;
-/// - `off-edge`: an item that reaches beyond the window's left or right edge;
+/// - `off-edge`: an item that reaches beyond the window's left or right edge, or, outside any view that
+///   scrolls, beyond its top or bottom, where nothing brings it into view; a row that scrolls sideways
+///   whose first or last cell, at its first or last scroll position, still lies beyond the window or its
+///   clip, and a cell of such a row that lies before its first scroll position or after its last;
 /// - `over-top-bar`: something that scrolls drawn where the top bar is, by its rect or, given `picture` (what
 ///   the window shows), by its pixels;
-/// - `tap-size`: a control that takes taps, enabled or not, smaller than 44 in either direction as drawn
-///   (after `scale`) with no tap area that is not;
-/// - `covered`: an enabled control whose centre, where it is tapped, lies under an item drawn after it,
-///   not its own, that hides it (one that draws and is not a text or see-through) or takes presses; left out
-///   are controls under a backdrop or a layer of input as large as half the window, which cover on purpose,
-///   and the areas that catch the taps no control takes;
+/// - `tap-size`: a control that takes taps, enabled or not, a text field included, smaller than 44 in either
+///   direction as drawn (after `scale`) with no tap area that is not;
+/// - `covered`: an enabled control, a text field included, whose centre, where it is tapped, lies under an
+///   item drawn after it, not its own, that hides it (one that draws and is not a text or see-through) or
+///   takes presses (at opacity 0 too, which hides nothing and still takes them), or under an item of its
+///   own that takes the press from it, other than the larger tap area of a small control; left out are
+///   controls under a backdrop, and the layers named in the audit's table, which take taps over a page on
+///   purpose;
 /// - `overlap`: two texts of one panel whose lines, as drawn (after clips, past their boxes where they
 ///   overrun them), lie over each other, unless something opaque drawn after one of them hides it there;
-/// - `text-size`: a text drawn below 12 px, after fitting and `scale`;
+///   two texts that one item paints are two texts;
+/// - `text-size`: a text drawn below 12 px, after fitting and `scale`, and a field that types below it;
 /// - `contrast`: given `picture`, a text whose own pixels stand out from the commonest colour within its
-///   lines by less than 4.5:1 (3:1 from 24 px, or 18.66 px bold), in WCAG's relative luminance, as the
-///   phones' accessibility scanners measure it; only the pixels that nothing opaque drawn after the text
-///   covers count, so a tip over half a caption is not taken for its colour; left out are icons (private-use
-///   characters and the icon font's names), texts of disabled controls (WCAG exempts them), texts hidden
-///   whole under something opaque, and the panel under the loading indicator, which its scrim dims;
+///   lines by less than 4.5:1 (3:1 from 24 px, or 18.66 px bold), or an icon by less than 3:1, in WCAG's
+///   relative luminance, as the phones' accessibility scanners measure it; a text in its background's own
+///   colour is 1:1; only the pixels that nothing opaque drawn after the text covers count, so a tip over
+///   half a caption is not taken for its colour, and a line of which less than a letter shows is not
+///   measured; left out are the texts of disabled controls (WCAG exempts them; a text under a disabled item
+///   that is no control is measured), texts hidden whole under something opaque, and the panel under the
+///   loading indicator, which its scrim dims;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty.
+///
+/// A text made of icon characters (the icon font's private-use area) meets the rules of icons alone; one
+/// that begins with an icon and goes on in words is a text. What breaks a rule on purpose is named in the
+/// audit's table of exceptions, one item each, by its file and object name.
 ///
 /// The text rules cover `Text` items and the texts that painted items draw and report through
 /// `ui::PaintsTexts`, each as a one-line text that clips at its box; a painted text must also lie inside

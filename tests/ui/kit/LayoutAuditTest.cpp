@@ -21,7 +21,10 @@ std::set<QString> RulesBroken(const AuditCase& each)
     std::set<QString> rules;
     for (const LayoutFinding& finding :
          AuditLayout(window.Window(), QString::fromLatin1(each.Locale), window.Screenshot())) {
-        rules.insert(finding.Rule);
+        // These cases keep Qt's black texts on the window's black: contrast has cases of its own.
+        if (finding.Rule != u"contrast"_s) {
+            rules.insert(finding.Rule);
+        }
     }
     return rules;
 }
@@ -179,7 +182,7 @@ TEST(LayoutAudit, NamesAPaintedTextAndItsSize)
 {
     QmlWindow window(R"(import Kemu.Screens.PlayData
                         Item { MonthGrid { objectName: "monthGrid"; x: 16; width: 328; height: 300
-                                           font.pixelSize: 8; days: [{day: 0}, {day: 1}] } })",
+                                           font.pixelSize: 8; textColor: "white"; days: [{day: 0}, {day: 1}] } })",
                      {}, {360, 640});
     QStringList findings;
     for (const LayoutFinding& finding : AuditLayout(window.Window(), u"en"_s, window.Screenshot())) {
@@ -281,9 +284,38 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Text { x: 16; y: 16; width: 200; height: 120; padding: 16; verticalAlignment: Text.AlignBottom
                        text: "Version 1.0.0"; color: "#4b505c"; font.pixelSize: 13 } })",
          "contrast", "#4b505c on #181b23"},
-        {"an icon named by its ligature, which is no text",
-         R"(Rectangle { color: "#181b23"; Icon { x: 16; y: 16; name: "star"; color: "#2e3342" } })", nullptr,
+        {"an icon, which needs 3:1 as a graphic",
+         R"(Rectangle { color: "#181b23"; Icon { x: 16; y: 16; name: "star"; color: "#6b7283" } })", nullptr,
          nullptr},
+        {"an icon-only button in its page's colour",
+         R"(Rectangle { color: "#181b23"
+                IconButton { x: 16; y: 16; iconName: "close"; iconColor: "#2e3342"; text: "Close" } })",
+         "contrast", "an icon in #2e3342 on #181b23 is 1.37:1, below 3:1"},
+        {"a text in exactly its card's colour",
+         R"(Rectangle { color: "#181b23"
+                Rectangle { x: 16; y: 16; width: 200; height: 60; color: "#232733"
+                            Text { x: 16; y: 16; text: "Darts played"; color: "#232733"; font.pixelSize: 15 } } })",
+         "contrast", "is 1.00:1, below 4.5:1"},
+        {"a faint text beneath a disabled row that is no control",
+         R"(Rectangle { color: "#181b23"
+                Item { x: 16; y: 16; width: 200; height: 48; enabled: false
+                       Text { text: "Darts played"; color: "#4b505c"; font.pixelSize: 15 } } })",
+         "contrast", "#4b505c on #181b23"},
+        {"a disabled button's own dim label",
+         R"(Rectangle { color: "#181b23"
+                TapArea { x: 16; y: 16; width: 200; height: 48; enabled: false; text: "Play"
+                          contentItem: Text { text: "Play"; color: "#4b505c"; font.pixelSize: 15 } } })",
+         nullptr, nullptr},
+        {"a day number under a loading box but for the blended edge of its first figure",
+         R"(Rectangle { color: "#0d0f14"
+                Text { x: 100; y: 100; text: "15"; color: "#f4f6fa"; opacity: 0.5; font.pixelSize: 13 }
+                Rectangle { x: 102; y: 84; width: 120; height: 48; radius: 12; color: "#232733" } })",
+         nullptr, nullptr},
+        {"a faint number half under a box",
+         R"(Rectangle { color: "#0d0f14"
+                Text { x: 100; y: 100; text: "15"; color: "#f4f6fa"; opacity: 0.2; font.pixelSize: 13 }
+                Rectangle { x: 108; y: 84; width: 120; height: 48; radius: 12; color: "#232733" } })",
+         "contrast", "on #0d0f14 is"},
         {"a painted day number that fades into its month",
          R"(import Kemu.Screens.PlayData
             Rectangle { color: "#181b23"; width: 360; height: 640
@@ -333,6 +365,63 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
         {"a small button disabled in every picture",
          R"(Item { TapArea { x: 16; y: 16; width: 30; height: 30; enabled: false; text: "Go" } })",
          "tap-size", "when enabled, takes taps over 30 x 30"},
+        {"a button under a shape at opacity 0 that takes presses",
+         R"(Item {
+                TapArea { objectName: "buttonPlay"; x: 16; y: 16; width: 100; height: 48; text: "Play" }
+                MouseArea { objectName: "faded"; x: 16; y: 16; width: 100; height: 48; opacity: 0 } })",
+         "covered", "lies under MouseArea#faded, unseen, which takes presses"},
+        {"a button whose own child takes its presses",
+         R"(Item { TapArea { objectName: "buttonPlay"; x: 16; y: 16; width: 100; height: 48; text: "Play"
+                             MouseArea { objectName: "inner"; anchors.fill: parent } } })",
+         "covered", "lies under buttonPlay/MouseArea#inner, its own, which takes presses"},
+        {"a button under a layer of input as large as the window",
+         R"(Item {
+                TapArea { objectName: "buttonPlay"; x: 16; y: 16; width: 100; height: 48; text: "Play" }
+                MouseArea { objectName: "layer"; anchors.fill: parent } })",
+         "covered", "lies under MouseArea#layer"},
+        {"a button over the layer that catches the taps no control takes",
+         R"(Item {
+                FocusCatcher { anchors.fill: parent }
+                TapArea { objectName: "buttonPlay"; x: 16; y: 16; width: 100; height: 48; text: "Play" } })",
+         nullptr, nullptr},
+        {"a dialog's message of the name that a chat message has, broken inside a word",
+         R"(Item { Text { objectName: "messageText"; x: 16; width: 60; wrapMode: Text.Wrap; text: "Unreachable"
+                          font.pixelSize: 15; color: "white" } })",
+         "word-cut", "a line ends inside a word"},
+        {"a label after an icon, wider than its box",
+         R"(Item { Text { x: 16; width: 60; text: "\uE838 Much too long"; font.pixelSize: 15
+                          color: "white" } })",
+         "clipped", "in a box 60 wide"},
+        {"a chart's scale labels drawn over each other",
+         R"(import Kemu.Screens.PlayData
+            Item { LineChart { x: 16; y: 16; width: 300; height: 40; font.pixelSize: 13; labelColor: "white"
+                               maximum: 80; entries: [10, 40] } })",
+         "overlap", "its lines lie over those of kemu::ui::LineChart"},
+        {"buttons pushed below the foot of a page that does not scroll",
+         R"(Column { x: 16; y: 600
+                TapArea { objectName: "buttonSave"; width: 200; height: 48; text: "Save" }
+                TapArea { objectName: "buttonLater"; width: 200; height: 48; text: "Later" } })",
+         "off-edge", "spans y 648 to 696 of a window 640 tall"},
+        {"a row that scrolls sideways and starts before the window's left edge",
+         R"(ListView { objectName: "row"; x: -60; width: 420; height: 48; orientation: ListView.Horizontal
+                       model: 10; delegate: Rectangle { width: 80; height: 48; color: "#232733" } })",
+         "off-edge", "scrolls sideways, and shows its first cell from x -60"},
+        {"a row that scrolls sideways, wider than the window, with margins that bring its ends in",
+         R"(ListView { x: -16; width: 392; height: 48; leftMargin: 32; rightMargin: 32
+                       orientation: ListView.Horizontal; spacing: 8
+                       model: 10; delegate: Rectangle { width: 80; height: 48; color: "#232733" } })",
+         nullptr, nullptr},
+        {"a cell placed before the start of what its row scrolls through",
+         R"(Flickable { x: 16; width: 328; height: 48; contentWidth: 800
+                Rectangle { objectName: "first"; x: -40; width: 80; height: 48; color: "#232733" } })",
+         "off-edge", "spans x -40 to 40 of a row that scrolls through x 0 to 800 only"},
+        {"a text field shorter than a finger",
+         R"(Item { TextInput { x: 16; y: 16; width: 200; height: 24; font.pixelSize: 15; color: "white" } })",
+         "tap-size", "takes taps over 200 x 24"},
+        {"a text field that types in small letters",
+         R"(Item { TextInput { x: 16; y: 16; width: 200; height: 48; font.pixelSize: 10; color: "white"
+                               text: "dart@example.com" } })",
+         "text-size", "types drawn at 10 px"},
     };
     for (const FaultCase& each : cases) {
         QmlWindow window(each.Qml, {}, {360, 640});

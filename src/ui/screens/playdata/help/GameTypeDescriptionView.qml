@@ -16,6 +16,7 @@ Item {
     visible: root.model.shown
 
     MouseArea {
+        objectName: "gameTypeDescriptionCloser"
         anchors.fill: parent
         onClicked: root.model.Close()
     }

@@ -12,6 +12,7 @@ Item {
     visible: root.model.shown
 
     MouseArea {
+        objectName: "itemDescription2Closer"
         anchors.fill: parent
         onClicked: root.model.Close()
     }

@@ -12,6 +12,7 @@ Item {
     visible: root.model.shown
 
     MouseArea {
+        objectName: "itemDescriptionCloser"
         anchors.fill: parent
         onClicked: root.model.Close()
     }
