@@ -149,6 +149,17 @@ TEST(WordJoiner, KeepsAShortLastWordWithTheWordBeforeIt)
     }
 }
 
+TEST(WordJoiner, KeepsAChineseTextsLastPlaceholderWithTheWordBeforeIt)
+{
+    for (const auto& [locale, text] :
+         {std::pair(u"zh-Hans"_s, u"KemuPlayer有新版本可用。当前版本为{0}。"_s),
+          std::pair(u"zh-Hant"_s, u"KemuPlayer有新版本可用。目前版本為{0}。"_s)}) {
+        const QString filled = JoinWords(text, locale).replace(u"{0}"_s, u"1.0.0"_s);
+        const QString word = QString(text).replace(u"{0}"_s, u"1.0.0"_s).mid(text.indexOf(u"{0}"_s) - 1, 6);
+        EXPECT_EQ(BreaksInside(filled, word), QStringList()) << text.toStdString();
+    }
+}
+
 TEST(WordJoiner, LeavesShortTextsOfLanguagesWrittenWithSpacesAlone)
 {
     for (const auto& [locale, text] :

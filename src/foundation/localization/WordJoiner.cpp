@@ -337,8 +337,8 @@ QString JoinSpaced(QStringView paragraph)
 QString JoinUnspaced(QStringView paragraph, const QByteArray& locale)
 {
     const bool phrases = locale == "ja";
-    const std::vector<Segment> segments =
-        phrases ? WithPlaceholders(paragraph, Words(paragraph, locale)) : Words(paragraph, locale);
+    // A placeholder is one word, which the text that fills it in takes the place of.
+    const std::vector<Segment> segments = WithPlaceholders(paragraph, Words(paragraph, locale));
     // Without a word break the text stays as it is, to be broken anywhere rather than lost.
     if (segments.empty()) {
         return paragraph.toString();
