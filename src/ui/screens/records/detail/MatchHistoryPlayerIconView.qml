@@ -60,12 +60,21 @@ ColumnLayout {
         }
     }
 
-    // A tag in the action colour, which as text would not read on the card.
-    Badge {
-        objectName: "txtWinner"
+    // A tag in the action colour, which as text would not read on the card. The loser's side keeps its room,
+    // so that the two sides' stars stand on one line.
+    Item {
         Layout.alignment: root.isRight ? Qt.AlignRight : Qt.AlignLeft
-        visible: text.length > 0
-        text: root.model.winner
+        implicitWidth: winnerTag.implicitWidth
+        // As tall as a tag, on the loser's side too.
+        implicitHeight: Theme.space20
+
+        Badge {
+            id: winnerTag
+
+            objectName: "txtWinner"
+            visible: text.length > 0
+            text: root.model.winner
+        }
     }
 
     Row {
@@ -76,13 +85,16 @@ ColumnLayout {
         Repeater {
             model: root.model.starCount
 
+            // A leg still to win is an outline in the secondary colour: told apart by its shape, and read on
+            // the card as a won one is.
             Icon {
                 required property int index
+                readonly property bool won: index < root.model.wonStars
 
                 objectName: "star"
-                name: "star"
+                name: won ? "star" : "star_border"
                 size: Theme.iconSizeSmall
-                color: index < root.model.wonStars ? Theme.palette.RankColor_A : Theme.line
+                color: won ? Theme.palette.RankColor_A : Theme.textSecondary
             }
         }
     }
