@@ -17,13 +17,19 @@ Card {
     readonly property bool hasDetail: detailHeading !== ""
     // The headings and the rows share one set of columns: a row's texts are inset by its padding, and so are
     // the headings above them. With a second figure, the figures take more of the row, so that their headings fit.
+    // A figure's column is never narrower than the widest word of its heading, which breaks only between words;
+    // the target column gives up that room, as its names are short.
     readonly property real cellPadding: Theme.space12
     readonly property real gap: Theme.space8
     readonly property real columnsWidth: width - 2 * horizontalPadding - 2 * cellPadding - (hasDetail ? 2 : 1) * gap
     readonly property real shareWidth: columnsWidth / (hasDetail ? 3 + 2 + 2 : 2 + 1)
-    readonly property real targetWidth: shareWidth * (hasDetail ? 3 : 2)
-    readonly property real valueWidth: shareWidth * (hasDetail ? 2 : 1)
-    readonly property real detailWidth: hasDetail ? shareWidth * 2 : 0
+    readonly property real valueWidth: Math.max(shareWidth * (hasDetail ? 2 : 1), widestWord(valueHeading))
+    readonly property real detailWidth: hasDetail ? Math.max(shareWidth * 2, widestWord(detailHeading)) : 0
+    readonly property real targetWidth: columnsWidth - valueWidth - detailWidth
+
+    function widestWord(heading: string): real {
+        return Math.ceil(Theme.typeface.WidestWord(heading, Theme.sizeCaption, Font.Normal));
+    }
 
     spacing: Theme.space4
 
@@ -60,6 +66,7 @@ Card {
             Layout.fillWidth: false
             Layout.preferredWidth: root.targetWidth
             Layout.alignment: Qt.AlignBottom
+            wrapMode: Text.WordWrap
             text: root.targetHeading
         }
 
@@ -69,6 +76,7 @@ Card {
             Layout.preferredWidth: root.valueWidth
             Layout.alignment: Qt.AlignBottom
             horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
             text: root.valueHeading
         }
 
@@ -78,6 +86,7 @@ Card {
             Layout.preferredWidth: root.detailWidth
             Layout.alignment: Qt.AlignBottom
             horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
             text: root.detailHeading
             visible: root.hasDetail
         }
