@@ -97,8 +97,8 @@ Item {
                     onClicked: root.model.ShowAllTypes()
                 }
 
-                // Cells of one width, whose pictures stand in a box as tall as the tallest, so that the names of
-                // a row share a line.
+                // Cells of one width and, in a row, of one height, whose pictures stand in a box as tall as the
+                // tallest, so that the names of a row begin on one line, also where one of them takes two.
                 GridLayout {
                     id: typeGrid
 
@@ -133,6 +133,7 @@ Item {
                             objectName: "toggleType[" + index + "]"
                             Layout.fillWidth: false
                             Layout.preferredWidth: typeGrid.cellWidth
+                            Layout.fillHeight: true
                             checked: modelData.isOn
                             color: checked ? Theme.fill : "transparent"
                             padding: Theme.space4
@@ -164,6 +165,11 @@ Item {
                                     weight: Font.DemiBold
                                     color: toggle.modelData.color
                                     text: toggle.modelData.name
+                                }
+
+                                // Takes what a taller neighbour adds to the row, under the name.
+                                Item {
+                                    Layout.fillHeight: true
                                 }
                             }
                         }
