@@ -91,6 +91,8 @@ ScreenLayout {
                             rotation: root.panel.isUp ? 0 : 180
                         }
 
+                        // The figures of a row stand as tall as each other, so that their figures and the first
+                        // lines of their captions line up where one caption takes two lines.
                         GridLayout {
                             objectName: "summaryFigures"
                             Layout.fillWidth: true
@@ -100,24 +102,28 @@ ScreenLayout {
 
                             Stat {
                                 objectName: "txtMPR"
+                                Layout.fillHeight: true
                                 value: root.panel.mpr
                                 label: Strings.label.MPRAverage
                             }
 
                             Stat {
                                 objectName: "txtBestStats"
+                                Layout.fillHeight: true
                                 value: root.panel.bestStats
                                 label: Strings.label.BestStats
                             }
 
                             Stat {
                                 objectName: "txtTriple"
+                                Layout.fillHeight: true
                                 value: root.panel.tripleRate
                                 label: Strings.label.TripleHitRate
                             }
 
                             Stat {
                                 objectName: "txtMark9Rate"
+                                Layout.fillHeight: true
                                 value: root.panel.mark9Rate
                                 label: Strings.label.ui_Mark9Rate
                             }
