@@ -109,11 +109,16 @@ bool IsIconText(const QString& text)
            });
 }
 
+/// Whether `item` is the one that the QML file `file` declares with the object name `objectName`.
+bool IsNamedItem(const QQuickItem& item, const char* file, const char* objectName)
+{
+    return item.objectName() == QLatin1String(objectName) && FileOf(item) == QLatin1String(file);
+}
+
 bool IsExcepted(const QString& rule, const QQuickItem& item)
 {
     return std::ranges::any_of(Exceptions, [&](const Exception& each) {
-        return rule == QLatin1String(each.Rule) && item.objectName() == QLatin1String(each.ObjectName) &&
-               FileOf(item) == QLatin1String(each.File);
+        return rule == QLatin1String(each.Rule) && IsNamedItem(item, each.File, each.ObjectName);
     });
 }
 
@@ -961,8 +966,7 @@ private:
     {
         return std::ranges::any_of(Layers, [&](const Layer& layer) {
             return layer.Type != nullptr ? TypeName(*each.Item) == QLatin1String(layer.Type)
-                                         : FileOf(*each.Item) == QLatin1String(layer.File) &&
-                                               each.Item->objectName() == QLatin1String(layer.ObjectName);
+                                         : IsNamedItem(*each.Item, layer.File, layer.ObjectName);
         });
     }
 
