@@ -28,6 +28,14 @@ TEST(Mappers, APlayerOfNoKnownCountryIsAmerican)
     EXPECT_EQ(countryOf("{}"), 1840);
 }
 
+TEST(Mappers, APlayersStatisticsOutsideSinglePrecisionAreRefused)
+{
+    EXPECT_EQ(mapper::ToDomainModel(From<schema::Player>(R"({"ppr": 3e38})"))->ZeroOneStats->PPR, 3e38F);
+    for (const char* json : {R"({"ppr": 1e300})", R"({"mpr_100": 1e39})", R"({"rating_80": -1e300})"}) {
+        EXPECT_THROW(mapper::ToDomainModel(From<schema::Player>(json)), graphql::JsonReadError) << json;
+    }
+}
+
 TEST(Mappers, EveryTargetAndProfileGameConvertsThereAndBack)
 {
     for (const domain::Segment& segment : domain::Segment::AllSegmentsWithOutMissOutChange())

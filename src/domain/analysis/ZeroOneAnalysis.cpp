@@ -46,12 +46,11 @@ ZeroOneTrendData ZeroOneTrendData::ReferenceRangeByRankAndGameCode(GameCode code
 }
 
 CheckOutTryCountSegment::CheckOutTryCountSegment(domain::Segment segment, std::optional<int> tryCount,
-                                                 std::optional<int> successCount,
-                                                 std::optional<double> successRate)
+                                                 std::optional<int> successCount, float successRate)
     : Segment(segment)
     , TryCount(tryCount.value_or(0))
     , SuccessCount(successCount.value_or(0))
-    , SuccessRate(static_cast<float>(successRate.value_or(0)))
+    , SuccessRate(successRate)
 {}
 
 ZeroOneAnalysis::ZeroOneAnalysis(ZeroOneAnalysisFigures figures)

@@ -76,12 +76,12 @@ struct CheckOutTryCountSegment
 {
     /// An absent figure is kept as 0.
     CheckOutTryCountSegment(domain::Segment segment, std::optional<int> tryCount,
-                            std::optional<int> successCount, std::optional<double> successRate);
+                            std::optional<int> successCount, float successRate);
 
     domain::Segment Segment;
     int TryCount = 0;
     int SuccessCount = 0;
-    /// A fraction, 0 to 1.
+    /// In percent.
     float SuccessRate = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "graphql/types/User.h"
 #include "requests/mappers/EnumTable.h"
+#include "requests/mappers/Figures.h"
 
 namespace kemu::requests {
 
@@ -49,12 +50,12 @@ domain::PlayerPtr GraphQLTypeMapper::ToDomainModel(const schema::Player& player)
             .GoodTotal = player.good_total,
         },
         {
-            .PPR = static_cast<float>(player.ppr),
-            .PPD = static_cast<float>(player.ppd_100),
-            .Mpr80 = static_cast<float>(player.mpr),
-            .Mpr100 = static_cast<float>(player.mpr_100),
-            .Rating80 = static_cast<float>(player.rating_80),
-            .Rating100 = static_cast<float>(player.rating_100),
+            .PPR = Single(player.ppr),
+            .PPD = Single(player.ppd_100),
+            .Mpr80 = Single(player.mpr),
+            .Mpr100 = Single(player.mpr_100),
+            .Rating80 = Single(player.rating_80),
+            .Rating100 = Single(player.rating_100),
         });
 }
 

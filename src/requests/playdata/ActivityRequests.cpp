@@ -13,6 +13,7 @@
 #include "graphql/types/CricketActivity.h"
 #include "graphql/types/OverallRatingInformation.h"
 #include "graphql/types/ZeroOneActivity.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/Inputs.h"
 #include "requests/playdata/ScaleFigures.h"
 
@@ -47,8 +48,12 @@ std::vector<Number> EntriesOn(double ScaleFigures::* scale, const DayFigures& da
 {
     std::vector<Number> values;
     values.reserve(day.Entries.size());
-    for (const ScaleFigures& entry : day.Entries)
-        values.push_back(static_cast<Number>(entry.*scale));
+    for (const ScaleFigures& entry : day.Entries) {
+        if constexpr (std::is_same_v<Number, float>)
+            values.push_back(Single(entry.*scale));
+        else
+            values.push_back(entry.*scale);
+    }
     return values;
 }
 
@@ -58,8 +63,8 @@ domain::DailyActivity ToDay(const DateTime& date, const graphql::Ref<Activity>& 
     const DayFigures day = DayFiguresOf(Require(activity));
     return {
         .Date = date,
-        .PreviousDayStatsOf80 = static_cast<float>(day.PreviousDay.Of80),
-        .PreviousDayStatsOf100 = static_cast<float>(day.PreviousDay.Of100),
+        .PreviousDayStatsOf80 = Single(day.PreviousDay.Of80),
+        .PreviousDayStatsOf100 = Single(day.PreviousDay.Of100),
         .DayStatsOf80 = EntriesOn<float>(&ScaleFigures::Of80, day),
         .DayStatsOf100 = EntriesOn<float>(&ScaleFigures::Of100, day),
     };

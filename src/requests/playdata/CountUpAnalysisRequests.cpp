@@ -4,9 +4,9 @@
 #include "graphql/responses/CountUpAnalysisResponse.h"
 #include "graphql/types/CountUpAnalysisResult.h"
 #include "graphql/types/CricketCountUpAnalysisResult.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/HitRates.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 namespace kemu::requests {
 

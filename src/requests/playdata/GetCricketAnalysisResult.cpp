@@ -2,8 +2,8 @@
 
 #include "graphql/responses/GetCricketAnalysisResultResponse.h"
 #include "graphql/types/CricketAnalysisResult.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 #include <algorithm>
 

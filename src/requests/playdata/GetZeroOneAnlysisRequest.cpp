@@ -7,9 +7,9 @@
 #include "graphql/types/ZeroOneStartScore.h"
 #include "platform/Numbers.h"
 #include "requests/mappers/EnumTable.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/HitRates.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 #include <algorithm>
 #include <functional>
@@ -45,49 +45,71 @@ constexpr auto OutOptions = std::to_array<Counterparts<ZeroOneOutCondition, doma
     {ZeroOneOutCondition::MasterOut, domain::OutOption::MasterOut},
 });
 
-float Single(std::optional<double> value)
+/// An absent figure is 0.
+float SingleOrZero(std::optional<double> value)
 {
-    return static_cast<float>(value.value_or(0));
+    return Single(value.value_or(0));
 }
 
 /// Narrowed before it is scaled, which can differ in the last digit from the other way round.
 float SinglePercent(std::optional<double> fraction)
 {
-    return Single(fraction) * 100;
+    return Finite(SingleOrZero(fraction) * 100);
 }
 
 domain::ZeroOneTrendData TrendOf(const ZeroOneAnalysisResult& result)
 {
-    const float reduce = Single(result.throwCountToReduceAverage);
-    const float arrange = Single(result.throwCountToArrangeAverage);
-    const float finish = Single(result.throwCountToFinishAverage);
+    const float reduce = SingleOrZero(result.throwCountToReduceAverage);
+    const float arrange = SingleOrZero(result.throwCountToArrangeAverage);
+    const float finish = SingleOrZero(result.throwCountToFinishAverage);
     return {reduce / 3, reduce, arrange / 3, arrange, finish / 3, finish};
 }
 
 std::vector<domain::CheckOutTryCountSegment> CheckOutsOf(const ZeroOneAnalysisResult& r)
 {
     return {
-        {Segment::Double(1), r.checkout2TryCountTotal, r.checkout2SuccessCount, r.checkout2SuccessRate},
-        {Segment::Double(2), r.checkout4TryCountTotal, r.checkout4SuccessCount, r.checkout4SuccessRate},
-        {Segment::Double(3), r.checkout6TryCountTotal, r.checkout6SuccessCount, r.checkout6SuccessRate},
-        {Segment::Double(4), r.checkout8TryCountTotal, r.checkout8SuccessCount, r.checkout8SuccessRate},
-        {Segment::Double(5), r.checkout10TryCountTotal, r.checkout10SuccessCount, r.checkout10SuccessRate},
-        {Segment::Double(6), r.checkout12TryCountTotal, r.checkout12SuccessCount, r.checkout12SuccessRate},
-        {Segment::Double(7), r.checkout14TryCountTotal, r.checkout14SuccessCount, r.checkout14SuccessRate},
-        {Segment::Double(8), r.checkout16TryCountTotal, r.checkout16SuccessCount, r.checkout16SuccessRate},
-        {Segment::Double(9), r.checkout18TryCountTotal, r.checkout18SuccessCount, r.checkout18SuccessRate},
-        {Segment::Double(10), r.checkout20TryCountTotal, r.checkout20SuccessCount, r.checkout20SuccessRate},
-        {Segment::Double(11), r.checkout22TryCountTotal, r.checkout22SuccessCount, r.checkout22SuccessRate},
-        {Segment::Double(12), r.checkout24TryCountTotal, r.checkout24SuccessCount, r.checkout24SuccessRate},
-        {Segment::Double(13), r.checkout26TryCountTotal, r.checkout26SuccessCount, r.checkout26SuccessRate},
-        {Segment::Double(14), r.checkout28TryCountTotal, r.checkout28SuccessCount, r.checkout28SuccessRate},
-        {Segment::Double(15), r.checkout30TryCountTotal, r.checkout30SuccessCount, r.checkout30SuccessRate},
-        {Segment::Double(16), r.checkout32TryCountTotal, r.checkout32SuccessCount, r.checkout32SuccessRate},
-        {Segment::Double(17), r.checkout34TryCountTotal, r.checkout34SuccessCount, r.checkout34SuccessRate},
-        {Segment::Double(18), r.checkout36TryCountTotal, r.checkout36SuccessCount, r.checkout36SuccessRate},
-        {Segment::Double(19), r.checkout38TryCountTotal, r.checkout38SuccessCount, r.checkout38SuccessRate},
-        {Segment::Double(20), r.checkout40TryCountTotal, r.checkout40SuccessCount, r.checkout40SuccessRate},
-        {Segment::BullIn(), r.checkout50TryCountTotal, r.checkout50SuccessCount, r.checkout50SuccessRate},
+        {Segment::Double(1), r.checkout2TryCountTotal, r.checkout2SuccessCount,
+         SinglePercent(r.checkout2SuccessRate)},
+        {Segment::Double(2), r.checkout4TryCountTotal, r.checkout4SuccessCount,
+         SinglePercent(r.checkout4SuccessRate)},
+        {Segment::Double(3), r.checkout6TryCountTotal, r.checkout6SuccessCount,
+         SinglePercent(r.checkout6SuccessRate)},
+        {Segment::Double(4), r.checkout8TryCountTotal, r.checkout8SuccessCount,
+         SinglePercent(r.checkout8SuccessRate)},
+        {Segment::Double(5), r.checkout10TryCountTotal, r.checkout10SuccessCount,
+         SinglePercent(r.checkout10SuccessRate)},
+        {Segment::Double(6), r.checkout12TryCountTotal, r.checkout12SuccessCount,
+         SinglePercent(r.checkout12SuccessRate)},
+        {Segment::Double(7), r.checkout14TryCountTotal, r.checkout14SuccessCount,
+         SinglePercent(r.checkout14SuccessRate)},
+        {Segment::Double(8), r.checkout16TryCountTotal, r.checkout16SuccessCount,
+         SinglePercent(r.checkout16SuccessRate)},
+        {Segment::Double(9), r.checkout18TryCountTotal, r.checkout18SuccessCount,
+         SinglePercent(r.checkout18SuccessRate)},
+        {Segment::Double(10), r.checkout20TryCountTotal, r.checkout20SuccessCount,
+         SinglePercent(r.checkout20SuccessRate)},
+        {Segment::Double(11), r.checkout22TryCountTotal, r.checkout22SuccessCount,
+         SinglePercent(r.checkout22SuccessRate)},
+        {Segment::Double(12), r.checkout24TryCountTotal, r.checkout24SuccessCount,
+         SinglePercent(r.checkout24SuccessRate)},
+        {Segment::Double(13), r.checkout26TryCountTotal, r.checkout26SuccessCount,
+         SinglePercent(r.checkout26SuccessRate)},
+        {Segment::Double(14), r.checkout28TryCountTotal, r.checkout28SuccessCount,
+         SinglePercent(r.checkout28SuccessRate)},
+        {Segment::Double(15), r.checkout30TryCountTotal, r.checkout30SuccessCount,
+         SinglePercent(r.checkout30SuccessRate)},
+        {Segment::Double(16), r.checkout32TryCountTotal, r.checkout32SuccessCount,
+         SinglePercent(r.checkout32SuccessRate)},
+        {Segment::Double(17), r.checkout34TryCountTotal, r.checkout34SuccessCount,
+         SinglePercent(r.checkout34SuccessRate)},
+        {Segment::Double(18), r.checkout36TryCountTotal, r.checkout36SuccessCount,
+         SinglePercent(r.checkout36SuccessRate)},
+        {Segment::Double(19), r.checkout38TryCountTotal, r.checkout38SuccessCount,
+         SinglePercent(r.checkout38SuccessRate)},
+        {Segment::Double(20), r.checkout40TryCountTotal, r.checkout40SuccessCount,
+         SinglePercent(r.checkout40SuccessRate)},
+        {Segment::BullIn(), r.checkout50TryCountTotal, r.checkout50SuccessCount,
+         SinglePercent(r.checkout50SuccessRate)},
     };
 }
 
@@ -123,7 +145,7 @@ domain::ZeroOneGameEventDataForFatBull FatBullEventsOf(const ZeroOneAnalysisResu
         .NoBullRoundRate = SinglePercent(result.noBullRoundRateAverage),
         .LowTonRate = SinglePercent(result.lowTonRateAverage),
         .HatTrickRate = SinglePercent(result.hatTrickRateAverage),
-        .BustCountAverage = Single(result.bustCountAverage),
+        .BustCountAverage = SingleOrZero(result.bustCountAverage),
         .HighOffTryCount = result.highOffTryCountTotal,
         .HighOffSuccessCount = result.highOffCountTotal,
         .HighOffSuccessRate = SinglePercent(result.highOffSuccessRate),
@@ -141,10 +163,10 @@ domain::ZeroOneGameEventDataForSeparateBull SeparateBullEventsOf(const ZeroOneAn
 {
     return {
         .T20HitRate = SinglePercent(result.hitTriple20RateAverage),
-        .Ton80CountAverage = Single(result.ton80RoundCountAverage),
-        .Over100CountAverage = Single(result.over100RoundCountAverage),
-        .Over140CountAverage = Single(result.over140RoundCountAverage),
-        .BustCountAverage = Single(result.bustCountAverage),
+        .Ton80CountAverage = SingleOrZero(result.ton80RoundCountAverage),
+        .Over100CountAverage = SingleOrZero(result.over100RoundCountAverage),
+        .Over140CountAverage = SingleOrZero(result.over140RoundCountAverage),
+        .BustCountAverage = SingleOrZero(result.bustCountAverage),
         .HighOffTryCount = result.highOffTryCountTotal,
         .HighOffSuccessCount = result.highOffCountTotal,
         .HighOffSuccessRate = SinglePercent(result.highOffSuccessRate),
@@ -164,7 +186,7 @@ std::vector<domain::HitRatePerSegment> HitRatesOf(const ZeroOneAnalysisResult& r
     std::vector<domain::HitRatePerSegment> rates;
     for (const Segment& segment : Segment::AllSegmentsWithOutMissOutChange()) {
         const double fraction = At(fractions, rates.size()).value_or(0);
-        rates.push_back({segment, static_cast<float>(RoundHalfAway(Percent(fraction), 1))});
+        rates.push_back({segment, Single(RoundHalfAway(Percent(fraction), 1))});
     }
     std::ranges::stable_sort(rates, std::greater(), &domain::HitRatePerSegment::HitRate);
     return rates;
@@ -205,11 +227,11 @@ Task<domain::ZeroOneAnalysis> GetZeroOneAnlysisRequest::CallAPIAction(std::stop_
 
     domain::ZeroOneAnalysisFigures figures{
         .GameCode = _gameCode,
-        .PPR80stats = Single(result.ppr80Average),
-        .PPD100stats = Single(result.ppd100Average),
-        .BestPPR80stats = Single(result.ppr80Max),
-        .BestPPD100stats = Single(result.ppd100Max),
-        .BullRate = Single(result.bullRateAverage),
+        .PPR80stats = SingleOrZero(result.ppr80Average),
+        .PPD100stats = SingleOrZero(result.ppd100Average),
+        .BestPPR80stats = SingleOrZero(result.ppr80Max),
+        .BestPPD100stats = SingleOrZero(result.ppd100Max),
+        .BullRate = SingleOrZero(result.bullRateAverage),
         .InOption = _inOption,
         .OutOption = _outOption,
         .CurrentTrendData = TrendOf(result),

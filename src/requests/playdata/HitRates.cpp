@@ -1,7 +1,7 @@
 #include "requests/playdata/HitRates.h"
 
 #include "platform/Checked.h"
-#include "requests/playdata/Percent.h"
+#include "requests/mappers/Figures.h"
 
 #include <algorithm>
 

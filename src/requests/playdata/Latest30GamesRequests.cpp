@@ -3,6 +3,7 @@
 #include "graphql/responses/Get01Latest30GamesStatsResponse.h"
 #include "graphql/responses/GetCRLatest30GamesStatsResponse.h"
 #include "graphql/responses/GetOverAllLatest30GamesStatsResponse.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/Inputs.h"
 #include "requests/playdata/ScaleFigures.h"
 
@@ -16,7 +17,7 @@ domain::GameFigures ToGames(const graphql::List<graphql::Ref<Stats>>& list)
     domain::GameFigures games;
     for (const auto& stats : Require(list)) {
         const auto [of80, of100] = FiguresOf(Require(stats));
-        games.emplace_back(static_cast<float>(of80), static_cast<float>(of100));
+        games.emplace_back(Single(of80), Single(of100));
     }
     return games;
 }

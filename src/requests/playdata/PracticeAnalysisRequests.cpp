@@ -7,8 +7,8 @@
 #include "graphql/types/HalfItAnalysisResult.h"
 #include "graphql/types/RotationAnalysisResult.h"
 #include "graphql/types/RotationMode.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 namespace kemu::requests {
 

@@ -11,9 +11,9 @@
 #include "graphql/types/RotationMode.h"
 #include "graphql/types/TargetBullAnalysisResult.h"
 #include "graphql/types/TargetTwentyAnalysisResult.h"
+#include "requests/mappers/Figures.h"
 #include "requests/mappers/PlayerMapper.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 #include <algorithm>
 

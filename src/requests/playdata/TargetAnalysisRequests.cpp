@@ -6,9 +6,9 @@
 #include "graphql/types/TargetBullMode.h"
 #include "graphql/types/TargetTwentyAnalysisResult.h"
 #include "graphql/types/TargetTwentyMode.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/HitRates.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 namespace kemu::requests {
 

@@ -2,8 +2,8 @@
 
 #include "graphql/responses/ComparisonResponse.h"
 #include "graphql/types/ZeroOneStartScore.h"
+#include "requests/mappers/Figures.h"
 #include "requests/playdata/Inputs.h"
-#include "requests/playdata/Percent.h"
 
 namespace kemu::requests {
 

@@ -11,6 +11,8 @@
 #include "ui/components/params/AnalysisParams.h"
 #include "ui/navigation/PanelManager.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <optional>
 
@@ -329,6 +331,34 @@ TEST_F(PracticeAnalyses, EveryAnalysisShowsItsFailedNoticeInOnePlace)
     app.Tap("tglSeparateBull");
     EXPECT_TRUE(app.IsShown("analysis"));
     EXPECT_FALSE(app.IsShown("failedState"));
+}
+
+TEST_F(PracticeAnalyses, AFigureThatOverflowsOnTheScreensScaleShowsTheFailedNoticeAndNoInfinity)
+{
+    ArriveHome();
+    const auto player = application::ApplicationMemoryCache::CurrentPlayer();
+    const QRegularExpression unshowable(u"\\b(inf|infinity|nan)\\b"_s,
+                                        QRegularExpression::CaseInsensitiveOption);
+    const auto expectFailed = [&](const QString& panel) {
+        app.DismissMessage();
+        EXPECT_TRUE(app.IsShown(panel + u"/failedState"_s)) << panel.toStdString();
+        for (const QString& text : app.Texts(panel)) {
+            EXPECT_FALSE(unshowable.match(text).hasMatch()) << text.toStdString();
+        }
+    };
+
+    // A rotation's rate of a fraction of 1e308 read "Infinity%", and took the shade of every other target.
+    sandbox.AnswerData(RotationAnalysis,
+                       {{"get_rotation_analysis_result", {{"target7SuccessRateAverage", 1e308}}}});
+    app.Open(u"PanelAnalysisRotation"_s);
+    expectFailed(u"PanelAnalysisRotation"_s);
+    app.SwipeBack();
+
+    sandbox.AnswerData(u"GetZeroOneAnalysisResult"_s,
+                       {{"get_zero_one_analysis_result", {{"hitOuterBullRateAverage", 1e37}}}});
+    app.OpenAsGlobal(ui::PanelAnalysis01Param::PanelName, u"SlideUp"_s,
+                     ui::PanelAnalysis01Param{.Player = player});
+    expectFailed(ui::PanelAnalysis01Param::PanelName);
 }
 
 TEST_F(PracticeAnalyses, AFailedFirstLoadOffersARetryThatBringsTheAnalysis)

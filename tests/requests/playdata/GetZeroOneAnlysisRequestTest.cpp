@@ -93,7 +93,7 @@ TEST_F(ZeroOneAnalysisRequest, EachCheckOutBelongsToTheDoubleThatFinishesIt)
     for (const auto& checkOut : checkOuts) {
         EXPECT_EQ(checkOut.TryCount, checkOut.Segment.BasicScore());
         EXPECT_EQ(checkOut.SuccessCount * 2, checkOut.TryCount);
-        EXPECT_EQ(checkOut.SuccessRate * 64, checkOut.TryCount);
+        EXPECT_EQ(checkOut.SuccessRate * 64, checkOut.TryCount * 100) << "In percent.";
     }
 }
 

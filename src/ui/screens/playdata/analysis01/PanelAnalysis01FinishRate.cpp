@@ -35,7 +35,7 @@ void PanelAnalysis01FinishRate::Bind(const std::vector<domain::CheckOutTryCountS
         ZeroOneFinishRateRow row{.TargetSegmentName = SegmentExtension::ShortDisplayName(entry.Segment),
                                  .ChanceCount = QString::number(entry.TryCount),
                                  .SuccessCount = QString::number(entry.SuccessCount),
-                                 .SuccessRate = FloatExtensions::ToPercentageFormat(entry.SuccessRate * 100),
+                                 .SuccessRate = FloatExtensions::ToPercentageFormat(entry.SuccessRate),
                                  .Color = Qt::transparent};
         if (entry.SuccessRate != 0) {
             row.Color = _fadeColors->GetColor(shade++);

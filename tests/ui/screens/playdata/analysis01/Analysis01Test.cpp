@@ -183,9 +183,9 @@ TEST_F(RateLists, AFinishRateShadeCountsTheSuccessfulSegmentsOnly)
 {
     const auto panel = ui::MakeViewModel<ui::PanelAnalysis01FinishRate>();
     std::vector<domain::CheckOutTryCountSegment> entries{
-        {Segment::Double(20), 4, 2, 0.5}, {Segment::Double(16), 3, 0, 0}, {Segment::Double(8), 1, 1, 1}};
+        {Segment::Double(20), 4, 2, 50}, {Segment::Double(16), 3, 0, 0}, {Segment::Double(8), 1, 1, 100}};
     for (int i = 1; i <= 20; ++i) {
-        entries.emplace_back(Segment::Triple(i), 1, 1, 1);
+        entries.emplace_back(Segment::Triple(i), 1, 1, 100);
     }
     panel->Bind(entries);
     const auto& rows = panel->RowList();
