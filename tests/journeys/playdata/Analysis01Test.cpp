@@ -84,6 +84,33 @@ protected:
         }
         app.Tap("Panel01AnalysisSetting/buttonBack");
     }
+
+    /// The current player's double-out finish rate.
+    void OpenFinishRate()
+    {
+        ArriveHome();
+        Open(ApplicationMemoryCache::CurrentPlayer());
+        ChooseInSettings({"toggleGame[1]", "toggleOut[1]", "toggleBull[1]"});
+        app.ScrollTo("scrollAnalysis", "buttonFinishRate");
+        app.Tap("buttonFinishRate");
+        app.WaitFor("PanelAnalysis01FinishRate");
+    }
+
+    QQuickItem& Heading(int heading)
+    {
+        return app.Item(u"PanelAnalysis01FinishRate/headings/heading[%1]"_s.arg(heading));
+    }
+
+    void ExpectHeadingsOnOneLine()
+    {
+        for (int heading = 0; heading < 4; ++heading) {
+            EXPECT_EQ(Heading(heading).property("lineCount").toInt(), 1) << heading;
+            EXPECT_NEAR(TopOf(heading).y(), TopOf(0).y(), 0.5) << heading;
+        }
+    }
+
+    /// Where the heading's first line starts in the window: a heading's text stands at the top of its item.
+    QPointF TopOf(int heading) { return Heading(heading).mapToScene({0, 0}); }
 };
 
 TEST_F(Analysis01, ShowsThe301FiguresThenKeepsTheViewersDoubleOutSeparateBullChoice)
@@ -265,16 +292,39 @@ protected:
 
 TEST_F(Analysis01OnASmallPhone, TheFinishRateHeadingsKeepToOneLineWhereTheyFit)
 {
-    ArriveHome();
-    Open(ApplicationMemoryCache::CurrentPlayer());
-    ChooseInSettings({"toggleGame[1]", "toggleOut[1]", "toggleBull[1]"});
-    app.ScrollTo("scrollAnalysis", "buttonFinishRate");
-    app.Tap("buttonFinishRate");
-    app.WaitFor("PanelAnalysis01FinishRate");
+    OpenFinishRate();
+    ExpectHeadingsOnOneLine();
+}
+
+TEST_F(Analysis01, TheFinishRateHeadingsOfOneLineStandOnOneLine)
+{
+    // "Success rate" stood 8 points above the others, centred as though it took two lines.
+    OpenFinishRate();
+    ExpectHeadingsOnOneLine();
+}
+
+/// Too narrow for every finish rate heading to keep to one line.
+class Analysis01OnANarrowWindow : public Analysis01
+{
+protected:
+    Analysis01OnANarrowWindow() : Analysis01(QSize{300, 640}) {}
+};
+
+TEST_F(Analysis01OnANarrowWindow, AFinishRateHeadingThatBreaksLeavesTheOthersOnTheirLineAndClearOfTheRows)
+{
+    OpenFinishRate();
+    int broken = 0;
     for (int heading = 0; heading < 4; ++heading) {
-        const QString path = u"PanelAnalysis01FinishRate/headings/heading[%1]"_s.arg(heading);
-        EXPECT_EQ(app.Item(path).property("lineCount").toInt(), 1) << app.Text(path).toStdString();
+        broken += Heading(heading).property("lineCount").toInt() > 1 ? 1 : 0;
+        EXPECT_NEAR(TopOf(heading).y(), TopOf(0).y(), 0.5) << heading;
+        const qreal bottom = TopOf(heading).y() + Heading(heading).property("paintedHeight").toReal();
+        EXPECT_LE(bottom, app.Item("PanelAnalysis01FinishRate/row[0]").mapToScene({0, 0}).y()) << heading;
     }
+    EXPECT_GT(broken, 0) << "Each heading kept to one line, which leaves nothing to check.";
+
+    // So do the totals' figures where a label breaks.
+    const qreal figures = app.Item("textCheckOutTryCount").mapToScene({0, 0}).y();
+    EXPECT_NEAR(app.Item("textCheckOutSuccessRate").mapToScene({0, 0}).y(), figures, 0.5);
 }
 
 TEST_F(Analysis01, ARookieSeesTheEmptyLookWithNothingToOpen)

@@ -27,7 +27,7 @@ ScreenLayout {
         return Theme.typeface.WidestWord(heading.replace(/ /g, "\u00a0"), Theme.sizeSmall, Font.Normal);
     }
 
-    // A total: a figure over its label.
+    // A total: a figure over its label. The figures share a line where a label takes two.
     component Total: ColumnLayout {
         id: total
 
@@ -37,11 +37,13 @@ ScreenLayout {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         spacing: Theme.space2
 
         FigureText {
             objectName: total.figureName
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: total.value
         }
 
@@ -61,6 +63,9 @@ ScreenLayout {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        // Headings hang from one line, so that one that breaks grows downwards and leaves the others where
+        // they stand.
+        Layout.alignment: isHeader ? Qt.AlignTop : Qt.AlignVCenter
         Layout.minimumWidth: Math.ceil(root.headingsFit ? root.oneLineWidth(heading)
                                                         : Theme.typeface.WidestWord(heading, Theme.sizeSmall, Font.Normal))
         size: isHeader ? Theme.sizeSmall : Theme.sizeBody
