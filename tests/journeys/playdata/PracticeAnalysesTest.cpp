@@ -72,6 +72,15 @@ TEST_F(PracticeAnalyses, TheHeadingsOfEachTableStandOverTheirColumns)
             EXPECT_NEAR(InWindow(app.Item(table + u"/detailHeading"_s)).right(), detail.right(), 0.5)
                 << panel;
         }
+        // Headings of one line stand on one line.
+        const qreal top = app.Item(table + u"/targetHeading"_s).mapToScene({0, 0}).y();
+        for (const QString& name : hasDetail ? QStringList{u"valueHeading"_s, u"detailHeading"_s}
+                                             : QStringList{u"valueHeading"_s}) {
+            QQuickItem& heading = app.Item(table + u'/' + name);
+            if (heading.property("lineCount").toInt() == 1) {
+                EXPECT_NEAR(heading.mapToScene({0, 0}).y(), top, 0.5) << panel << ' ' << name.toStdString();
+            }
+        }
         app.SwipeBack();
     }
 }
