@@ -1,5 +1,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/DataFolder.h"
+#include "platform/Plugin.h"
+#include "platform/camera/QRCodeReader.h"
 #include "support/app/Journey.h"
 #include "support/platform/FakeCameras.h"
 #include "support/platform/Pictures.h"
@@ -10,11 +12,18 @@ namespace {
 class QRScan : public Journey
 {
 protected:
-    /// Puts the code before the picture camera.
-    static void HoldUp(const QString& code)
+    /// Puts the code before the picture camera, scaled to `size` if one is given.
+    static void HoldUp(const QString& code, QSize size = {})
     {
-        BuildSettings::Current().CameraPicture = DataFolder::Root() + "/code.png"_L1;
-        WriteQRCode(BuildSettings::Current().CameraPicture, code);
+        const QString path = DataFolder::Root() + "/code.png"_L1;
+        BuildSettings::Current().CameraPicture = path;
+        WriteQRCode(path, code);
+        if (size.isValid()) {
+            QImage(path)
+                .convertToFormat(QImage::Format_RGB32)
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .save(path);
+        }
     }
 
     void OpenScanner()
@@ -59,6 +68,19 @@ TEST_F(QRScan, ScanningGoesOnAfterARefusedCodeUntilAValidOneClosesTheScreen)
     app.Tap("buttonQRScan");
     ExpectToStayHome();
     EXPECT_EQ(sandbox.CountReceived(u"MakeProEntry"_s), 1);
+}
+
+TEST_F(QRScan, ACodeInAPictureUnderTheFrameFloorIsReadAsTheDecoderReadsTheFile)
+{
+    const QString code = u"https://kemu.example/ProEntry?shop=4412&machine=KM-0931-77"_s;
+    HoldUp(code, {97, 50});
+    ASSERT_EQ(
+        LoadPlugin<IQRCodeReader>(u"ZXingReader"_s).Read(QImage(BuildSettings::Current().CameraPicture)),
+        code);
+    ArriveHome();
+    OpenScanner();
+    EXPECT_EQ(app.DismissMessage(), u"We couldn't complete your KemuPro entry. Please try\u00A0again."_s);
+    EXPECT_EQ(sandbox.LastVariables(u"MakeProEntry"_s)["input"]["qrCode"], code.toStdString());
 }
 
 TEST_F(QRScan, AnAnswerThatComesAfterLeavingDoesNotGoBackAgain)

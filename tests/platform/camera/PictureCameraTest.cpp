@@ -309,8 +309,85 @@ std::vector<Photo> CodesAboutTheFloor(const QTemporaryDir& folder)
     return photos;
 }
 
+/// Codes as made and scaled to every width and height from 40 to 99 pixels, each with heights and widths at
+/// steps of five from its own and with a side of 150, sharp as PNG and compressed as JPEG.
+std::vector<Photo> CodesUnderTheFloor(const QTemporaryDir& folder)
+{
+    std::vector<QSize> sizes;
+    for (int width = 40; width < MinimumQRFrameSide; ++width) {
+        for (int height = 40 + (width - 40) % 5; height < MinimumQRFrameSide; height += 5) {
+            sizes.emplace_back(width, height);
+        }
+        sizes.emplace_back(width, 150);
+        sizes.emplace_back(150, width);
+    }
+    const std::vector<QString> texts{
+        u"Guest:mika_t20"_s,
+        u"https://kemu.example/ProEntry?shop=4412&machine=KM-0931-77"_s,
+        u"https://kemu.example/guest?board=KM-0931-77&shop=4412&token=Q2FsbCBtZSB3aGVuIHlvdSBnZXQgdGhpcw"_s,
+    };
+    std::vector<Photo> photos;
+    for (const QString& text : texts) {
+        const QString source = folder.filePath(u"code.png"_s);
+        WriteQRCode(source, text);
+        const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
+        for (const QSize size : sizes) {
+            const QImage scaled = code.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const std::string name = std::to_string(text.size()) + " letters, " +
+                                     std::to_string(size.width()) + "x" + std::to_string(size.height());
+            photos.push_back({name + ", PNG", text, scaled});
+            photos.push_back({name + ", JPEG", text, AsJpeg(scaled, 75)});
+        }
+    }
+    return photos;
+}
+
+/// Whether the frame shows the picture from `at` on, each of its pixels unchanged but standing `factor` times
+/// across and down.
+bool ShowsAt(const QImage& frame, const QImage& picture, QSize factor, QPoint at)
+{
+    for (int y = 0; y < picture.height() * factor.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(frame.constScanLine(at.y() + y)) + at.x();
+        const auto* own = reinterpret_cast<const QRgb*>(picture.constScanLine(y / factor.height()));
+        for (int x = 0; x < picture.width() * factor.width(); ++x) {
+            if (shown[x] != own[x / factor.width()]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Whether the frame shows the picture unchanged, or enlarged by a whole factor across and down, each side as
+/// long as the frame's or grown by a margin to a few pixels past the scan's floor at most.
+bool ShowsWhole(const QImage& frame, const QImage& picture)
+{
+    const auto fits = [](int enlarged, int grown) {
+        return enlarged >= MinimumQRFrameSide ? grown == enlarged
+                                              : grown >= MinimumQRFrameSide && grown <= 104;
+    };
+    for (int across = 1; across * picture.width() <= frame.width(); ++across) {
+        for (int down = 1; down * picture.height() <= frame.height(); ++down) {
+            const QSize factor(across, down);
+            const QSize enlarged(picture.width() * across, picture.height() * down);
+            if (!fits(enlarged.width(), frame.width()) || !fits(enlarged.height(), frame.height())) {
+                continue;
+            }
+            for (int y = 0; y <= frame.height() - enlarged.height(); ++y) {
+                for (int x = 0; x <= frame.width() - enlarged.width(); ++x) {
+                    if (ShowsAt(frame, picture, factor, {x, y})) {
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+    return false;
+}
+
 /// Each photo as a file: whatever the decoder reads in it, the camera that shows it reads too. A small one
-/// grows to the scan's floor, or a few pixels past it, its own pixels unchanged.
+/// grows to the scan's floor, or a few pixels past it, its own pixels unchanged but for a whole factor that
+/// they may be enlarged by.
 void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const std::vector<Photo>& photos)
 {
     const IQRCodeReader& reader = LoadPlugin<IQRCodeReader>(u"ZXingReader"_s);
@@ -328,22 +405,14 @@ void ExpectTheCameraToReadWhatTheDecoderReads(const QTemporaryDir& folder, const
         const auto feed = cameras.Open(cameras.Devices().at(0), {640, 480});
         feed->Start();
         const QImage frame = feed->Frame();
-        for (const auto& [side, grown] :
+        for (const auto& [side, shown] :
              {std::pair(saved.width(), frame.width()), {saved.height(), frame.height()}}) {
-            if (side < MinimumQRFrameSide) {
-                EXPECT_THAT(grown, testing::AllOf(testing::Ge(MinimumQRFrameSide), testing::Le(104)));
-            } else {
-                EXPECT_EQ(grown, side);
+            if (side >= MinimumQRFrameSide) {
+                EXPECT_EQ(shown, side);
             }
         }
-        const QImage shown = frame.convertToFormat(QImage::Format_RGB32);
-        bool whole = false;
-        for (int y = 0; y <= shown.height() - saved.height() && !whole; ++y) {
-            for (int x = 0; x <= shown.width() - saved.width() && !whole; ++x) {
-                whole = shown.copy(QRect(QPoint(x, y), saved.size())) == saved;
-            }
-        }
-        EXPECT_TRUE(whole) << "The picture's own pixels change.";
+        EXPECT_TRUE(ShowsWhole(frame.convertToFormat(QImage::Format_RGB32), saved))
+            << "The picture's own pixels change in a " << frame.width() << "x" << frame.height() << " frame.";
         const bool camera = reader.Read(frame) == text;
         readDirectly += direct ? 1 : 0;
         readByCamera += camera ? 1 : 0;
@@ -371,6 +440,12 @@ TEST(PictureCamera, ReadsSmallCodesWithoutAMarginThatTheDecoderReadsInThePicture
 {
     const QTemporaryDir folder;
     ExpectTheCameraToReadWhatTheDecoderReads(folder, CodesWithoutAMargin(folder));
+}
+
+TEST(PictureCamera, ReadsCodesScaledUnderTheScansFloorThatTheDecoderReadsInThePicture)
+{
+    const QTemporaryDir folder;
+    ExpectTheCameraToReadWhatTheDecoderReads(folder, CodesUnderTheFloor(folder));
 }
 
 } // namespace
