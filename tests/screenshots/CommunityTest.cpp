@@ -266,6 +266,41 @@ TEST_F(Community, ARankingBoardWhileItLoadsEmptyAndFailed)
     Shoot(u"failed"_s);
 }
 
+// Names of sixteen wide letters and of eight Han characters beside six figures, on the first page with its
+// medals, at place 100 and in the own row beyond 500.
+TEST_F(Community, ARankingBoardWithTheLongestNamesAndLargestScores)
+{
+    const QString wide(16, u'W');
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", DemoAccount.MainPlayer155}, {"player_name", wide.toStdString()}});
+    Json edges = Json::array();
+    for (int index = 0; index < 25; ++index) {
+        edges.push_back({{"node",
+                          {{"id", 500 + index},
+                           {"kemuId", u"player_%1"_s.arg(index).toStdString()},
+                           {"name", index % 2   ? "鈴木一郎鈴木一郎"
+                                    : index % 4 ? "Wolfgang Schmidt"
+                                                : wide.toStdString()},
+                           {"countryCode", index % 2 ? "JP" : "DE"},
+                           {"iconUrl", nullptr},
+                           {"rank80", index % 3 ? "KemuMaster" : "C"},
+                           {"rank100", "SS"},
+                           {"score", 999999 - index * 11111}}}});
+    }
+    sandbox.AnswerData(u"CurrentWeeklyBullCountRanking"_s,
+                       {{"rankingData", {{"totalCount", 100}, {"edges", edges}}},
+                        {"playerRanking", {{"position", 501}, {"score", 100000}}}},
+                       2);
+    Arrive();
+    app.Tap("buttonRanking");
+    app.Tap("entry[4]");
+    app.WaitFor("PanelRankingBoard/row");
+    Shoot(u"longest"_s);
+    app.Tap("PanelRankingBoard/buttonPage=4");
+    app.ScrollTo("PanelRankingBoard/scroller", "PanelRankingBoard/row[24]");
+    Shoot(u"longest-place-100"_s);
+}
+
 TEST_F(Community, PlayerSearch)
 {
     Arrive();

@@ -179,5 +179,126 @@ TEST_F(Rankings, TheFiltersComeBackWhenTheRankingIsOpenedAgain)
     EXPECT_EQ(LastFilter(CurrentBulls)["boardType"], "SoftTip155");
 }
 
+/// The board on the narrowest screen.
+class NarrowRankings : public Journey
+{
+protected:
+    NarrowRankings() : Journey({360, 640}) {}
+
+    /// The text item in or beneath `item` that shows `text`.
+    static const QQuickItem* TextShowing(const QQuickItem& item, const QString& text)
+    {
+        for (const QQuickItem* child : item.childItems()) {
+            if (child->inherits("QQuickText") && child->property("text").toString() == text) {
+                return child;
+            }
+            if (const QQuickItem* found = TextShowing(*child, text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static QRectF SceneRect(const QQuickItem& item)
+    {
+        return item.mapRectToScene({0, 0, item.width(), item.height()});
+    }
+
+    /// The box of a text's lines, which a text aligned in a wider box draws in a part of it.
+    static QRectF InkOf(const QQuickItem& text)
+    {
+        const QRectF box = SceneRect(text);
+        const qreal width = text.property("contentWidth").toReal();
+        const auto alignment = text.property("horizontalAlignment").toInt();
+        const qreal left = alignment == Qt::AlignHCenter ? box.center().x() - width / 2
+                           : alignment == Qt::AlignRight ? box.right() - width
+                                                         : box.left();
+        return {left, box.top(), width, box.height()};
+    }
+
+    /// Checks that the row shows its name whole, its place clear of the icon and its score clear of the rank;
+    /// gives the score's box.
+    QRectF CheckRow(const QString& row, const QString& name)
+    {
+        SCOPED_TRACE(row.toStdString());
+        const QRectF icon = SceneRect(app.Item(row + u"/playerIcon"_s));
+        for (const char* place : {"medal", "txtRank", "overRank"}) {
+            const QString path = row + u'/' + QLatin1StringView(place);
+            if (app.IsShown(path)) {
+                const QQuickItem& item = app.Item(path);
+                const QRectF drawn = std::string_view(place) == "txtRank" ? InkOf(item) : SceneRect(item);
+                EXPECT_GE(icon.left() - drawn.right(), 4) << place << " touches the icon.";
+            }
+        }
+
+        const QQuickItem* text = TextShowing(app.Item(row), name);
+        if (text == nullptr) {
+            ADD_FAILURE() << "No text shows " << name.toStdString();
+            return {};
+        }
+        EXPECT_FALSE(text->property("truncated").toBool()) << name.toStdString();
+        EXPECT_EQ(text->property("lineCount").toInt(), 1);
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << "Clipped.";
+        EXPECT_GE(SceneRect(*text).left(), icon.right());
+        EXPECT_LE(SceneRect(*text).right(), SceneRect(app.Item(row)).right());
+
+        const QQuickItem& score = app.Item(row + u"/txtScore"_s);
+        EXPECT_FALSE(score.property("truncated").toBool());
+        EXPECT_LE(score.property("contentWidth").toReal(), score.width() + 0.5) << "Clipped.";
+        if (app.IsShown(row + u"/txtRankLevel"_s)) {
+            EXPECT_FALSE(SceneRect(app.Item(row + u"/txtRankLevel"_s)).intersects(InkOf(score)));
+        }
+        return SceneRect(score);
+    }
+};
+
+TEST_F(NarrowRankings, TheLongestNamesShowWholeBesideSixFiguresAndTheScoresStandInOneColumn)
+{
+    const QString wide(16, u'W');
+    const QString western = u"Wolfgang Schmidt"_s;
+    const QString han = u"鈴木一郎鈴木一郎"_s;
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", DemoAccount.MainPlayer155}, {"player_name", wide.toStdString()}});
+    // Places 1, 10 and 25 of a page, so 100 of the fourth.
+    Json edges = Json::array();
+    for (int index = 0; index < 25; ++index) {
+        const QString name = index == 9 ? western : index == 24 ? han : index % 2 ? han : wide;
+        // Rank badges of the widest and the narrowest letters.
+        const char* rank = index == 0 ? "KemuMaster" : index == 9 ? "AA" : "C";
+        edges.push_back({{"node",
+                          {{"id", 500 + index},
+                           {"kemuId", u"player_%1"_s.arg(index).toStdString()},
+                           {"name", name.toStdString()},
+                           {"countryCode", index % 2 ? "JP" : "DE"},
+                           {"iconUrl", nullptr},
+                           {"rank80", rank},
+                           {"rank100", "SS"},
+                           {"score", 999999 - index * 11111}}}});
+    }
+    sandbox.AnswerData(CurrentBulls,
+                       {{"rankingData", {{"totalCount", 100}, {"edges", edges}}},
+                        {"playerRanking", {{"position", 501}, {"score", 100000}}}},
+                       2);
+    ArriveHome();
+    app.Tap("buttonRanking");
+    app.Tap("entry=Bulls");
+    app.WaitFor("PanelRankingBoard/row");
+
+    std::vector<QRectF> scores{CheckRow(u"PanelRankingBoard/ownRow"_s, wide),
+                               CheckRow(u"PanelRankingBoard/row[0]"_s, wide)};
+    app.ScrollTo("PanelRankingBoard/scroller", "PanelRankingBoard/row[9]");
+    scores.push_back(CheckRow(u"PanelRankingBoard/row[9]"_s, western));
+    app.Tap("PanelRankingBoard/buttonPage=4");
+    app.ScrollTo("PanelRankingBoard/scroller", "PanelRankingBoard/row[24]");
+    ASSERT_EQ(app.Text("PanelRankingBoard/row[24]/txtRank"), u"100"_s);
+    scores.push_back(CheckRow(u"PanelRankingBoard/row[24]"_s, han));
+    EXPECT_TRUE(app.IsShown("PanelRankingBoard/ownRow/overRank"));
+
+    for (const QRectF& score : scores) {
+        EXPECT_NEAR(score.left(), scores.front().left(), 0.5) << "One column, from the own row's score.";
+        EXPECT_NEAR(score.right(), scores.front().right(), 0.5);
+    }
+}
+
 } // namespace
 } // namespace kemu::test

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
 
-// From left to right: icon or `leading`, text over detail, value, `trailing`, chevron.
+// From left to right: icon or `leading`, text over detail or `details`, value, `trailing`, chevron.
 TapArea {
     id: root
 
@@ -14,12 +14,17 @@ TapArea {
     // False for a row that only informs.
     property bool tappable: true
     property bool singleLine: false
+    // A single line that shrinks, down to the smallest text size, before it ends in an ellipsis: for a name
+    // that is read whole.
+    property bool shrinksText: false
     property color textColor: Theme.textPrimary
     property color iconColor: Theme.textSecondary
     property int textSize: Theme.sizeBody
     property int textWeight: Font.Normal
     property alias leading: leadingSlot.data
     property alias trailing: trailingSlot.data
+    // A line under the text, as wide as it, for what the row tells besides: marks, or a figure at its end.
+    property alias details: detailSlot.data
 
     Layout.fillWidth: true
     implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
@@ -55,6 +60,7 @@ TapArea {
             Layout.preferredWidth: Theme.touchTarget
             topPadding: Theme.space8
             bottomPadding: Theme.space8
+            spacing: Theme.space2
 
             BodyText {
                 width: parent.width
@@ -63,16 +69,25 @@ TapArea {
                 weight: root.textWeight
                 color: root.enabled ? root.textColor : Theme.textDisabled
                 singleLine: root.singleLine
+                fontSizeMode: root.shrinksText ? Text.HorizontalFit : Text.FixedSize
+                minimumPixelSize: Theme.sizeFittedMinimum
                 Accessible.ignored: true
             }
 
             CaptionText {
                 width: parent.width
                 visible: text !== ""
-                topPadding: Theme.space2
                 text: root.detail
                 singleLine: root.singleLine
                 Accessible.ignored: true
+            }
+
+            RowLayout {
+                id: detailSlot
+
+                width: parent.width
+                visible: children.length > 0
+                spacing: Theme.space4
             }
         }
 

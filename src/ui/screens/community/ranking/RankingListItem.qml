@@ -1,9 +1,12 @@
 import QtQuick
+import QtQuick.Layouts
 import Kemu.Components
 import Kemu.Kit
 
-// One place of a ranking: the place (a medal for the top three, a mark for an own place beyond 500), the player
-// with flag and rank, and the score.
+// One place of a ranking: the place (a medal for the top three, a mark for an own place beyond 500), the player,
+// and under the name the flag, the rank and the score. The name has the line to itself, so that the longest
+// reads whole, and the score ends the line under it in a box as wide as six figures, so that the scores of
+// every row, the own row's too, stand in one column whatever rank and place beside them.
 ListRow {
     id: root
 
@@ -17,10 +20,11 @@ ListRow {
     required property bool tappable
 
     text: player.nickName
-    value: scoreText
     singleLine: true
+    shrinksText: true
     chevron: false
     divider: true
+    Accessible.description: scoreText
 
     leading: [
         Item {
@@ -39,7 +43,7 @@ ListRow {
             Picture {
                 objectName: "overRank"
                 anchors.centerIn: parent
-                width: parent.width
+                width: Theme.touchTarget
                 height: width * 32 / 72
                 visible: root.beyondShown
                 source: Theme.PictureUrl("ranking/beyond-500")
@@ -57,24 +61,35 @@ ListRow {
             }
         },
         PlayerIcon {
+            objectName: "playerIcon"
             player: root.player
             size: Theme.avatarSize
         }
     ]
 
-    trailing: [
+    details: [
         CountryFlag {
-            anchors.verticalCenter: parent.verticalCenter
             country: root.player.country
             size: Theme.iconSizeSmall
         },
         Badge {
             objectName: "txtRankLevel"
-            anchors.verticalCenter: parent.verticalCenter
             visible: root.rankName !== ""
             text: root.rankName
             color: root.rankColor
             textColor: Theme.page
+        },
+        Item {
+            Layout.fillWidth: true
+        },
+        CaptionText {
+            objectName: "txtScore"
+            Layout.fillWidth: false
+            Layout.preferredWidth: Math.max(implicitWidth, Theme.typeface.WidestWord("000000", size, Font.Normal))
+            text: root.scoreText
+            size: Theme.sizeBody
+            horizontalAlignment: Text.AlignRight
+            Accessible.ignored: true
         }
     ]
 }
