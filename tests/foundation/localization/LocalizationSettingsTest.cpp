@@ -1,6 +1,8 @@
 #include "foundation/localization/LocalizationSettings.h"
 
 #include "foundation/localization/LocalesSerector_zh.h"
+#include "foundation/localization/StringTables.h"
+#include "foundation/localization/WordJoiner.h"
 #include "support/platform/Testing.h"
 
 namespace kemu::test {
@@ -24,6 +26,31 @@ TEST(LocalizationSettings, OffersNineLanguagesEachWithItsOwnCompleteTables)
         // Japanese and Chinese texts carry word joiners, which only steer line breaking.
         EXPECT_EQ(SelectedTables().ByName[u"Label"_s][u"SignIn"_s].remove(QChar(0x2060)), signIn);
         EXPECT_TRUE(SelectedLocale().Culture().name().startsWith(tag.left(2)));
+    }
+}
+
+TEST(LocalizationSettings, TheRotationTabsOfDoublesAndTriplesAreWordedAlike)
+{
+    // What the two texts share at their start and end is the wording; between, each names its ring in a word.
+    for (const Locale& locale : AvailableLocales().Locales) {
+        StringTables tables = StringTables::Load(locale);
+        const QString doubles = WithoutJoins(tables.ByName[u"Label"_s][u"OnlyDouble"_s]);
+        const QString triples = WithoutJoins(tables.ByName[u"Label"_s][u"ui_OnlyTriple"_s]);
+        const qsizetype shorter = std::min(doubles.size(), triples.size());
+        qsizetype start = 0;
+        while (start < shorter && doubles[start] == triples[start]) {
+            ++start;
+        }
+        qsizetype end = 0;
+        while (start + end < shorter &&
+               doubles[doubles.size() - 1 - end] == triples[triples.size() - 1 - end]) {
+            ++end;
+        }
+        for (const QString& text : {doubles, triples}) {
+            EXPECT_FALSE(text.mid(start, text.size() - start - end).contains(u' '))
+                << locale.Code.toStdString() << ": " << doubles.toStdString() << " / "
+                << triples.toStdString();
+        }
     }
 }
 
