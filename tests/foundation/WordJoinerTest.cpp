@@ -287,5 +287,43 @@ TEST(WordJoiner, NoTextOfTheTablesStartsALineWithAMarkOfTheWordBefore)
     EXPECT_EQ(found, QStringList());
 }
 
+TEST(WordJoiner, TheTablesKeepWholeAChineseWordThatTheDictionarySplits)
+{
+    // The dictionary reads "三倍|区", which would leave a column's heading "三倍" over "区命中率".
+    for (const auto& [locale, key, word] : {std::tuple(u"zh-Hans"_s, u"TripleHitRate"_s, u"三倍区"_s),
+                                            std::tuple(u"zh-Hant"_s, u"TripleHitRate"_s, u"三倍區"_s)}) {
+        const StringTables tables =
+            StringTables::Load(LocalizationSettings::AvailableLocales().GetLocale(locale).value());
+        EXPECT_EQ(BreaksInside(tables.ByName[u"Label"_s][key], word), QStringList()) << locale.toStdString();
+    }
+}
+
+TEST(WordJoiner, NoChineseOrJapaneseTextOfTheTablesSetsALatinMarkAfterItsCharacters)
+{
+    const auto isWide = [](QChar each) {
+        const auto script = each.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+               script == QChar::Script_Katakana;
+    };
+    QStringList found;
+    for (const Locale& locale : LocalizationSettings::AvailableLocales().Locales) {
+        if (!WritesWithoutSpaces(locale.Code)) {
+            continue;
+        }
+        const StringTables tables = StringTables::Load(locale);
+        for (auto table = tables.ByName.begin(); table != tables.ByName.end(); ++table) {
+            for (auto entry = table->begin(); entry != table->end(); ++entry) {
+                const QString text = WithoutJoins(entry.value());
+                for (qsizetype at = 1; at < text.size(); ++at) {
+                    if (QStringView(u",.!?:;").contains(text[at]) && isWide(text[at - 1])) {
+                        found.append(u"%1 %2: %3"_s.arg(locale.Code, entry.key(), text.mid(at - 4, 8)));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(found, QStringList()) << "Chinese and Japanese set their full-width marks.";
+}
+
 } // namespace
 } // namespace kemu::test

@@ -377,8 +377,10 @@ QString JoinUnspaced(QStringView paragraph, const QByteArray& locale)
         }
         for (qsizetype at = segment.Start; at < segment.End; ++at) {
             const QChar character = paragraph[at];
+            // A joiner that the text holds already, where the dictionary would split a word, is the only one.
             if (segment.IsLetters && at > segment.Start && !character.isLowSurrogate() &&
-                !character.isSpace() && !paragraph[at - 1].isSpace()) {
+                !character.isSpace() && !paragraph[at - 1].isSpace() && character != WordJoiner &&
+                paragraph[at - 1] != WordJoiner) {
                 joined += WordJoiner;
             }
             joined += character;
