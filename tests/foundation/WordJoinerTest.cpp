@@ -252,6 +252,37 @@ TEST(WordJoiner, KeepsAMarkOnTheLineOfItsWord)
     }
 }
 
+TEST(WordJoiner, MovesACompoundOfLoanWordsToTheNextLineWhole)
+{
+    // Written together or with middle dots, in a sentence; a label of the compound alone may break between
+    // its words, for a tile narrower than the compound, and so may a compound too wide for a line.
+    const struct
+    {
+        QString Text;
+        QString Breaks;
+    } cases[] = {
+        {u"続ける前に、利用規約とプライバシーポリシーをお読みください。"_s,
+         u"続ける|前に、|利用規約と|プライバシーポリシーを|お読みください。"_s},
+        {u"プレイヤーを作成しましょう。ボードサイズごとに5人まで登録できます。"_s,
+         u"プレイヤーを|作成しましょう。|ボードサイズごとに|5人まで|登録できます。"_s},
+        {u"スリー・イン・ザ・ブラックの回数"_s, u"スリー・イン・ザ・ブラックの|回数"_s},
+        {u"アイテムショップ\nアイテムショップを開く"_s, u"アイテム|ショップ\nアイテムショップを|開く"_s},
+        {u"ハイオフチャンスインナーシングルアウターシングルの割合"_s,
+         u"ハイオフチャンス|インナー|シングルアウターシングルの|割合"_s},
+    };
+    QFont font;
+    font.setPixelSize(15);
+    for (const auto& each : cases) {
+        const QString joined = JoinWords(each.Text, u"ja-JP"_s);
+        EXPECT_EQ(WithoutJoins(joined), each.Text);
+        QStringList lines;
+        for (const QString& paragraph : joined.split(u'\n')) {
+            lines.append(LineBreaks(paragraph, font));
+        }
+        EXPECT_EQ(lines.join(u'\n'), each.Breaks);
+    }
+}
+
 TEST(WordJoiner, NoTextOfTheTablesStartsALineWithAMarkOfTheWordBefore)
 {
     QStringList found;

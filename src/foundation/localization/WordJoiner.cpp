@@ -19,6 +19,9 @@ constexpr QChar NarrowNoBreakSpace = u'\u202F';
 constexpr int LongestShortWord = 8;
 // A joined pair wider than this may not fit a button or a tab, and is left to break.
 constexpr int WidestPair = 20;
+// A line of running text holds sixteen Japanese characters on the narrowest screen: a compound of loan words
+// up to this wide fits one.
+constexpr int WidestWholeCompound = 32;
 
 struct Segment
 {
@@ -131,18 +134,43 @@ bool IsKatakana(char32_t character)
     return character == U'\u30FC' || QChar::script(character) == QChar::Script_Katakana;
 }
 
-/// Whether two words of a compound meet where a loan word in katakana meets kanji ("クリケット|対戦履歴"), or
-/// another loan word ("アイテム|ショップ"): a line may break there, as at the hyphen of a compound in a
-/// language with spaces. A kanji of one character is a prefix or suffix ("全プレイヤー", "メンバー数"), and
-/// katakana of two or fewer is a part of its loan word that the dictionary split off; neither goes to
-/// another line.
-bool JoinsLoanWord(QStringView before, QStringView word)
+int Width(QStringView text);
+
+/// Whether the loan words that meet at `at` in `text` are to move to a new line together: a compound of
+/// katakana, its words written together or with middle dots between them, that a line holds whole, in a
+/// sentence. A compound that is all of its paragraph is a label, which a tile or a tab may set narrower than
+/// the compound; there the break between its words is the one that a second line can take.
+bool KeepsCompoundWhole(QStringView text, qsizetype at)
+{
+    const auto inCompound = [&](qsizetype index) {
+        return IsKatakana(text[index].unicode()) || text[index] == u'\u30FB' || text[index] == u'\uFF65';
+    };
+    qsizetype start = at;
+    qsizetype end = at;
+    while (start > 0 && inCompound(start - 1)) {
+        --start;
+    }
+    while (end < text.size() && inCompound(end)) {
+        ++end;
+    }
+    const auto endsLine = [&](qsizetype index) { return text[index] == u'\n' || text[index] == u'\u2028'; };
+    const bool alone = (start == 0 || endsLine(start - 1)) && (end == text.size() || endsLine(end));
+    return !alone && Width(text.mid(start, end - start)) <= WidestWholeCompound;
+}
+
+/// Whether two words of a compound meet, at `at` in `text`, where a loan word in katakana meets kanji
+/// ("クリケット|対戦履歴"), or another loan word ("アイテム|ショップ"): a line may break there, as at the
+/// hyphen of a compound in a language with spaces, unless the loan words keep together (see
+/// `KeepsCompoundWhole`). A kanji of one character is a prefix or suffix ("全プレイヤー", "メンバー数"), and
+/// katakana of two or fewer is a part of its loan word that the dictionary split off; neither goes to another
+/// line.
+bool JoinsLoanWord(QStringView text, qsizetype at, QStringView before, QStringView word)
 {
     const auto isKanji = [](char32_t character) { return QChar::script(character) == QChar::Script_Han; };
     const char32_t last = LastOf(before);
     const char32_t first = FirstOf(word);
     if (IsKatakana(last) && IsKatakana(first)) {
-        return before.size() > 2 && word.size() > 2;
+        return before.size() > 2 && word.size() > 2 && !KeepsCompoundWhole(text, at);
     }
     const bool meets = (IsKatakana(last) && isKanji(first)) || (isKanji(last) && IsKatakana(first));
     return meets && before.size() > 1 && word.size() > 1;
@@ -173,7 +201,8 @@ bool StartsPhrase(QStringView text, QStringView before, qsizetype at, QStringVie
         // A counter after a figure: "3か月".
         const bool counter = before == u"か" && at >= 2 && (text[at - 2].isNumber() || text[at - 2] == u'}');
         // A run of content words is one compound; after an ending, a content word starts the next phrase.
-        return (!EndsWithContent(before) && !compoundVerb && !counter) || JoinsLoanWord(before, word);
+        return (!EndsWithContent(before) && !compoundVerb && !counter) ||
+               JoinsLoanWord(text, at, before, word);
     }
     return (IsOneOf(before, Particles) || IsOneOf(before, Adverbs)) && IsOpener(word);
 }

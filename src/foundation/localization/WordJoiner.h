@@ -11,8 +11,10 @@ namespace kemu {
 ///
 /// Japanese and Chinese are written without spaces: the characters of each unit are joined with U+2060 WORD
 /// JOINER. A Chinese unit is a word, as a dictionary tells them; a Japanese unit is a phrase: a word with the
-/// particles, auxiliaries and endings after it, a compound noun whole. A word joiner that a text holds
-/// already, where the dictionary would split a word, stays.
+/// particles, auxiliaries and endings after it, a compound noun whole. A compound of loan words in katakana
+/// moves to the next line whole in a sentence, where a line holds it; a label of the compound alone may break
+/// between its words. A word joiner that a text holds already, where the dictionary would split a word,
+/// stays.
 ///
 /// The last two units of a paragraph are joined, in every language, when the last one is short (see
 /// `IsShortWord`) and the paragraph holds three units or more: with U+00A0 NO-BREAK SPACE in place of the
