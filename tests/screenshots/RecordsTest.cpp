@@ -315,6 +315,11 @@ TEST_F(Records, ComparisonCanLoadAndFailButNeverBeEmpty)
         app.Advance(1s);
         ShootBeneath(u"PanelComparison"_s, u"reloading"_s);
     });
+    // Another game that fails to load: the toggles stay on the figures on show.
+    sandbox.Fail(u"Comparison"_s, u"RDBError"_s);
+    app.Tap("tglGameType[1]");
+    app.DismissMessage();
+    Shoot(u"another-game-failed"_s);
     app.SwipeDown();
 
     sandbox.Fail(u"Comparison"_s, u"RDBError"_s);

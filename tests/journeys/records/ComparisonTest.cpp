@@ -80,6 +80,32 @@ TEST_F(Comparison, AnotherGameLoadsUnderTheLoadingIndicatorAndAHeldOneShowsAtOnc
     app.SetWaitsForRequests(true);
 }
 
+TEST_F(Comparison, AChoiceThatFailsToLoadPutsTheTogglesBackOnTheFiguresOnShow)
+{
+    OpenComparison();
+    const QString figures = app.Item("zeroOneRow[0]").property("leftValue").toString();
+    const auto checked = [this](const char* toggle) { return app.Item(toggle).property("checked").toBool(); };
+
+    sandbox.Fail(u"Comparison"_s, u"RDBError"_s);
+    app.Tap("tglGameType[2]");
+    app.DismissMessage();
+    EXPECT_TRUE(checked("tglGameType[0]")) << "301's figures stand under the 301 tab.";
+    EXPECT_FALSE(checked("tglGameType[2]"));
+    EXPECT_EQ(app.Item("zeroOneRow[0]").property("leftValue").toString(), figures);
+    EXPECT_FALSE(app.IsShown("comparisonLoad/failedState")) << "The table stays.";
+
+    sandbox.Fail(u"Comparison"_s, u"RDBError"_s);
+    app.Tap("tglSeparatedBull");
+    app.DismissMessage();
+    EXPECT_FALSE(checked("tglSeparatedBull"));
+    EXPECT_EQ(Titles(),
+              (QStringList{u"PPR"_s, u"Hat Trick"_s, u"Hat Success"_s, u"Bull"_s, u"Dbull"_s, u"Bust"_s}));
+
+    app.Tap("tglGameType[2]");
+    EXPECT_TRUE(checked("tglGameType[2]")) << "A tap asks again.";
+    EXPECT_NE(app.Item("zeroOneRow[0]").property("leftValue").toString(), figures);
+}
+
 TEST_F(Comparison, TheBarsTakeTheWidthOfTheirRow)
 {
     OpenComparison();
