@@ -206,6 +206,25 @@ TEST_F(MatchHistory, ACountAndItsWordAgreeInNumber)
     }
 }
 
+TEST_F(MatchHistory, OnlyADayWithAWinCarriesTheWinMarkInEveryLanguage)
+{
+    OpenHistory();
+    for (const int wins : {0, 1}) {
+        const Json day = {{"winMatchesCount", wins},
+                          {"loseMatchesCount", 2},
+                          {"previousDate", nullptr},
+                          {"matches", Json::array({{{"id", "1"}}, {{"id", "2"}}, {{"id", "3"}}})}};
+        sandbox.AnswerData(QString::fromLatin1(Portal), {{"matches_of_day", day}});
+        app.Tap(wins == 0 ? "tabMedley" : "tabCricket");
+        for (const QString& language : {u"en"_s, u"fr"_s}) {
+            LocalizationSettings::SelectLocale(LocalizationSettings::StartupLocaleFor(language));
+            app.Settle();
+            EXPECT_EQ(app.IsShown("day[0]/txtWin/mark"), wins > 0)
+                << app.Text("day[0]/txtWin").toStdString() << " in " << language.toStdString();
+        }
+    }
+}
+
 TEST_F(MatchHistory, ANameOfSixteenLettersKeepsOneLine)
 {
     int renamed = 0;

@@ -70,7 +70,8 @@ Rectangle {
                             value: root.winCount
                             label: Strings.Plural(Strings.label.ui_CountWin, Strings.label.ui_CountWins, root.winCount)
                             color: root.textColor
-                            mark: Theme.action
+                            // A day without a win carries no win mark, whatever its words.
+                            mark: root.winCount > 0 ? Theme.action : "transparent"
                         }
 
                         Count {
