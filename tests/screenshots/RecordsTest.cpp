@@ -44,8 +44,9 @@ protected:
     }
 
     /// A leg of 501 between sides of the sandbox's players, as their names and figures stand. Names that are
-    /// given replace the players' own.
-    void ShowDetail(int leftSize, int rightSize, int winner, const QStringList& names = {})
+    /// given replace the players' own; each player earned the awards that are given.
+    void ShowDetail(int leftSize, int rightSize, int winner, const QStringList& names = {},
+                    const std::vector<domain::AwardCount>& awards = {})
     {
         const Json players = sandbox.Control(u"players"_s);
         using enum domain::SegmentCode;
@@ -68,7 +69,7 @@ protected:
                      .Stats = domain::HistoryMatchStats{.PPR80 = figure, .PPD100 = figure / 3},
                      .ActualHitAreaKeys = darts,
                      .VirtualHitAreaKeys = darts,
-                     .AwardCountList = std::vector<domain::AwardCount>()});
+                     .AwardCountList = awards});
             }
             return unit;
         };
@@ -214,8 +215,12 @@ TEST_F(Records, MatchHistoryWithTheLongestNames)
     app.Settle();
     Shoot(u"longest-names"_s);
 
-    ShowDetail(2, 2, 2, {latin, latin, cjk, cjk});
+    ShowDetail(2, 2, 2, {latin, latin, cjk, cjk},
+               {{.Award = domain::Award::ThreeInTheBlack, .Count = 1},
+                {.Award = domain::Award::HatTrick, .Count = 2}});
     Shoot(u"longest-names"_s);
+    app.ScrollTo("scroller", "award");
+    Shoot(u"longest-names-awards"_s);
 }
 
 TEST_F(Records, MatchHistoryOfADayOfOneMatchAndOneWin)

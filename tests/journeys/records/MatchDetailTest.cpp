@@ -264,6 +264,32 @@ TEST_F(MatchDetail, SidesOfThreeAndFourKeepTheirHalvesWithIconsInRowsAndTheTagUn
     }
 }
 
+TEST_F(MatchDetail, AnAwardedPlayersLongNameKeepsOneLine)
+{
+    const auto awarded = [](int id, const QString& name) {
+        auto player = Player(id, name);
+        player.AwardCountList =
+            std::vector<domain::AwardCount>{{.Award = domain::Award::HatTrick, .Count = 2}};
+        return player;
+    };
+    for (const int width : {360, 390}) {
+        app.Window().resize(width, 640);
+        Show({.ID = u"m"_s,
+              .WinnerUnitId = 1,
+              .Legs = {Leg(GameCode::_501, 1,
+                           {Unit(1, {awarded(101, QString(16, u'W'))}),
+                            Unit(2, {awarded(102, QString(8, QChar(0x9B31)))})})}});
+        app.Settle();
+        for (const char* name : {"leftAwards/txt_PlayerName", "rightAwards/txt_PlayerName"}) {
+            const QQuickItem& text = app.Item(name);
+            EXPECT_EQ(text.property("lineCount").toInt(), 1) << width << " px, " << name;
+            EXPECT_LE(text.property("contentWidth").toReal(), text.width() + 0.5) << width << " px, " << name;
+        }
+        EXPECT_TRUE(app.Item("leftAwards/txt_PlayerName").property("truncated").toBool())
+            << width << " px: sixteen wide letters end in an ellipsis.";
+    }
+}
+
 TEST_F(MatchDetail, TheFiguresCaptionStandsMidwayBesideTheFiguresWhateverTheScores)
 {
     for (const auto& [left, right] : {std::pair{0, 175}, std::pair{1175, 0}, std::pair{8, 8}}) {

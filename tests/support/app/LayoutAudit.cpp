@@ -71,6 +71,8 @@ constexpr Exception Exceptions[] = {
      "a player's name in a match's side ends where the side does"},
     {"elided", "MatchHistoryPlayerIconView.qml", "historyPlayerName",
      "a player's name in a match's side ends where the side does"},
+    {"elided", "PanelMatchHistoryDetailLayout.qml", "txt_PlayerName",
+     "a player's name over its awards ends where its side's half of the card does"},
     // A nick name is one word as often as not, and the home header gives it the room beside the totals: a
     // longer one keeps its line and ends in an ellipsis.
     {"elided", "DashBoardHeader.qml", "txtOwnName",

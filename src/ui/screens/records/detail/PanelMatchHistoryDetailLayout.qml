@@ -368,6 +368,7 @@ ScreenLayout {
                     visible: line.playerName.length > 0
                     text: line.playerName
                     weight: Font.DemiBold
+                    singleLine: true
                 }
 
                 CaptionText {
