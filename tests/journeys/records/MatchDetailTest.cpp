@@ -2,6 +2,7 @@
 #include "support/platform/ConsoleSpy.h"
 #include "ui/components/display/GameCodeExtensions.h"
 #include "ui/components/params/RecordsParams.h"
+#include "ui/components/players/PlayerValue.h"
 
 #include <set>
 
@@ -194,6 +195,13 @@ TEST_F(MatchDetail, SidesOfThreeShowNoNamesAndSidesOfFourTwoLinesOfFigures)
     Show({.ID = u"m"_s, .WinnerUnitId = 1, .Legs = {Leg(GameCode::_501, 1, {team(1, 3), team(2, 4)})}});
     EXPECT_EQ(app.Count("leftUnit/playerButton"), 3);
     EXPECT_FALSE(app.IsShown("leftUnit/txtName"));
+    for (int i = 0; i < 3; ++i) {
+        const QString icon = u"leftUnit/playerButton[%1]"_s.arg(i);
+        EXPECT_EQ(app.Item(icon).property("text").toString(), u"P1%1"_s.arg(i))
+            << "Each icon is its player's.";
+        EXPECT_EQ(app.Item(icon + u"/playerIcon"_s).property("player").value<ui::PlayerValue>().NickName(),
+                  u"P1%1"_s.arg(i));
+    }
     EXPECT_EQ(FigureLines("txtLeftUnitPPR"), QStringList{u"25.50    25.50"_s})
         << "A missing figure writes only its gap.";
     EXPECT_EQ(app.Count("txtLeftUnitPPR[0]/figure"), 3) << "Its cell stays, blank.";

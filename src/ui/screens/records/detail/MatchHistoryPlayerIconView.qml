@@ -27,8 +27,10 @@ ColumnLayout {
         Repeater {
             model: root.model.players
 
+            // The item's own property, made required: one declared anew would leave the icon and its
+            // name without the player.
             PlayerItem {
-                required property playerValue player
+                required player
 
                 objectName: "playerButton"
                 iconSize: root.model.players.count > 2 ? Theme.avatarSizeSmall : Theme.avatarSize
