@@ -76,10 +76,25 @@ protected:
         return app.Item(unit).property("model").value<QObject*>()->property("wonStars").toInt();
     }
 
-    QRectF SceneRect(const char* path)
+    QRectF SceneRect(const ItemPath& path)
     {
         const QQuickItem& item = app.Item(path);
         return item.mapRectToScene(item.boundingRect());
+    }
+
+    /// The middle of what a text shows, wherever its box puts it.
+    static double TextMiddle(const QQuickItem& text)
+    {
+        const QRectF box = text.mapRectToScene(text.boundingRect());
+        const double content = text.property("contentWidth").toReal();
+        switch (text.property("effectiveHorizontalAlignment").toInt()) {
+        case Qt::AlignRight:
+            return box.right() - content / 2;
+        case Qt::AlignHCenter:
+            return box.center().x();
+        default:
+            return box.left() + content / 2;
+        }
     }
 
     /// The lines of a side's figures, as a reader hears them.
@@ -266,6 +281,38 @@ TEST_F(MatchDetail, SidesOfThreeAndFourKeepTheirHalvesWithIconsInRowsAndTheTagUn
                     const QQuickItem& figure = app.Item(u"figure[%1]"_s.arg(i));
                     EXPECT_EQ(figure.property("lineCount").toInt(), 1) << where;
                     EXPECT_LE(figure.property("contentWidth").toReal(), figure.width() + 0.5) << where;
+                }
+
+                // Each figure stands nearer its own player's icon than any other of its line, as the right
+                // side's icons stand from the right; four stand each under its icon.
+                const int perLine = size == 4 ? 2 : size;
+                for (const auto& [side, lines] :
+                     {std::pair{"leftUnit", "txtLeftUnitPPR"}, std::pair{"rightUnit", "txtRightUnitPPR"}}) {
+                    for (int player = 0; player < size; ++player) {
+                        const QQuickItem& figure =
+                            app.Item(u"%1[%2]/figure[%3]"_s.arg(QLatin1StringView(lines))
+                                         .arg(player / perLine)
+                                         .arg(player % perLine));
+                        const double middle = TextMiddle(figure);
+                        const auto iconMiddle = [&](int of) {
+                            return SceneRect(u"%1/playerButton[%2]"_s.arg(QLatin1StringView(side)).arg(of))
+                                .center()
+                                .x();
+                        };
+                        int nearest = player;
+                        for (int other = player - player % perLine;
+                             other < player - player % perLine + perLine; ++other) {
+                            if (std::abs(iconMiddle(other) - middle) <
+                                std::abs(iconMiddle(nearest) - middle)) {
+                                nearest = other;
+                            }
+                        }
+                        EXPECT_EQ(nearest, player) << where << ", " << side << " figure " << player;
+                        if (size == 4) {
+                            EXPECT_NEAR(middle, iconMiddle(player), 1)
+                                << where << ", " << side << " figure " << player;
+                        }
+                    }
                 }
             }
         }

@@ -14,10 +14,15 @@ ColumnLayout {
     required property MatchHistoryPlayerIcon model
     property int alignment: Qt.AlignLeft
     readonly property bool isRight: alignment === Qt.AlignRight
+    // For figures that stand under the icons: the width of one, in a row spaced as the icons are.
+    readonly property real iconWidth: (icons.width - (icons.columns - 1) * icons.spacing) / icons.columns
+    readonly property int iconSpacing: icons.spacing
 
     spacing: Theme.space4
 
     Grid {
+        id: icons
+
         objectName: "icons"
         Layout.alignment: root.isRight ? Qt.AlignRight : Qt.AlignLeft
         columns: root.model.columns

@@ -148,6 +148,8 @@ ScreenLayout {
                 Figures {
                     lines: root.panel.leftStats
                     lineName: "txtLeftUnitPPR"
+                    unit: leftUnit
+                    underIcons: root.panel.leftStats.count > 1
                 }
 
                 // Equal shares on both sides keep the caption in the middle, whatever the figures' widths.
@@ -163,6 +165,8 @@ ScreenLayout {
                 Figures {
                     lines: root.panel.rightStats
                     lineName: "txtRightUnitPPR"
+                    unit: rightUnit
+                    underIcons: root.panel.rightStats.count > 1
                     alignment: Text.AlignRight
                 }
             }
@@ -295,13 +299,17 @@ ScreenLayout {
         singleLine: true
     }
 
-    // A side's figures as a grid: a cell for each player, in lines as the side's icons stand.
+    // A side's figures as a grid: a cell for each player, in lines and in the order that the side's icons
+    // stand. A side of four, whose figures take two lines as its icons do, stands each figure under its icon.
     component Figures: ColumnLayout {
         id: figureGrid
 
         property QtObject lines
         property string lineName
         property int alignment: Text.AlignLeft
+        property MatchHistoryPlayerIconView unit
+        property bool underIcons
+        readonly property bool isRight: alignment === Text.AlignRight
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -317,7 +325,8 @@ ScreenLayout {
                 required property list<string> figures
 
                 objectName: figureGrid.lineName
-                spacing: Theme.space4
+                layoutDirection: figureGrid.isRight ? Qt.RightToLeft : Qt.LeftToRight
+                spacing: figureGrid.underIcons ? figureGrid.unit.iconSpacing : Theme.space4
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
 
@@ -328,13 +337,19 @@ ScreenLayout {
                         required property string modelData
 
                         objectName: "figure"
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        horizontalAlignment: figureGrid.alignment
+                        Layout.fillWidth: !figureGrid.underIcons
+                        Layout.preferredWidth: figureGrid.underIcons ? figureGrid.unit.iconWidth : 1
+                        horizontalAlignment: figureGrid.underIcons ? Text.AlignHCenter : figureGrid.alignment
                         text: modelData
                         size: Theme.sizeBody
                         weight: Font.Normal
                     }
+                }
+
+                // Keeps figures under their icons to the side's outer edge.
+                Item {
+                    Layout.fillWidth: true
+                    visible: figureGrid.underIcons
                 }
             }
         }
