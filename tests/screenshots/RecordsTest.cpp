@@ -101,7 +101,7 @@ TEST_F(Records, PlayerProfile)
 
     OpenProfile(PlayerWhoNeverPlayed, domain::PlayerRelationShip::None);
     Shoot(u"blank"_s);
-    app.ScrollTo("scroller", "profileLoad");
+    app.ScrollTo("scroller", "profileBlank");
     Shoot(u"blank-fields"_s);
 }
 
@@ -120,8 +120,6 @@ TEST_F(Records, PlayerProfileFailed)
     OpenProfile(PlayerWhoNeverPlayed + 1, domain::PlayerRelationShip::Friend);
     app.DismissMessage();
     Shoot(u"failed"_s);
-    app.ScrollTo("scroller", "profileLoad/failedState");
-    Shoot(u"failed-fields"_s);
 }
 
 TEST_F(Records, MatchHistory)

@@ -3,6 +3,7 @@
 #include "support/platform/Environment.h"
 #include "support/platform/Waiting.h"
 #include "ui/components/params/PlayerProfileParam.h"
+#include "ui/kit/theme/Theme.h"
 #include "ui/navigation/PanelManager.h"
 
 namespace kemu::test {
@@ -146,7 +147,7 @@ TEST_F(PlayerProfile, AFailedLoadShowsNothingOfThePreviousPlayerAndARetryLoadsIt
     EXPECT_TRUE(app.IsShown("profileLoad/failedState"));
     EXPECT_FALSE(app.IsShown("profileFields"));
 
-    app.Tap("profileLoad/buttonRetry");
+    app.Tap("profileLoad/failedState");
     EXPECT_TRUE(app.IsShown("profileFields"));
     EXPECT_NE(app.Text("playLocation"), jordansLocation);
 }
@@ -168,7 +169,7 @@ TEST_F(PlayerProfile, ALateAnswerForAnEarlierPlayerDrawsNothing)
     EXPECT_EQ(app.Text("introductionComment"), sakurasComment);
 }
 
-TEST_F(PlayerProfile, TheFieldsLoadUnderTheIndicatorAndFailWhereTheyStand)
+TEST_F(PlayerProfile, TheFieldsLoadUnderTheIndicatorAndFailInViewMovingTheButtonsByTheNoticeAlone)
 {
     const auto placeOf = [this](const char* name) { return app.Item(name).mapToScene({}); };
     const std::array shown{"statistics", "rank", "messageButton", "buttonsOwner"};
@@ -194,20 +195,23 @@ TEST_F(PlayerProfile, TheFieldsLoadUnderTheIndicatorAndFailWhereTheyStand)
     sandbox.Fail(u"GetPlayerProfile"_s, u"RDBError"_s);
     OpenFriendProfile(u"jordan_t20"_s);
     app.DismissMessage();
+    const double notice = app.Item("profileLoad").height() + ui::Theme::Space16;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(placeOf(shown.at(i)), places.at(i)) << shown.at(i) << " stays where it stands.";
+        const bool below = i >= 2;
+        EXPECT_EQ(placeOf(shown.at(i)).x(), places.at(i).x()) << shown.at(i);
+        EXPECT_NEAR(placeOf(shown.at(i)).y(), places.at(i).y() + (below ? notice : 0), 0.5)
+            << shown.at(i) << (below ? " moves down by the notice alone." : " stays where it stands.");
     }
-    EXPECT_GT(placeOf("profileLoad/failedState").y(), placeOf("buttonsOwner").y())
-        << "The failure is told where the fields go.";
+    EXPECT_LT(placeOf("profileLoad/failedState").y(), placeOf("messageButton").y());
 }
 
 TEST_F(PlayerProfile, ABlankProfileSaysSoAboveItsDashes)
 {
     OpenProfile(u"rookie_01"_s);
-    EXPECT_TRUE(app.Texts("profileLoad/emptyState")
-                    .contains(u"This player hasn't filled in any of these details\u00A0yet."_s));
-    EXPECT_LT(app.Item("profileLoad/emptyState").mapToScene({}).y(),
-              app.Item("profileFields").mapToScene({}).y());
+    EXPECT_TRUE(
+        app.Texts("profileBlank").contains(u"This player hasn't filled in any of these details\u00A0yet."_s));
+    EXPECT_FALSE(app.IsShown("profileLoad")) << "Nothing failed.";
+    EXPECT_LT(app.Item("profileBlank").mapToScene({}).y(), app.Item("profileFields").mapToScene({}).y());
     for (const char* field :
          {"playLocation", "onlineTime", "dartsHistory", "favoriteMaker", "favoriteGame", "favoriteTarget"}) {
         EXPECT_TRUE(app.Texts(field).contains(u"----"_s)) << field;
@@ -220,6 +224,24 @@ class NarrowPlayerProfile : public RecordsJourney
 protected:
     NarrowPlayerProfile() : RecordsJourney({360, 640}) {}
 };
+
+TEST_F(NarrowPlayerProfile, FieldsThatFailedToLoadSaySoInViewWithTheirRetry)
+{
+    sandbox.Fail(u"GetPlayerProfile"_s, u"RDBError"_s);
+    OpenFriendProfile(u"jordan_t20"_s);
+    app.DismissMessage();
+    const QQuickItem& notice = app.Item("profileLoad/failedState");
+    const QQuickItem& page = app.Item("PanelPlayerProfile/scroller");
+    const QRectF shown = page.mapRectToScene(page.boundingRect());
+    const QRectF area = notice.mapRectToScene(notice.boundingRect());
+    EXPECT_TRUE(shown.contains(area))
+        << "Seen without scrolling, from " << area.top() << " to " << area.bottom();
+    EXPECT_TRUE(app.Texts("profileLoad/failedState").contains(u"Try again"_s));
+
+    app.Tap("profileLoad/failedState");
+    EXPECT_TRUE(app.IsShown("profileFields"));
+    EXPECT_FALSE(app.IsShown("profileLoad"));
+}
 
 TEST_F(NarrowPlayerProfile, TheLongestNameAndPublicIdShowWhole)
 {

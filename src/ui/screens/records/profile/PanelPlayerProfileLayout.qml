@@ -106,6 +106,18 @@ ScreenLayout {
             rank: root.panel.rank
         }
 
+        // The profile's own fields failed to load: told in one row with its retry, in view above the buttons,
+        // which it moves down by no more than its height. What came with the player stands as it did.
+        LoadStateView {
+            objectName: "profileLoad"
+            visible: current === LoadState.Failed
+            load: root.panel.load
+            compact: true
+            // The loading indicator covers the load.
+            showsLoading: false
+            onRetry: root.panel.Reload()
+        }
+
         PrimaryButton {
             objectName: "messageButton"
             visible: !root.panel.isSelf
@@ -150,16 +162,12 @@ ScreenLayout {
             }
         }
 
-        // Where the profile's own fields go: the notice that they failed, in place of them, or that the player
-        // left them all blank, above their dashes. What came with the player stays where it stands.
-        LoadStateView {
-            objectName: "profileLoad"
-            load: root.panel.load
-            // The loading indicator covers the load.
-            showsLoading: false
-            emptyIcon: "person_outline"
-            emptyText: Strings.message.ui_ProfileLeftBlank
-            onRetry: root.panel.Reload()
+        // Where the profile's own fields go: the notice that the player left them all blank, above their dashes.
+        EmptyState {
+            objectName: "profileBlank"
+            visible: root.panel.load.state === LoadState.Empty
+            iconName: "person_outline"
+            text: Strings.message.ui_ProfileLeftBlank
         }
 
         Card {
