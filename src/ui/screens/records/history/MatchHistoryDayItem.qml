@@ -70,8 +70,9 @@ Rectangle {
                             value: root.winCount
                             label: Strings.Plural(Strings.label.ui_CountWin, Strings.label.ui_CountWins, root.winCount)
                             color: root.textColor
+                            mark: Theme.action
                             // A day without a win carries no win mark, whatever its words.
-                            mark: root.winCount > 0 ? Theme.action : "transparent"
+                            showsMark: root.winCount > 0
                         }
 
                         Count {
@@ -127,12 +128,13 @@ Rectangle {
     }
 
     // A figure and its name; a `mark` colour shows in a dot before them, since such a colour as text would not
-    // read on the card.
+    // read on the card. Without `showsMark` the dot keeps its room, so the figure stands where other days' do.
     component Count: RowLayout {
         property int value
         property string label
         property color color
         property color mark: "transparent"
+        property bool showsMark: true
 
         Layout.fillWidth: false
         spacing: Theme.space4
@@ -143,6 +145,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
             color: root.isDimmed ? Theme.textSecondary : parent.mark
             visible: parent.mark.a > 0
+            opacity: parent.showsMark ? 1 : 0
         }
 
         BodyText {
