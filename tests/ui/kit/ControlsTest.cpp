@@ -271,16 +271,20 @@ TEST(ListRow, TakesATextThatArrivesLateWithoutAWarning)
         {R"(SectionHeader { objectName: "row"; tappable: true; text: "Friends" })", "value"},
         {R"(SelectButton { objectName: "row"; leading: Icon { name: "language" } })", "text"},
     };
+    // In a layout, and outside one where a row takes its natural width.
+    const std::vector<QByteArray> hosts{"ScrollColumn { anchors.fill: parent; fillHeight: true; ",
+                                        "Column { "};
     for (const int width : {360, 390}) {
-        for (const auto& [row, property] : rows) {
-            SCOPED_TRACE(row.toStdString() + " " + std::to_string(width));
-            QmlWindow window("Item { ScrollColumn { anchors.fill: parent; fillHeight: true; " + row + " } }",
-                             {}, {width, 640});
-            window.Settle();
-            for (const QString& text : {u"Français"_s, u"15 / 45"_s, u"Deutsch (Schweiz)"_s}) {
-                window.Item("row").setProperty(property, text);
+        for (const QByteArray& host : hosts) {
+            for (const auto& [row, property] : rows) {
+                SCOPED_TRACE(host.toStdString() + row.toStdString() + " " + std::to_string(width));
+                QmlWindow window("Item { " + host + row + " } }", {}, {width, 640});
                 window.Settle();
-                EXPECT_TRUE(window.Texts("row").contains(text)) << text.toStdString();
+                for (const QString& text : {u"Français"_s, u"15 / 45"_s, u"Deutsch (Schweiz)"_s}) {
+                    window.Item("row").setProperty(property, text);
+                    window.Settle();
+                    EXPECT_TRUE(window.Texts("row").contains(text)) << text.toStdString();
+                }
             }
         }
     }

@@ -27,6 +27,24 @@ TapArea {
     property alias details: detailSlot.data
 
     Layout.fillWidth: true
+    // The value's share of the row depends on the row's width, so a row that takes its natural width (outside a
+    // layout, given none) must not reach that width through the share: each pass would widen it again. Its
+    // natural width adds up what it holds at the widths that the layout prefers, the value at its whole width.
+    implicitWidth: {
+        const widths = [texts.Layout.preferredWidth];
+        if (leadingSlot.visible)
+            widths.push(leadingSlot.implicitWidth);
+        if (valueLabel.visible)
+            widths.push(valueLabel.implicitWidth);
+        if (trailingSlot.visible)
+            widths.push(trailingSlot.implicitWidth);
+        if (chevronIcon.visible)
+            widths.push(chevronIcon.implicitWidth + chevronIcon.Layout.leftMargin + chevronIcon.Layout.rightMargin);
+        let sum = leftPadding + rightPadding + (widths.length - 1) * Theme.space12;
+        for (const width of widths)
+            sum += width;
+        return Math.max(Theme.touchTarget, sum);
+    }
     implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
     horizontalPadding: Theme.margin
     verticalPadding: Theme.space4
@@ -92,6 +110,8 @@ TapArea {
         }
 
         CaptionText {
+            id: valueLabel
+
             Layout.fillWidth: false
             Layout.maximumWidth: root.availableWidth * 0.4
             visible: text !== ""
@@ -110,6 +130,8 @@ TapArea {
         }
 
         Icon {
+            id: chevronIcon
+
             Layout.leftMargin: -Theme.space8
             Layout.rightMargin: -Theme.space4
             visible: root.chevron
