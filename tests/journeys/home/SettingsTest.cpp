@@ -105,7 +105,8 @@ TEST_F(Settings, HelpOpensEachPageInTheSelectedLanguage)
     }
 }
 
-// The icon font draws most icons filled and some also outlined: the rows of one list take one of the two.
+// The icon font draws most icons filled and some also outlined: the rows or tiles of one screen take one of
+// the two.
 TEST_F(Settings, EachMenuDrawsTheIconsOfItsRowsFromOneFamily)
 {
     const auto families = [&](std::initializer_list<const char*> rows) {
@@ -116,10 +117,16 @@ TEST_F(Settings, EachMenuDrawsTheIconsOfItsRowsFromOneFamily)
         return outlined.size();
     };
     ArriveHome();
+    EXPECT_EQ(families({"buttonMatchHistory", "buttonRanking", "buttonMessage", "buttonSearchPlayers",
+                        "toCustomizeButton", "toItemShopButton"}),
+              1);
     app.Tap("buttonSlideMenu");
     EXPECT_EQ(
         families({"buttonEditPlayer", "buttonAccount", "buttonBlockList", "buttonSetting", "buttonHelp"}), 1);
-    app.Tap("buttonHelp");
+    app.Tap("buttonAccount");
+    EXPECT_EQ(families({"buttonChangeEmail", "buttonChangePwd", "buttonSignOut", "buttonDeleteAccount"}), 1);
+    app.Tap("buttonBack");
+    OpenFromMenu("buttonHelp");
     EXPECT_EQ(families({"Btn_HowToPlay", "Btn_Faq", "Btn_Inquiry", "logButton", "Btn_Terms",
                         "Btn_PrivacyPolicy", "Btn_TransactionsLaw"}),
               1);

@@ -47,7 +47,7 @@ ScreenLayout {
             ListRow {
                 objectName: "buttonChangePwd"
                 text: Strings.label.ChangePwd
-                iconName: "lock_outline"
+                iconName: "lock"
                 onClicked: root.panel.ChangePwdClick()
             }
         }
@@ -66,7 +66,7 @@ ScreenLayout {
                 objectName: "buttonDeleteAccount"
                 text: Strings.label.DeleteAccount
                 textColor: Theme.error
-                iconName: "delete_outline"
+                iconName: "delete"
                 iconColor: Theme.error
                 chevron: false
                 onClicked: root.panel.DeleteUserClick()
@@ -79,7 +79,7 @@ ScreenLayout {
         visible: root.panel.deleteStep === PanelAccount.Check
 
         Introduction {
-            iconName: "warning_amber"
+            iconName: "warning"
             iconColor: Theme.error
             text: Strings.message.DeleteAccountTitle
         }
@@ -111,7 +111,7 @@ ScreenLayout {
         visible: root.panel.deleteStep === PanelAccount.Confirm
 
         Introduction {
-            iconName: "lock_outline"
+            iconName: "lock"
             iconColor: Theme.error
             text: Strings.message.DeleteAccountPasswordConfirm
         }

@@ -16,7 +16,7 @@ GridLayout {
     Tile {
         objectName: "buttonMatchHistory"
         text: Strings.label.MatchHistory
-        iconName: "history"
+        iconName: "access_time_filled"
         onClicked: root.panel.ToMatchHistory()
     }
 
@@ -30,7 +30,7 @@ GridLayout {
     Tile {
         objectName: "buttonMessage"
         text: Strings.label.TitleMessage
-        iconName: "chat_bubble_outline"
+        iconName: "chat_bubble"
         onClicked: root.panel.ToMessages()
     }
 
@@ -51,7 +51,7 @@ GridLayout {
     Tile {
         objectName: "toItemShopButton"
         text: Strings.label.ItemShop
-        iconName: "storefront"
+        iconName: "store"
         onClicked: root.panel.ToItemShop()
     }
 
