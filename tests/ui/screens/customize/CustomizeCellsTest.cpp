@@ -11,6 +11,10 @@
 #include "ui/screens/customize/items/CustomizeItem.h"
 #include "ui/screens/customize/items/CustomizeShopItem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 namespace kemu::test {
 namespace {
 
@@ -166,6 +170,56 @@ TEST(ShopItemCell, AnOwnedItemOffersNoPurchase)
     EXPECT_TRUE(cell->BorderShown());
     EXPECT_FALSE(cell->FocusedShown()) << "The purchased mark shows in its place.";
     EXPECT_EQ(cell->PriceValue(), u"400G"_s);
+}
+
+/// WCAG's contrast between the commonest colour of `area` in `picture`, its background, and the colour there
+/// that stands out from it most.
+double ContrastWithin(const QImage& picture, const QRect& area)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[picture.pixel(x, y)];
+        }
+    }
+    const double background =
+        luminance(std::ranges::max_element(counts, {}, &std::pair<const QRgb, int>::second)->first);
+    double contrast = 1;
+    for (const auto& [colour, count] : counts) {
+        const double other = luminance(colour);
+        contrast =
+            std::max(contrast, (std::max(other, background) + 0.05) / (std::min(other, background) + 0.05));
+    }
+    return contrast;
+}
+
+TEST(ShopItemCell, TheOwnedTagReadsAsATextOnItsButton)
+{
+    const auto settings = domain::PlayerCustomSettings::Default();
+    const auto cell = ui::MakeViewModel<ui::CustomizeShopItem>();
+    QmlWindow window(R"(import Kemu.Screens.Customize
+        Rectangle {
+            id: page
+            required property CustomizeShopItem cell
+            color: Theme.page
+            CustomizeShopItemCell { width: page.width; cell: page.cell }
+        })",
+                     {{u"cell"_s, QVariant::fromValue(cell.get())}}, {120, 180});
+    cell->Bind(settings, std::make_shared<domain::AwardMovieCustomizeItem>(domain::CustomizeItemData{
+                             .Id = 402, .Key = CustomItemKey::AwardTon80, .Purchased = true, .Price = 400}));
+    window.Settle();
+    ASSERT_EQ(window.Text("buttonBuy"), u"Owned"_s);
+
+    const auto* label = window.Item("buttonBuy").property("contentItem").value<QQuickItem*>();
+    const QImage picture = window.Screenshot();
+    const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    EXPECT_GE(ContrastWithin(picture, box.toAlignedRect() & picture.rect()), 4.5);
 }
 
 TEST(ShopItemCell, KeepsADownloadedThumbnailAtItsSizeAndAnAssetWhole)

@@ -43,6 +43,8 @@ ColumnLayout {
         compact: true
         horizontalPadding: Theme.space4
         enabled: root.cell.canBuy
+        // An owned item cannot be bought, but the tag tells the player so and reads as a text does.
+        textColor: root.cell.purchasedShown ? Theme.textSecondary : enabled ? Theme.textPrimary : Theme.textDisabled
         text: root.cell.purchasedShown ? Strings.label.ui_Owned
             : root.cell.isFree ? Strings.label.ui_Free : root.cell.priceValue
         Accessible.description: Strings.label.Buy
