@@ -126,5 +126,38 @@ TEST(LoadStateView, DrawsEachStateAndNothingOverContent)
     EXPECT_FALSE(window.IsShown("root"));
 }
 
+TEST(LoadStateView, ShowsTheSpinnerAndTheIconsOfBothNoticesAtOneHeight)
+{
+    const auto status = ui::MakeViewModel<ui::LoadStatus>();
+    QmlWindow window(R"(LoadStateView {
+            emptyText: "No matches of this game yet"
+            emptyDetail: "Play one on a board to see it here."
+        })",
+                     {{u"load"_s, QVariant::fromValue(status.get())}}, {360, 470});
+    const auto centre = [&](const char* icon) {
+        const QQuickItem& item = window.Item(icon);
+        return item.mapToScene({item.width() / 2, item.height() / 2}).y();
+    };
+    // As tall as a list under a top bar and tabs, and as one under a header besides.
+    for (const int height : {470, 300}) {
+        SCOPED_TRACE(height);
+        window.Root().setHeight(height);
+        status->Reset();
+        window.Settle();
+        const qreal spinner = centre("loadingState");
+
+        status->Show(true);
+        window.Settle();
+        EXPECT_EQ(centre("emptyState/noticeIcon"), spinner);
+
+        status->Reset();
+        status->Fail();
+        window.Settle();
+        EXPECT_EQ(centre("failedState/noticeIcon"), spinner);
+        EXPECT_LE(window.Item("buttonRetry").mapToScene({0, window.Item("buttonRetry").height()}).y(),
+                  height);
+    }
+}
+
 } // namespace
 } // namespace kemu::test

@@ -2,12 +2,21 @@ import QtQuick
 import QtQuick.Layouts
 import Kemu.Kit
 
-// Stands in the middle of its area in place of a list without rows. Children go below the texts.
+// Stands in place of a list without rows. Children go below the texts. Its icon keeps to one line of the area,
+// its circle resting on the middle, whatever goes below it, so that the notices and the spinner that one area
+// shows in turn stand in one place; it moves up only where the area is too short for what goes below.
 Item {
+    id: root
+
     default property alias content: column.data
     property alias iconName: glyph.name
     property alias text: heading.text
     property alias detail: caption.text
+    // The spinner in the icon's place, without a circle or texts: the loading look of the area.
+    property bool loading: false
+    readonly property real iconCentre: Math.max(Theme.space24 + emblem.height / 2,
+                                                Math.min(height / 2 - emblem.height / 2,
+                                                         height - Theme.space24 - column.implicitHeight + emblem.height / 2))
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 2 * Theme.space24
@@ -15,31 +24,47 @@ Item {
     ColumnLayout {
         id: column
 
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round(root.iconCentre - emblem.height / 2)
         width: parent.width - 2 * Theme.space32
         spacing: Theme.space8
 
         Rectangle {
+            id: emblem
+
+            objectName: "noticeIcon"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: Theme.space8
+            Layout.bottomMargin: root.loading ? 0 : Theme.space8
             implicitWidth: Theme.rowHeightLarge
             implicitHeight: Theme.rowHeightLarge
             radius: height / 2
-            color: Theme.fillDisabled
+            color: root.loading ? "transparent" : Theme.fillDisabled
 
             Icon {
                 id: glyph
 
                 anchors.centerIn: parent
+                visible: !root.loading
                 name: "inbox"
                 size: Theme.iconSizeLarge
                 color: Theme.textSecondary
+            }
+
+            // Built only while it turns.
+            Loader {
+                anchors.centerIn: parent
+                active: root.loading
+
+                sourceComponent: LoadingSpinner {
+                    objectName: "loadingState"
+                }
             }
         }
 
         BodyText {
             id: heading
 
+            visible: text !== ""
             weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
         }

@@ -27,21 +27,31 @@ Item {
     visible: current === LoadState.Empty || current === LoadState.Failed
              || (current === LoadState.Loading && showsLoading)
     implicitHeight: compact ? row.implicitHeight
-                    : current === LoadState.Loading ? Theme.touchTarget + 2 * Theme.space24
+                    : current === LoadState.Loading ? spinner.implicitHeight
                     : current === LoadState.Empty ? empty.implicitHeight : failed.implicitHeight
 
-    // Each notice is built only while it shows: most screens never show most of them.
+    // Each notice is built only while it shows: most screens never show most of them. The spinner is a notice
+    // without texts, so that its turning ring stands where the icons of the other two do.
     // Qt 6.4 cannot bind what a Loader makes to the ids around it.
     // qmllint disable unqualified
     Loader {
         id: spinner
 
+        anchors.fill: parent
+        active: !root.compact && root.current === LoadState.Loading && root.showsLoading
+
+        sourceComponent: EmptyState {
+            loading: true
+        }
+    }
+
+    Loader {
         anchors.centerIn: parent
-        active: root.current === LoadState.Loading && root.showsLoading
+        active: root.compact && root.current === LoadState.Loading && root.showsLoading
 
         sourceComponent: LoadingSpinner {
             objectName: "loadingState"
-            size: root.compact ? Theme.iconSizeLarge : Theme.touchTarget
+            size: Theme.iconSizeLarge
         }
     }
 
