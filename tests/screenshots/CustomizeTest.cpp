@@ -93,7 +93,7 @@ TEST_F(Customize, ShopLoadingEmptyAndFailed)
     Shoot(u"failed"_s);
 }
 
-// The coin shop loads nothing of its own: its six packs are always there, and only a purchase waits.
+// The coin shop asks the server nothing: its six packs are always there, and only a purchase waits.
 TEST_F(Customize, CoinShopAndItsPurchaseButNeverEmpty)
 {
     app.Tap("toItemShopButton");
@@ -138,7 +138,8 @@ TEST_F(Customize, CoinHistoryLoadingEmptyAndFailed)
     Shoot(u"empty"_s);
 }
 
-/// Before the store has started, the packs cannot read their titles and prices.
+/// Before the store has started, the packs cannot read their titles and prices: the failed notice stands in
+/// their place.
 class CustomizeWithoutStore : public Screenshots
 {
 protected:

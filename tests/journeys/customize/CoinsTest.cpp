@@ -1,3 +1,5 @@
+#include "foundation/localization/LocalizeKey.h"
+#include "foundation/localization/LocalizedString.h"
 #include "platform/ProcessState.h"
 #include "platform/desktop/LocalStore.h"
 #include "support/app/Journey.h"
@@ -86,6 +88,31 @@ TEST_F(Coins, TooFewCoinsLeadToTheCoinShopAndBackToThePurchase)
     EXPECT_EQ(sandbox.CountReceived(u"PurchaseStoreItem"_s), 1);
     EXPECT_EQ(app.Text("PanelSoundItemShop/kemuCoinText"), u"10"_s);
     EXPECT_EQ(app.Count("buttonBuy=100G"), 0);
+}
+
+TEST_F(Coins, AShopOpenedBeforeTheStoreIsReadySaysSoUntilARetryFindsThePrices)
+{
+    Service<IStore>::Provide(localStore);
+    ArriveHome();
+    app.Tap("toItemShopButton");
+    app.Tap("kemuCoinButton");
+    const QString notReady = LocalizedString::Get(Table::Error, LocalizeKey::Error::PurchasingNotReady);
+    EXPECT_EQ(app.DismissMessage(), notReady);
+    EXPECT_TRUE(app.IsShown("productsLoad/failedState"));
+    EXPECT_EQ(app.Count("product"), 0) << "No pack without its price.";
+
+    app.Tap("buttonRetry");
+    EXPECT_EQ(app.DismissMessage(), notReady);
+    EXPECT_TRUE(app.IsShown("productsLoad/failedState"));
+
+    Forget(usecases::BroltServiceInitializer::StartAsync());
+    app.Settle();
+    app.Tap("buttonRetry");
+    EXPECT_FALSE(app.IsShown("productsLoad/failedState"));
+    EXPECT_EQ(app.Count("product"), 6);
+    EXPECT_EQ(app.Text("product=110 KemuCoin/itemPrice"), u"$9.99"_s);
+    app.Tap("product=10 KemuCoin");
+    EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/screens/customize/PanelKemuCoinShop.h"
 
 #include "foundation/localization/LocalizeKey.h"
+#include "platform/Console.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/transitions/TransitionNames.h"
@@ -20,6 +21,20 @@ void PanelKemuCoinShop::OnFirstShown()
         _products.push_back(std::move(product));
     }
     emit productsChanged();
+    ReportingFailures([this] { Reload(); });
+}
+
+void PanelKemuCoinShop::Reload()
+{
+    try {
+        for (const auto& product : _products) {
+            product->ReadStore();
+        }
+    } catch (...) {
+        _load->Fail();
+        throw;
+    }
+    _load->Show(false);
 }
 
 QVariantList PanelKemuCoinShop::Products() const

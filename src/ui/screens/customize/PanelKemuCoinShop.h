@@ -4,6 +4,7 @@
 #include "platform/Task.h"
 #include "ui/components/params/PanelNames.h"
 #include "ui/navigation/Panel.h"
+#include "ui/navigation/viewmodel/LoadState.h"
 #include "ui/screens/customize/coins/KemuCoinShopItemButtonModel.h"
 
 namespace kemu::ui {
@@ -15,11 +16,18 @@ class PanelKemuCoinShop : public kemu::ui::Panel
     QML_ELEMENT
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList products READ Products NOTIFY productsChanged FINAL)
+    Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
 
 public:
     static constexpr auto PanelName = PanelNames::KemuCoinShop;
 
     QVariantList Products() const;
+    /// The packs show once the store has given all their titles and prices.
+    LoadStatus* Load() const { return _load.get(); }
+
+    /// Reads the store's titles and prices again; a store that is not ready fails with
+    /// `NotReadyForPurchasing`.
+    Q_INVOKABLE void Reload();
 
     void OnClickShopItem(domain::KemuCoinShopItem item) { Forget(BuyKemuCoin(item)); }
     /// Leaves every failure to the log handler, which shows its message.
@@ -36,6 +44,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<KemuCoinShopItemButtonModel>> _products;
+    std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
 };
 
 } // namespace kemu::ui

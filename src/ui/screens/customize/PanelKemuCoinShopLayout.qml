@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kemu.Components
 import Kemu.Kit
+import Kemu.Navigation
 import Kemu.Screens.Customize
 
 SheetLayout {
@@ -14,6 +15,8 @@ SheetLayout {
     onBack: root.panel.Close()
 
     RowGroup {
+        visible: root.panel.load.state === LoadState.Ready
+
         Repeater {
             model: root.panel.products
 
@@ -26,6 +29,12 @@ SheetLayout {
                 divider: index < root.panel.products.length - 1
             }
         }
+    }
+
+    LoadStateView {
+        objectName: "productsLoad"
+        load: root.panel.load
+        onRetry: root.panel.Reload()
     }
 
     SecondaryButton {

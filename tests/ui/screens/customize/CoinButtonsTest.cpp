@@ -1,4 +1,5 @@
 #include "application/ApplicationMemoryCache.h"
+#include "application/Errors.h"
 #include "platform/ProcessState.h"
 #include "support/platform/Folders.h"
 #include "support/requests/SignedIn.h"
@@ -96,23 +97,24 @@ struct FakeStore final : IStore
 
 TEST(KemuCoinShopItemButton, ShowsTheStoresTextsAndReportsItsProductEvenWithoutThem)
 {
+    const auto model = ui::MakeViewModel<ui::KemuCoinShopItemButtonModel>(KemuCoinShopItem::KemuCoin30G);
+    std::vector<KemuCoinShopItem> clicks;
+    model->OnClick = [&](KemuCoinShopItem item) { clicks.push_back(item); };
+    QmlWindow window("import Kemu.Screens.Customize\nKemuCoinShopItemButton { objectName: \"product\" }",
+                     {{u"model"_s, QVariant::fromValue(model.get())}});
     for (const bool isReady : {false, true}) {
         if (isReady) {
             Service<IStore>::Provide(std::make_shared<FakeStore>());
             usecases::IAPService::Instance().Initialize();
+            model->ReadStore();
+        } else {
+            EXPECT_THROW(model->ReadStore(), application::NotReadyForPurchasing);
         }
-        const ConsoleSpy console;
-        const auto model = ui::MakeViewModel<ui::KemuCoinShopItemButtonModel>(KemuCoinShopItem::KemuCoin30G);
-        std::vector<KemuCoinShopItem> clicks;
-        model->OnClick = [&](KemuCoinShopItem item) { clicks.push_back(item); };
-        QmlWindow window("import Kemu.Screens.Customize\nKemuCoinShopItemButton { objectName: \"product\" }",
-                         {{u"model"_s, QVariant::fromValue(model.get())}});
         window.Tap("product");
 
         EXPECT_EQ(window.Text("product"), isReady ? u"30 coins \n€2.99"_s : u"30\n--"_s);
-        EXPECT_EQ(console.Text().contains(u"NotReadyForPurchasing"_s), !isReady);
-        EXPECT_THAT(clicks, ElementsAre(KemuCoinShopItem::KemuCoin30G));
     }
+    EXPECT_THAT(clicks, ElementsAre(KemuCoinShopItem::KemuCoin30G, KemuCoinShopItem::KemuCoin30G));
 }
 
 } // namespace

@@ -10,13 +10,14 @@ KemuCoinShopItemButtonModel::KemuCoinShopItemButtonModel(domain::KemuCoinShopIte
     : _itemName(QString::number(domain::CoinNum(shopItemType)))
     , _itemPrice(u"--"_s)
     , _shopItemType(shopItemType)
+{}
+
+void KemuCoinShopItemButtonModel::ReadStore()
 {
-    ReportingFailures([&] {
-        const auto& store = usecases::IAPService::Instance();
-        // Stores append the app's name to the title of each product.
-        SetItemName(store.GetLocalizedItemName(shopItemType).remove(u"(KemuPlayer)"_s));
-        SetItemPrice(store.GetLocalizedPriceString(shopItemType));
-    });
+    const auto& store = usecases::IAPService::Instance();
+    // Stores append the app's name to the title of each product.
+    SetItemName(store.GetLocalizedItemName(_shopItemType).remove(u"(KemuPlayer)"_s));
+    SetItemPrice(store.GetLocalizedPriceString(_shopItemType));
 }
 
 void KemuCoinShopItemButtonModel::Click()

@@ -17,11 +17,13 @@ class KemuCoinShopItemButtonModel : public kemu::ui::ViewModel
 public:
     using OnClickDelegate = std::function<void(domain::KemuCoinShopItem)>;
 
-    /// A store that is not ready is reported to the log handler. The button then shows the number of coins
-    /// and no price, and can still be tapped.
+    /// Named by its number of coins, without a price, until it has read the store.
     explicit KemuCoinShopItemButtonModel(domain::KemuCoinShopItem shopItemType);
 
     OnClickDelegate OnClick;
+
+    /// Takes the store's title and price; a store that is not ready throws `NotReadyForPurchasing`.
+    void ReadStore();
 
     Q_INVOKABLE void Click();
 
