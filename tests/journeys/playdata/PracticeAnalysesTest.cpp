@@ -196,6 +196,40 @@ TEST_F(PracticeAnalyses, AQuickChangeUnderAHeldAnswerShowsOnlyTheOptionOnShow)
     EXPECT_EQ(sandbox.CountReceived(CountUpAnalysis), 3);
 }
 
+TEST_F(PracticeAnalyses, AChoiceThatFailsToLoadPutsItsToggleBackOnTheFiguresOnShow)
+{
+    ArriveHome();
+    const auto checked = [this](const char* toggle) { return app.Item(toggle).property("checked").toBool(); };
+
+    app.Open(u"PanelAnalysisRotation"_s);
+    const QStringList anyRing = app.Texts("successRate[19]");
+    sandbox.Fail(RotationAnalysis, u"RDBError"_s);
+    app.Tap("tglOnlyTriple");
+    app.DismissMessage();
+    EXPECT_TRUE(checked("tglOpen")) << "Any ring's figures stand under its tab.";
+    EXPECT_FALSE(checked("tglOnlyTriple"));
+    EXPECT_EQ(app.Texts("successRate[19]"), anyRing);
+    sandbox.Fail(RotationAnalysis, u"RDBError"_s);
+    app.Tap("tglClockwise");
+    app.DismissMessage();
+    EXPECT_FALSE(checked("tglClockwise"));
+    app.Tap("tglOnlyTriple");
+    EXPECT_TRUE(checked("tglOnlyTriple")) << "A tap asks again.";
+    app.SwipeBack();
+
+    app.Open(u"PanelAnalysisCountUp"_s);
+    const QStringList fatBull = app.Texts("txtBull");
+    sandbox.Fail(CountUpAnalysis, u"RDBError"_s);
+    app.Tap("tglSeparateBull");
+    app.DismissMessage();
+    EXPECT_TRUE(checked("tglFatBull"));
+    EXPECT_FALSE(checked("tglSeparateBull"));
+    EXPECT_EQ(app.Texts("txtBull"), fatBull);
+    EXPECT_THAT(SettingsStore::Instance().GetString(u"CountUpData"_s).toStdString(),
+                HasSubstr(R"("currentBullOption":0)"))
+        << "The next opening starts on the figures that stood.";
+}
+
 TEST_F(PracticeAnalyses, RotationHoldsEachModeAndDirectionUntilItIsLeft)
 {
     ArriveHome();

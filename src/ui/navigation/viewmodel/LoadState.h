@@ -118,6 +118,9 @@ private:
 /// whatever is chosen when it lands; only an answer whose choice is on show then draws and tells the
 /// `LoadStatus`. A choice whose answer is under way is not asked for again, and an answer asked for before
 /// `Forget` is dropped.
+///
+/// The figures on show are always those of the choice on show, or none: where the load of the chosen choice
+/// fails while the answer of another stands, the screen is handed that other choice to show as chosen again.
 template <typename Choice, typename Answer>
 class HeldAnswers
 {
@@ -127,16 +130,16 @@ public:
     HeldAnswers& operator=(const HeldAnswers&) = delete;
 
     /// Shows the answer of `choice` through `bind`: the held one at once, else what `load()` brings, when
-    /// `isShown()` still says that `choice` is on show. The failure of a load reaches the caller, and shows
-    /// the failed notice where its choice is on show and nothing else is.
-    template <typename Load, typename Bind, typename IsShown>
-    Task<> Show(Choice choice, Load load, Bind bind, IsShown isShown)
+    /// `isShown()` still says that `choice` is on show. The failure of a load reaches the caller. Where its
+    /// choice is on show, it shows the failed notice if nothing else is, and otherwise hands `putBack` the
+    /// choice whose answer still stands, for the screen to show that choice as chosen.
+    template <typename Load, typename Bind, typename IsShown, typename PutBack>
+    Task<> Show(Choice choice, Load load, Bind bind, IsShown isShown, PutBack putBack)
     {
         // Shows the spinner where nothing is on show, and lets no earlier load tell the state.
         (void)_status->Begin();
         if (const auto held = _held.find(choice); held != _held.end()) {
-            bind(held->second);
-            _status->Show(false);
+            Draw(choice, held->second, bind);
             co_return;
         }
         if (!_asked.insert(choice).second) {
@@ -156,14 +159,17 @@ public:
         _asked.erase(choice);
         if (failure) {
             if (isShown()) {
-                _status->Fail();
+                if (_drawn && _status->State() == LoadState::Ready) {
+                    putBack(*_drawn);
+                } else {
+                    _status->Fail();
+                }
             }
             std::rethrow_exception(failure);
         }
         _held.insert_or_assign(choice, *answer);
         if (isShown()) {
-            bind(*answer);
-            _status->Show(false);
+            Draw(choice, *answer, bind);
         }
     }
 
@@ -176,7 +182,17 @@ public:
     }
 
 private:
+    template <typename Bind>
+    void Draw(const Choice& choice, const Answer& answer, Bind& bind)
+    {
+        bind(answer);
+        _drawn = choice;
+        _status->Show(false);
+    }
+
     LoadStatus* _status;
+    /// The choice whose answer was drawn last: what stands while the status is `Ready`.
+    std::optional<Choice> _drawn;
     std::map<Choice, Answer> _held;
     std::set<Choice> _asked;
     /// Counts the `Forget`s: an answer asked for before one is dropped.

@@ -69,11 +69,16 @@ void PanelAnalysisCountUp::ChooseSeparateBull(bool separate)
     if (option == _currentOption) {
         return;
     }
+    KeepOption(option);
+    Reload();
+}
+
+void PanelAnalysisCountUp::KeepOption(GameOption option)
+{
     _currentOption = option;
     auto& repository = InMemoryCountUpRepository::Instance();
     repository.SetCurrentBullOption(option);
     repository.SaveData();
-    Reload();
 }
 
 Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
@@ -81,7 +86,12 @@ Task<> PanelAnalysisCountUp::LoadAnalysisAsync(GameOption option)
     co_await _held.Show(
         option, [this, option] { return FetchAnalysis(option); },
         [this, option](const domain::CountUpAnalysis& analysis) { Bind(analysis, option); },
-        [this, option] { return option == _currentOption; });
+        [this, option] { return option == _currentOption; },
+        [this](GameOption shown) {
+            // The viewer's choice is kept as the one whose figures stand.
+            KeepOption(shown);
+            SetSeparateBull(shown == GameOption::SeparateBull);
+        });
 }
 
 Task<domain::CountUpAnalysis> PanelAnalysisCountUp::FetchAnalysis(GameOption option)

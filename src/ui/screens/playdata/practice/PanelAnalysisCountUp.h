@@ -55,6 +55,8 @@ protected:
 private:
     /// Each answer is held under the option that it was asked for, and shown only while that option is on.
     /// An option whose answer is on its way is not asked for again.
+    /// Makes `option` the one on show, and the one that the next opening starts with.
+    void KeepOption(domain::GameOption option);
     Task<> LoadAnalysisAsync(domain::GameOption option);
     Task<domain::CountUpAnalysis> FetchAnalysis(domain::GameOption option);
 

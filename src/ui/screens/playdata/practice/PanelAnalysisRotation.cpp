@@ -5,6 +5,7 @@
 #include "requests/playdata/PracticeAnalysisRequests.h"
 #include "ui/screens/playdata/practice/PracticeShades.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kemu::ui {
@@ -58,7 +59,12 @@ Task<> PanelAnalysisRotation::LoadAnalysisAsync(RotationMode mode, bool clockwis
     co_await _held.Show(
         choice, [this, mode, clockwise] { return FetchAnalysis(mode, clockwise); },
         [this, mode](const domain::RotationAnalysis& analysis) { Bind(analysis, mode); },
-        [this, choice] { return choice == Choice{_mode, Clockwise()}; });
+        [this, choice] { return choice == Choice{_mode, Clockwise()}; },
+        [this](const Choice& shown) {
+            _mode = shown.first;
+            SetModeTab(static_cast<int>(std::ranges::find(TabModes, shown.first) - TabModes.begin()));
+            SetClockwise(shown.second);
+        });
 }
 
 Task<domain::RotationAnalysis> PanelAnalysisRotation::FetchAnalysis(RotationMode mode, bool clockwise)

@@ -36,7 +36,6 @@ void PanelComparison::OnOpen(const PanelParam& param)
     _answers.Forget();
     _zeroOneRows.Reset();
     _cricketRows.Reset();
-    _boundChoice.reset();
     _load->Reset();
     SetLeftName(application::ApplicationMemoryCache::CurrentPlayer()->NickName.Value);
     SetRightName(_player->NickName.Value);
@@ -66,25 +65,17 @@ void PanelComparison::SelectSeparatedBull(bool isSeparatedBull)
 
 Task<> PanelComparison::GetComparisonData()
 {
-    // The answer under way draws when it lands, if its choice is still the one on show.
+    // The answer under way draws when it lands, if its choice is still the one on show. Where it fails, the
+    // toggles go back to the figures that the table keeps.
     const Choice choice{GameType(), IsSeparatedBull()};
-    try {
-        co_await _answers.Show(
-            choice, [this, choice] { return FetchComparison(choice); },
-            [this, choice](const domain::PlayerDetailsComparison& answer) {
-                Bind(answer, choice.second);
-                _boundChoice = choice;
-            },
-            [this, choice] { return choice == Choice{GameType(), IsSeparatedBull()}; });
-    } catch (...) {
-        // The table keeps the figures of the choice before, so the toggles go back to it: figures never stand
-        // under a choice that they are not of. With none on show, the failed notice stands in their place.
-        if (_boundChoice && choice == Choice{GameType(), IsSeparatedBull()}) {
-            SetGameType(_boundChoice->first);
-            SetIsSeparatedBull(_boundChoice->second);
-        }
-        throw;
-    }
+    co_await _answers.Show(
+        choice, [this, choice] { return FetchComparison(choice); },
+        [this, choice](const domain::PlayerDetailsComparison& answer) { Bind(answer, choice.second); },
+        [this, choice] { return choice == Choice{GameType(), IsSeparatedBull()}; },
+        [this](const Choice& shown) {
+            SetGameType(shown.first);
+            SetIsSeparatedBull(shown.second);
+        });
 }
 
 Task<domain::PlayerDetailsComparison> PanelComparison::FetchComparison(Choice choice) const

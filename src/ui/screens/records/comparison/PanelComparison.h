@@ -9,7 +9,6 @@
 #include "ui/screens/records/comparison/ComparisonRows.h"
 
 #include <map>
-#include <optional>
 #include <set>
 
 namespace kemu::ui {
@@ -65,8 +64,6 @@ private:
     RowModel<ComparisonRow> _zeroOneRows;
     RowModel<ComparisonRow> _cricketRows;
     domain::PlayerPtr _player;
-    /// The choice whose figures the table shows.
-    std::optional<Choice> _boundChoice;
     /// By game type and bull, the answers of this opening.
     HeldAnswers<Choice, domain::PlayerDetailsComparison> _answers{*_load};
 };
