@@ -96,3 +96,22 @@ describe('the match history', () => {
     }
   });
 });
+
+describe("the day's matches", () => {
+  for (const moment of ['2026-03-20T00:00:30Z', '2026-03-20T00:40:00Z', '2026-03-20T23:59:00Z']) {
+    it(`stay on today's date at ${moment.slice(11, 19)}, and those of earlier days before it`, () => {
+      const at = new Date(moment);
+      const midnight = at - (at % day);
+      const everyMatch = schedule({ now: () => at });
+      const todays = everyMatch.filter(({ id }) => /-0-\d+$/.test(id));
+      assert.ok(todays.every(({ startAt }) => startAt >= midnight && startAt <= at));
+      assert.ok(everyMatch.every(({ startAt }) => startAt <= at));
+      assert.equal(
+        count(everyMatch, ({ startAt }) => startAt >= midnight),
+        todays.length,
+      );
+      const demos = todays.filter(({ id }) => id.startsWith(`${matches[0].id.split('-')[0]}-`));
+      assert.ok(count(demos, ({ isFinished }) => isFinished) >= 3, `${demos.length} matches`);
+    });
+  }
+});

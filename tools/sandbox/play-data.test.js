@@ -2,6 +2,7 @@ import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 import { loadSchema } from '../codegen/schema.js';
 import { community } from './families/community/index.js';
+import { historyOf, playedBetween } from './families/play-data/history.js';
 import playData from './families/play-data/index.js';
 import { mean, sum } from './families/play-data/tally.js';
 import { day } from './support/time.js';
@@ -97,4 +98,21 @@ describe('the play data', () => {
       }
     }
   });
+});
+
+describe("the day's games", () => {
+  for (const moment of ['2026-03-20T00:00:30Z', '2026-03-20T00:40:00Z', '2026-03-20T23:59:00Z']) {
+    it(`are the four to seven of the latest session at ${moment.slice(11, 19)}, however early or late`, () => {
+      const at = new Date(moment);
+      const midnight = at - (at % day);
+      const early = { now: () => at };
+      for (const player of community(early).players.filter(({ hasPlayed }) => hasPlayed)) {
+        for (const games of Object.values(historyOf(early, player))) {
+          const todays = playedBetween(games, midnight, at.getTime() + 1);
+          assert.ok(todays.length >= 4 && todays.length <= 7, `${player.id}: ${todays.length} games`);
+          assert.ok(games.every(({ at: end }) => end <= at));
+        }
+      }
+    });
+  }
 });

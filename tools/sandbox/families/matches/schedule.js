@@ -1,6 +1,6 @@
 import { defineState } from '../../core/world.js';
 import { Random } from '../../support/random.js';
-import { day, minute } from '../../support/time.js';
+import { day, minute, todaysSession } from '../../support/time.js';
 import { community } from '../community/index.js';
 import { times } from '../play-data/tally.js';
 
@@ -38,13 +38,15 @@ function hostedBy(host, players, now) {
 
   return times(daysOfMatches, (daysAgo) => {
     const plays = isRegular(host) ? daysAgo === 0 || random.chance(0.6) : random.chance(0.1);
-    return times(plays ? random.integer(4, 7) : 0, (index) => {
+    const count = plays ? random.integer(4, 7) : 0;
+    const today = todaysSession(now, count, 14 * minute);
+    return times(count, (index) => {
       const sides = pickSides(random, host, circle);
       return {
         id: `${host.id}-${daysAgo}-${index}`,
         game: games[index % games.length],
         sides,
-        startAt: new Date(now - daysAgo * day - index * 14 * minute),
+        startAt: new Date(daysAgo === 0 ? today[index] : now - daysAgo * day - index * 14 * minute),
         // A guest has no account to play online with: they share the host's board.
         isOnline: random.chance(0.4) && sides.flat().every(({ id }) => id > 0),
         isFinished: daysAgo === 0 ? index > 0 : !random.chance(0.04),

@@ -2,7 +2,7 @@ import { defineState } from '../../core/world.js';
 import { round } from '../../support/numbers.js';
 import { Random } from '../../support/random.js';
 import { statsOf } from '../../support/ranks.js';
-import { day, hour, minute } from '../../support/time.js';
+import { day, hour, minute, todaysSession } from '../../support/time.js';
 import { gamesKept } from './hand.js';
 import { fieldsOf, mean, times } from './tally.js';
 
@@ -20,8 +20,14 @@ function gameTimes(player, game, now) {
   const lengths = new Random('session lengths', player.id, game);
   return times(daysOfHistory, (daysAgo) => {
     if (daysAgo > 0 && !sessions.chance(0.45)) return [];
-    const end = now - daysAgo * day - (daysAgo > 0 ? sessions.between(-hour, hour) : minute);
-    return times(lengths.integer(daysAgo > 0 ? 1 : 4, 7), (index) => end - index * 11 * minute);
+    const count = lengths.integer(daysAgo > 0 ? 1 : 4, 7);
+    if (daysAgo === 0) return todaysSession(now, count, 11 * minute, minute);
+    // An evening session of an earlier day ends before midnight, however late it is now.
+    const end = Math.min(
+      now - daysAgo * day - sessions.between(-hour, hour),
+      now - (now % day) - (daysAgo - 1) * day - minute,
+    );
+    return times(count, (index) => end - index * 11 * minute);
   }).flat();
 }
 
