@@ -285,17 +285,43 @@ protected:
     void Draw(const QString& text, float width)
     {
         window.Root().setProperty("textWidth", width + ui::MessageScrollerController::TextSlack);
+        window.Root().setProperty("lines", QVariantList());
         window.Root().setProperty("text", text);
     }
     int Lines() const { return body.property("lineCount").toInt(); }
     int Alignment() const { return body.property("effectiveHorizontalAlignment").toInt(); }
+
+    /// The drawn text's lines, each as the columns in which it leaves ink: lines drawn alike leave the same.
+    std::vector<std::vector<bool>> InkOfLines()
+    {
+        const QImage drawn = window.Screenshot().convertedTo(QImage::Format_RGB32);
+        const QRgb background = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
+        std::vector<std::vector<bool>> lines;
+        for (const QVariant& line : window.Root().property("lines").toList()) {
+            const QRectF band = line.toRectF();
+            std::vector<bool> ink(static_cast<std::size_t>(std::ceil(body.width())));
+            for (int y = static_cast<int>(std::ceil(band.top())); y < static_cast<int>(band.bottom()); ++y) {
+                for (std::size_t x = 0; x < ink.size(); ++x) {
+                    const QRgb pixel = drawn.pixel(static_cast<int>(x), y);
+                    ink[x] = ink[x] || std::abs(qGray(pixel) - qGray(background)) > 96;
+                }
+            }
+            lines.push_back(std::move(ink));
+        }
+        return lines;
+    }
 
     QmlWindow window{R"(
         Item {
             property alias text: body.text
             property alias textWidth: body.width
             property alias drawn: body
-            BodyText { id: body }
+            property var lines: []
+            BodyText {
+                id: body
+                onLineLaidOut: (line) => parent.lines = parent.lines.concat([Qt.rect(line.x, line.y, line.width,
+                                                                                      line.height)])
+            }
         })"};
     QQuickItem& body;
     const QFont font = ui::Theme::CurrentTypeface().Font(ui::Theme::SizeBody, QFont::Normal);
@@ -369,6 +395,41 @@ TEST_F(MessageText, EveryBreakASenderWritesBreaksOnce)
             drawn += Lines();
         }
         EXPECT_EQ(drawn, lines) << name;
+    }
+}
+
+TEST_F(MessageText, EveryLineRunsTheMessagesWaySoThatIdenticalLinesAreDrawnAlike)
+{
+    const QString english = u"Triple twenty, then the bull."_s;
+    const QString hebrew = u"שלום, נתראה ליד הלוח בשמונה."_s;
+    const QString arabic = u"مرحبا، نلتقي عند اللوحة في الثامنة."_s;
+    struct Case
+    {
+        const char* Name;
+        QString First;
+        int FirstLines;
+        QString Other;
+    };
+    // Four identical lines of another direction after a piece of the message's own or in the middle of one.
+    for (const auto& [name, first, firstLines, other] : {
+             Case{"HebrewAfterAPieceOfEnglish", english, 12, hebrew},
+             Case{"HebrewInAPieceBegunInEnglish", english, 14, hebrew},
+             Case{"ArabicAfterAPieceOfEnglish", english, 12, arabic},
+             Case{"ArabicInAPieceBegunInEnglish", english, 14, arabic},
+             Case{"EnglishInAPieceBegunInHebrew", hebrew, 2, english},
+             Case{"HebrewAfterAFewLinesOfEnglish", english, 2, hebrew},
+         }) {
+        const QString text =
+            QString(first + u"\n"_s).repeated(firstLines) + QString(other + u"\n"_s).repeated(3) + other;
+        const ui::MessageText laidOut = ui::LayOutMessageText(text, font, Width, 12);
+        const ui::MessageTextPiece& last = laidOut.Pieces.back();
+        Draw(last.Text, laidOut.Width);
+        const std::vector<std::vector<bool>> lines = InkOfLines();
+        ASSERT_EQ(lines.size(), (firstLines + 4) % 12 == 0 ? 12 : (firstLines + 4) % 12) << name;
+        ASSERT_NE(std::ranges::find(lines.back(), true), lines.back().end()) << name << " draws nothing.";
+        for (std::size_t line = lines.size() - 3; line < lines.size(); ++line) {
+            EXPECT_EQ(lines[line], lines[lines.size() - 4]) << name << ", line " << line;
+        }
     }
 }
 

@@ -25,14 +25,37 @@ bool IsBreak(QChar character)
     }
 }
 
+/// Whether a letter or digit of `text` runs against the message's way.
+bool RunsAgainst(const QString& text, bool rightToLeft)
+{
+    return std::ranges::any_of(text, [rightToLeft](QChar character) {
+        switch (character.direction()) {
+        case QChar::DirL:
+            return rightToLeft;
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            return !rightToLeft;
+        default:
+            return false;
+        }
+    });
+}
+
 QString PieceText(const QString& text, int start, int length, bool rightToLeft)
 {
     const QString piece = text.mid(start, length);
-    if (piece.isRightToLeft() == rightToLeft) {
+    if (piece.isRightToLeft() == rightToLeft && !RunsAgainst(piece, rightToLeft)) {
         return piece;
     }
-    // A text takes its direction from its first letter: the mark leads it the message's way.
-    return (rightToLeft ? QChar(0x200F) : QChar(0x200E)) + piece;
+    // A text takes its direction from its first letter, and its lines are one paragraph: a full stop at the
+    // end of a line takes the way of the letters around it, those of the next line included. A mark of the
+    // message's way at the start of each line sets the piece's way and keeps every line to it, so that
+    // identical lines are drawn identically.
+    const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
+    QString marked = mark + piece;
+    marked.replace(u'\n', QString(u'\n') + mark);
+    return marked;
 }
 
 } // namespace

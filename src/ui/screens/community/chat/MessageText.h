@@ -15,8 +15,8 @@ struct MessageTextPiece
     int Start = 0;
     int Length = 0;
     float Height = 0;
-    /// What its text item draws: its part of the text, led by a mark of the message's direction where its own
-    /// first letter would turn it the other way.
+    /// What its text item draws: its part of the text, each of its lines led by a mark of the message's
+    /// direction where a letter of the piece runs the other way.
     QString Text;
 };
 
