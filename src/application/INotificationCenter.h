@@ -5,6 +5,7 @@
 #include "platform/Event.h"
 #include "platform/Task.h"
 
+#include <deque>
 #include <memory>
 
 namespace kemu::application {
@@ -26,6 +27,46 @@ public:
 
     /// The sender, the chat room's id, the text and the local time of reception.
     Event<const domain::PlayerPtr&, int, const QString&, DateTime> OnReceiveChat;
+
+    /// A chat message as the channel delivered it.
+    struct ReceivedChat
+    {
+        domain::PlayerPtr Sender;
+        int RoomId = 0;
+        QString Text;
+        DateTime ReceivedAt;
+    };
+    /// How many of the last chat messages the channel keeps.
+    static constexpr std::size_t RememberedChats = 64;
+
+    /// The last chat messages the channel delivered, oldest first, whoever took them.
+    const std::deque<ReceivedChat>& ReceivedChats() const { return _receivedChats; }
+    /// Since when, by this device's clock, the channel has delivered every chat message without a break.
+    const DateTime& DeliveringSince() const { return _deliveringSince; }
+
+protected:
+    /// The channel is connected again: what it delivered before lies beyond a break.
+    void BeginDelivering(const DateTime& since)
+    {
+        _receivedChats.clear();
+        _deliveringSince = since;
+    }
+
+    /// Keeps the message among the last ones, then raises `OnReceiveChat`.
+    void ReceiveChat(const domain::PlayerPtr& sender, int roomId, const QString& text,
+                     const DateTime& receivedAt)
+    {
+        _receivedChats.push_back(
+            {.Sender = sender, .RoomId = roomId, .Text = text, .ReceivedAt = receivedAt});
+        if (_receivedChats.size() > RememberedChats) {
+            _receivedChats.pop_front();
+        }
+        OnReceiveChat.Raise(sender, roomId, text, receivedAt);
+    }
+
+private:
+    std::deque<ReceivedChat> _receivedChats;
+    DateTime _deliveringSince;
 };
 
 using NotificationCenterPtr = std::shared_ptr<INotificationCenter>;

@@ -47,6 +47,7 @@ Task<> WebSocketNotificationCenter::ConnectAsync(QString host, QString authToken
     _authToken = authToken;
     co_await _wsClient->ConnectAsync(host, authToken);
     _isConnecting = true;
+    BeginDelivering(DateTime::Now());
 }
 
 void WebSocketNotificationCenter::Disconnect()
@@ -116,8 +117,8 @@ void WebSocketNotificationCenter::OnReceiveChatMessage(const Message& message)
         Log::w(u"A chat message without a sender was dropped."_s);
         return;
     }
-    OnReceiveChat.Raise(requests::WebSocketEntitiesTypeMapper::ToDomainModel(*message.from),
-                        message.chat_room_id.value_or(0), message.body.value_or(QString()), DateTime::Now());
+    ReceiveChat(requests::WebSocketEntitiesTypeMapper::ToDomainModel(*message.from),
+                message.chat_room_id.value_or(0), message.body.value_or(QString()), DateTime::Now());
 }
 
 void WebSocketNotificationCenter::OnMatchRequested(const GraphQLTypes::MatchRequestInfo& /*info*/)

@@ -61,6 +61,10 @@ TEST_F(NotificationCenter, RaisesChatAndNothingElse)
 
     WaitUntil([&] { return !chats.isEmpty(); });
     EXPECT_THAT(chats, ElementsAre(u"6 in 9: "_s + longText));
+    ASSERT_EQ(Center->ReceivedChats().size(), 1U) << "It keeps what it delivered.";
+    EXPECT_EQ(Center->ReceivedChats().back().Text, longText);
+    EXPECT_EQ(Center->ReceivedChats().back().ReceivedAt, now.Add(9h));
+    EXPECT_LE(Center->DeliveringSince(), now.Add(9h));
     EXPECT_EQ(CountLogged(u"[Warning] A chat message without a sender was dropped."), 1);
     EXPECT_THAT(Logged.Messages(LogType::Exception),
                 ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));

@@ -423,6 +423,50 @@ TEST_F(ChatMessages, ADateHeaderThatThePageProvesWrongOrThatIsMissingLeavesEachL
     }
 }
 
+TEST_F(ChatMessages, WhateverTheDateHeaderSaysALineThatArrivesWhileThePageLoadsShowsOnceAndARepeatTwice)
+{
+    struct Case
+    {
+        const char* Name;
+        Json Header;
+    };
+    const Case cases[] = {
+        {"Right", Json::object()},
+        {"FiveSecondsAhead", {{"ahead", 5'000}}},
+        {"AMinuteAhead", {{"ahead", 60'000}}},
+        {"FiveHoursAhead", {{"ahead", 5 * 3'600'000}}},
+        {"ADayAhead", {{"ahead", 24 * 3'600'000}}},
+        {"In2038", {{"text", "Tue, 19 Jan 2038 03:14:08 GMT"}}},
+        {"In9999", {{"text", "Fri, 31 Dec 9999 23:59:59 GMT"}}},
+        {"TokyoTimeMarkedGmt", {{"ahead", 9 * 3'600'000}}},
+        {"FiveSecondsBehind", {{"ahead", -5'000}}},
+        {"FiveHoursBehind", {{"ahead", -5 * 3'600'000}}},
+        {"In1900", {{"text", "Mon, 01 Jan 1900 00:00:00 GMT"}}},
+        {"Missing", {{"text", nullptr}}},
+        {"Unreadable", {{"text", "soon"}}},
+    };
+    // Whether the page holds what is sent while it loads, or was read before.
+    for (const bool pageReadFirst : {false, true}) {
+        for (const auto& [name, header] : cases) {
+            const QString once = QString::fromLatin1(name) + (pageReadFirst ? u", read first"_s : QString());
+            const QString twice = once + u", twice"_s;
+            SCOPED_TRACE(once.toStdString());
+            Chat(Jordan, twice);
+            app.WaitFor("toast");
+            app.WaitUntilGone("toast");
+            sandbox.Control(u"setDateHeader"_s, header);
+            OpenJordanWhile(pageReadFirst, [&] {
+                Chat(Jordan, once);
+                Chat(Jordan, twice);
+            });
+            EXPECT_EQ(CountOf(once), 1);
+            EXPECT_EQ(CountOf(twice), 2);
+            LeaveRoom();
+            sandbox.Control(u"setDateHeader"_s);
+        }
+    }
+}
+
 TEST_F(ChatMessages, ADateHeaderAtTheEndOfTheCalendarNeitherStopsTheRoomNorLosesALine)
 {
     for (const char* header : {"Wed, 01 Sep 9999 12:00:00 GMT", "Fri, 31 Dec 9999 23:59:59 GMT"}) {

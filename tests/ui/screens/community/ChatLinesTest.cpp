@@ -143,6 +143,84 @@ TEST(LiveMessages, AreDroppedOnlyWhereThePageHoldsTheSamePostWhateverTheServersC
     }
 }
 
+TEST(LiveMessages, LineUpWithWhatTheChannelDeliveredBeforeTheRoomListenedWhateverTheServersClock)
+{
+    using std::chrono::milliseconds;
+    const DateTime listening = At(2026, 2, 3, 20).ToUtc();
+    // The server's clock runs three hours ahead; its Date header says a day.
+    const TimeSpan ahead = hours(3);
+    const auto jordan = domain::MakePlayer({.ID = 32});
+    /// A post made `ms` after the room began to listen, by this device's clock.
+    const auto post = [&](const QString& text, int ms, bool mine = false) {
+        return domain::ChatMessage(mine ? 32 : 1, text, listening.Add(milliseconds(ms) + ahead), jordan, 1);
+    };
+    struct Arrival
+    {
+        QString Text;
+        int At;
+    };
+    const auto arrival = [&](const Arrival& line) {
+        return domain::ChatMessage(1, line.Text, listening.Add(milliseconds(line.At)), jordan, 1);
+    };
+    struct Case
+    {
+        const char* Name;
+        std::vector<domain::ChatMessage> Page;
+        /// While the page loaded.
+        std::vector<Arrival> Live;
+        /// Of those, the ones that the page does not hold.
+        QStringList Kept;
+        /// After the page showed, and whether the page held each.
+        std::vector<std::pair<Arrival, bool>> Later;
+    };
+    const Case cases[] = {
+        {"ThePageHoldsWhatArrivedWhileItLoaded",
+         {post(u"gg"_s, -2100), post(u"Ready?"_s, 900), post(u"gg"_s, 1400)},
+         {{u"Ready?"_s, 1000}, {u"gg"_s, 1500}},
+         {},
+         {{{u"gg"_s, 3000}, false}}},
+        {"ARepeatOfWhatWasDeliveredBefore", {post(u"gg"_s, -2100)}, {{u"gg"_s, 1000}}, {u"gg"_s}, {}},
+        {"ThePageWasReadBetweenTwoLines",
+         {post(u"gg"_s, -2100), post(u"Ready?"_s, 900)},
+         {{u"Ready?"_s, 1000}, {u"gg"_s, 1500}},
+         {u"gg"_s},
+         {}},
+        {"PushesSlowerThanThePage",
+         {post(u"gg"_s, -2100), post(u"Ready?"_s, 900), post(u"gg"_s, 1400)},
+         {},
+         {},
+         {{{u"Ready?"_s, 3000}, true}, {{u"gg"_s, 3100}, true}, {{u"gg"_s, 3200}, false}}},
+        {"AnOlderPostOfTheSameTextThatWasNeverDelivered",
+         {post(u"gg"_s, -86'400'000), post(u"gg"_s, -2100)},
+         {{u"gg"_s, 1000}},
+         {u"gg"_s},
+         {}},
+        {"MyOwnPostsBetween",
+         {post(u"gg"_s, -2100), post(u"Ready?"_s, 500, true), post(u"Ready?"_s, 900)},
+         {{u"Ready?"_s, 1000}},
+         {},
+         {{{u"Ready?"_s, 2000}, false}}},
+    };
+    for (const Case& c : cases) {
+        ui::ChatMessageExtensions::FirstPagePosts page(
+            c.Page, listening, hours(24),
+            {.Messages = {arrival({u"gg"_s, -2000})}, .Since = listening.Add(-std::chrono::minutes(1))});
+        std::vector<ui::ChatMessageExtensions::AddedMessage> added;
+        for (const Arrival& line : c.Live) {
+            added.push_back({.Message = arrival(line), .Live = true});
+        }
+        page.DropFrom(added);
+        QStringList kept;
+        for (const auto& message : added) {
+            kept << message.Message.Content;
+        }
+        EXPECT_EQ(kept, c.Kept) << c.Name;
+        for (const auto& [line, held] : c.Later) {
+            EXPECT_EQ(page.Take({.Message = arrival(line), .Live = true}), held) << c.Name << ", " << line.At;
+        }
+    }
+}
+
 TEST(LiveMessages, TakeTheServersClockFromThePagesDateUnlessThePageHoldsANewerPost)
 {
     using std::chrono::milliseconds;

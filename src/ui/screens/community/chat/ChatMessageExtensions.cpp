@@ -22,6 +22,13 @@ ChatMessageOrSeparator SeparatorAt(const DateTime& time, Separator type)
     return {.Separator = time, .SeparatorViewType = type};
 }
 
+/// The same line of a room: its author and text, whenever it was posted.
+bool IsSameLine(const domain::ChatMessage& posted, const domain::ChatMessage& arrived)
+{
+    return posted.RoomId == arrived.RoomId && posted.PostedBy && arrived.PostedBy &&
+           posted.PostedBy->ID == arrived.PostedBy->ID && posted.Content == arrived.Content;
+}
+
 } // namespace
 
 std::vector<ChatMessageOrSeparator>
@@ -79,8 +86,10 @@ TimeSpan ChatMessageExtensions::ServerAhead(const ClockReading& answer,
 }
 
 ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMessage> page,
-                                                      const DateTime& listeningSince, TimeSpan serverAhead)
+                                                      const DateTime& listeningSince, TimeSpan serverAhead,
+                                                      Delivered delivered)
     : _posts(std::move(page))
+    , _delivered(std::move(delivered))
     , _listeningSince(listeningSince.ToUtc())
     , _serverAhead(serverAhead)
 {}
@@ -88,12 +97,18 @@ ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMe
 bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
 {
     const domain::ChatMessage& arrived = message.Message;
+    if (message.Live && _toCome) {
+        if (_toCome->empty() || !IsSameLine(_toCome->front(), arrived)) {
+            return false;
+        }
+        _toCome->pop_front();
+        return true;
+    }
     const auto isSame = [&](const domain::ChatMessage& posted) {
         if (!message.Live) {
             return posted.Equals(arrived);
         }
-        if (posted.RoomId != arrived.RoomId || !posted.PostedBy || !arrived.PostedBy ||
-            posted.PostedBy->ID != arrived.PostedBy->ID || posted.Content != arrived.Content) {
+        if (!IsSameLine(posted, arrived)) {
             return false;
         }
         // Where the post lies, by this device's clock, from the moment the room began to listen and from the
@@ -113,7 +128,80 @@ bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
 
 void ChatMessageExtensions::FirstPagePosts::DropFrom(std::vector<AddedMessage>& added)
 {
+    if (LineUp(added)) {
+        return;
+    }
     std::erase_if(added, [this](const AddedMessage& message) { return Take(message); });
+}
+
+bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& added)
+{
+    const std::vector<domain::ChatMessage>& delivered = _delivered.Messages;
+    if (delivered.empty()) {
+        return false;
+    }
+    // What the channel can deliver: the posts of others, oldest first.
+    std::vector<const domain::ChatMessage*> posts;
+    for (const domain::ChatMessage& post : _posts) {
+        if (!post.IsMyPost) {
+            posts.push_back(&post);
+        }
+    }
+    std::vector<std::size_t> live;
+    for (std::size_t index = 0; index < added.size(); ++index) {
+        if (added[index].Live) {
+            live.push_back(index);
+        }
+    }
+    const domain::ChatMessage& lastArrival = delivered.back();
+    // Where the delivered messages end on the page, and how many live ones follow them there.
+    std::optional<std::pair<std::size_t, std::size_t>> lined;
+    for (std::size_t end = 0; end < posts.size(); ++end) {
+        const domain::ChatMessage& lastPost = *posts[end];
+        // How much later than `arrivedAt` a post would have arrived, going by the last delivered post and its
+        // arrival. Spans alone: the spans between posts are the server's own, whatever its clock says.
+        const auto lateness = [&](const domain::ChatMessage& post, const DateTime& arrivedAt) {
+            return (post.PostedAt.ToUtc() - lastPost.PostedAt.ToUtc()) -
+                   (arrivedAt.ToUtc() - lastArrival.PostedAt.ToUtc());
+        };
+        const auto arrivedSo = [&](const domain::ChatMessage& post, const domain::ChatMessage& arrival) {
+            return IsSameLine(post, arrival) &&
+                   std::chrono::abs(lateness(post, arrival.PostedAt)) <= TimeSpan(DeliverySpread);
+        };
+        const std::size_t shared = std::min(delivered.size(), end + 1);
+        bool holdsDelivered = true;
+        for (std::size_t back = 0; holdsDelivered && back < shared; ++back) {
+            holdsDelivered = arrivedSo(*posts[end - back], delivered[delivered.size() - 1 - back]);
+        }
+        // A post made while the channel delivered everything is among what it delivered.
+        if (!holdsDelivered ||
+            (end >= shared && lateness(*posts[end - shared], _delivered.Since) > TimeSpan(DeliverySpread))) {
+            continue;
+        }
+        std::size_t held = 0;
+        while (end + 1 + held < posts.size() && held < live.size() &&
+               arrivedSo(*posts[end + 1 + held], added[live[held]].Message)) {
+            ++held;
+        }
+        // The page was read at one moment: it holds the messages that arrived while it loaded up to one, and
+        // none after it, or all of them and posts whose messages are still to come.
+        const bool ordered = end + 1 + held == posts.size() || held == live.size();
+        if (ordered && (!lined || held >= lined->second)) {
+            lined = std::pair(end, held);
+        }
+    }
+    if (!lined) {
+        return false;
+    }
+    const auto [end, held] = *lined;
+    _toCome.emplace();
+    for (std::size_t index = end + 1 + held; index < posts.size(); ++index) {
+        _toCome->push_back(*posts[index]);
+    }
+    for (std::size_t taken = held; taken-- > 0;) {
+        added.erase(added.begin() + static_cast<std::ptrdiff_t>(live[taken]));
+    }
+    return true;
 }
 
 } // namespace kemu::ui

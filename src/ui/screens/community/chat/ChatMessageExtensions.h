@@ -5,6 +5,8 @@
 #include "ui/components/lists/ChatListItemData.h"
 
 #include <chrono>
+#include <deque>
+#include <optional>
 #include <vector>
 
 namespace kemu::ui::ChatMessageExtensions {
@@ -31,26 +33,48 @@ struct AddedMessage
 TimeSpan ServerAhead(const ClockReading& answer, const std::vector<domain::ChatMessage>& page);
 
 /// The posts of a room's first page that a message joining the room may turn out to be, whether it joins
-/// before the page comes or after. A post sent from here is the page's post with the same time. A live
-/// message is the page's post of the same room, author and text that was made, by this device's clock,
-/// after the room began to listen and before the message arrived, give or take `ClockTolerance`. Each post
-/// of the page stands for one message, so a genuine repeat stays.
+/// before the page comes or after. A post sent from here is the page's post with the same time. Live messages
+/// are lined up with the page by the room's messages that the channel delivered before the room began to
+/// listen: the page holds those, and after them, in order, the posts that the room's live messages turn out
+/// to be. Only the spans between posts are compared with those between arrivals, to tell a repeat from a
+/// copy, for the server's clock may lie any distance away. Where the channel delivered none of the page, or
+/// the page does not line up with them, a live message is the page's post of the same room, author and text
+/// that was made, by this device's clock, after the room began to listen and before the message arrived, give
+/// or take `ClockTolerance`. Each post of the page stands for one message, so a genuine repeat stays.
 class FirstPagePosts
 {
 public:
+    /// What the live channel delivered of a room before the room began to listen.
+    struct Delivered
+    {
+        /// Oldest first, each at its arrival.
+        std::vector<domain::ChatMessage> Messages;
+        /// Since when, by this device's clock, the channel has delivered every message.
+        DateTime Since;
+    };
+
     FirstPagePosts() = default;
     FirstPagePosts(std::vector<domain::ChatMessage> page, const DateTime& listeningSince,
-                   TimeSpan serverAhead);
+                   TimeSpan serverAhead, Delivered delivered = {});
 
     /// Whether the page holds `message`, as a post that no other message has turned out to be; the post
     /// then stands for it.
     bool Take(const AddedMessage& message);
-    /// Takes out of `added` the messages that the page holds.
+    /// Takes out of `added`, the messages that joined while the page loaded in their order, those that the
+    /// page holds.
     void DropFrom(std::vector<AddedMessage>& added);
 
 private:
+    /// Lines the page up with what the channel delivered, and takes the live messages of `added` that it
+    /// holds; false where it does not line up.
+    bool LineUp(std::vector<AddedMessage>& added);
+
     /// Those that no message has turned out to be yet.
     std::vector<domain::ChatMessage> _posts;
+    Delivered _delivered;
+    /// Once lined up: the page's posts after what the channel delivered that no live message has turned out
+    /// to be yet, oldest first, for the live messages still to come.
+    std::optional<std::deque<domain::ChatMessage>> _toCome;
     DateTime _listeningSince;
     TimeSpan _serverAhead{};
 };
@@ -58,5 +82,9 @@ private:
 /// How far a post's time, brought to this device's clock, may lie outside the span it is looked for in:
 /// half a second, for the Date header tells whole seconds, and a quarter for the push's delivery.
 constexpr auto ClockTolerance = std::chrono::milliseconds(750);
+
+/// How much the spans between a room's posts may differ from those between their arrivals: one push may take
+/// a few seconds longer than another.
+constexpr auto DeliverySpread = std::chrono::seconds(5);
 
 } // namespace kemu::ui::ChatMessageExtensions

@@ -90,7 +90,8 @@ void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
     _messages = loaded;
     const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
     // The page tells the server's time, the channel this device's: both are compared in this device's.
-    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(request.FirstPageClock(), page)};
+    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(request.FirstPageClock(), page),
+                       DeliveredBefore(listening)};
     _firstPagePosts.DropFrom(_additionalMessages);
     std::vector<domain::ChatMessage> shown = WithAdded(page);
     _load->Show(shown.empty());
@@ -98,6 +99,31 @@ void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
     _controller->ReDraw(1);
     _firstLoadDone = true;
     _backEnabled = true;
+}
+
+ChatMessageExtensions::FirstPagePosts::Delivered
+PanelChatMessage::DeliveredBefore(const DateTime& listening) const
+{
+    ChatMessageExtensions::FirstPagePosts::Delivered delivered;
+    const auto center = Holder::Center();
+    if (!center || !_chatInfo) {
+        return delivered;
+    }
+    delivered.Since = center->DeliveringSince();
+    for (const application::INotificationCenter::ReceivedChat& chat : center->ReceivedChats()) {
+        if (chat.RoomId != _chatInfo->RoomId || !chat.Sender || chat.ReceivedAt.ToUtc() > listening.ToUtc()) {
+            continue;
+        }
+        domain::ChatMessage message(Cache::CurrentPlayer()->ID, chat.Text, chat.ReceivedAt, chat.Sender,
+                                    chat.RoomId);
+        // What the room took while an earlier load of it ran is among its own messages.
+        if (std::ranges::none_of(_additionalMessages, [&](const ChatMessageExtensions::AddedMessage& added) {
+                return added.Live && added.Message.Equals(message);
+            })) {
+            delivered.Messages.push_back(std::move(message));
+        }
+    }
+    return delivered;
 }
 
 Task<std::vector<domain::ChatMessage>> PanelChatMessage::LoadOlderAsync()

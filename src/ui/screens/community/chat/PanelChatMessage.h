@@ -61,6 +61,8 @@ private:
     Task<> FirstLoadAsync();
     void ShowFirstPage(const requests::FetchChatMessages& request, const requests::ChatMessageListPtr& loaded,
                        const DateTime& listening);
+    /// The room's messages that the channel delivered before the room began to listen, oldest first.
+    ChatMessageExtensions::FirstPagePosts::Delivered DeliveredBefore(const DateTime& listening) const;
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
