@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 namespace kemu::application {
 
@@ -41,8 +42,9 @@ public:
 
     /// The last chat messages the channel delivered, oldest first, whoever took them.
     const std::deque<ReceivedChat>& ReceivedChats() const { return _receivedChats; }
-    /// Since when, by this device's clock, the channel has delivered every chat message without a break.
-    const DateTime& DeliveringSince() const { return _deliveringSince; }
+    /// Since when, by this device's clock, the messages kept are every chat message that the channel
+    /// delivered; none before it connected.
+    const std::optional<DateTime>& DeliveringSince() const { return _deliveringSince; }
 
 protected:
     /// The channel is connected again: what it delivered before lies beyond a break.
@@ -59,6 +61,7 @@ protected:
         _receivedChats.push_back(
             {.Sender = sender, .RoomId = roomId, .Text = text, .ReceivedAt = receivedAt});
         if (_receivedChats.size() > RememberedChats) {
+            _deliveringSince = _receivedChats.front().ReceivedAt;
             _receivedChats.pop_front();
         }
         OnReceiveChat.Raise(sender, roomId, text, receivedAt);
@@ -66,7 +69,7 @@ protected:
 
 private:
     std::deque<ReceivedChat> _receivedChats;
-    DateTime _deliveringSince;
+    std::optional<DateTime> _deliveringSince;
 };
 
 using NotificationCenterPtr = std::shared_ptr<INotificationCenter>;

@@ -64,7 +64,8 @@ TEST_F(NotificationCenter, RaisesChatAndNothingElse)
     ASSERT_EQ(Center->ReceivedChats().size(), 1U) << "It keeps what it delivered.";
     EXPECT_EQ(Center->ReceivedChats().back().Text, longText);
     EXPECT_EQ(Center->ReceivedChats().back().ReceivedAt, now.Add(9h));
-    EXPECT_LE(Center->DeliveringSince(), now.Add(9h));
+    ASSERT_TRUE(Center->DeliveringSince());
+    EXPECT_LE(*Center->DeliveringSince(), now.Add(9h));
     EXPECT_EQ(CountLogged(u"[Warning] A chat message without a sender was dropped."), 1);
     EXPECT_THAT(Logged.Messages(LogType::Exception),
                 ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));

@@ -219,6 +219,15 @@ TEST(LiveMessages, LineUpWithWhatTheChannelDeliveredBeforeTheRoomListenedWhateve
             EXPECT_EQ(page.Take({.Message = arrival(line), .Live = true}), held) << c.Name << ", " << line.At;
         }
     }
+
+    // Where the channel has delivered nothing of the room since it connected, a post made since is one that
+    // arrives now, even by a header a minute ahead; one made before it connected is a repeat.
+    for (const auto& [ms, held] : {std::pair{900, true}, std::pair{-180'000, false}}) {
+        ui::ChatMessageExtensions::FirstPagePosts page({post(u"gg"_s, ms)}, listening,
+                                                       ahead + std::chrono::minutes(1),
+                                                       {.Since = listening.Add(-std::chrono::minutes(2))});
+        EXPECT_EQ(page.Take({.Message = arrival({u"gg"_s, 1000}), .Live = true}), held) << ms;
+    }
 }
 
 TEST(LiveMessages, TakeTheServersClockFromThePagesDateUnlessThePageHoldsANewerPost)

@@ -92,7 +92,12 @@ ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMe
     , _delivered(std::move(delivered))
     , _listeningSince(listeningSince.ToUtc())
     , _serverAhead(serverAhead)
-{}
+{
+    // Since then the channel would have delivered any post that the page holds.
+    if (_delivered.Messages.empty() && _delivered.Since) {
+        _listeningSince = std::min(_listeningSince, _delivered.Since->ToUtc());
+    }
+}
 
 bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
 {
@@ -175,7 +180,8 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
         }
         // A post made while the channel delivered everything is among what it delivered.
         if (!holdsDelivered ||
-            (end >= shared && lateness(*posts[end - shared], _delivered.Since) > TimeSpan(DeliverySpread))) {
+            (end >= shared && _delivered.Since &&
+             lateness(*posts[end - shared], *_delivered.Since) > TimeSpan(DeliverySpread))) {
             continue;
         }
         std::size_t held = 0;

@@ -37,10 +37,11 @@ TimeSpan ServerAhead(const ClockReading& answer, const std::vector<domain::ChatM
 /// are lined up with the page by the room's messages that the channel delivered before the room began to
 /// listen: the page holds those, and after them, in order, the posts that the room's live messages turn out
 /// to be. Only the spans between posts are compared with those between arrivals, to tell a repeat from a
-/// copy, for the server's clock may lie any distance away. Where the channel delivered none of the page, or
-/// the page does not line up with them, a live message is the page's post of the same room, author and text
-/// that was made, by this device's clock, after the room began to listen and before the message arrived, give
-/// or take `ClockTolerance`. Each post of the page stands for one message, so a genuine repeat stays.
+/// copy, for the server's clock may lie any distance away. Otherwise a live message is the page's post of the
+/// same room, author and text that was made, by this device's clock, after the room began to listen, or after
+/// the channel began to deliver where it has delivered nothing of the room since, and before the message
+/// arrived, give or take `ClockTolerance`. Each post of the page stands for one message, so a genuine repeat
+/// stays.
 class FirstPagePosts
 {
 public:
@@ -49,8 +50,9 @@ public:
     {
         /// Oldest first, each at its arrival.
         std::vector<domain::ChatMessage> Messages;
-        /// Since when, by this device's clock, the channel has delivered every message.
-        DateTime Since;
+        /// Since when, by this device's clock, those are every message of the room that the channel
+        /// delivered; none where it delivers nothing.
+        std::optional<DateTime> Since;
     };
 
     FirstPagePosts() = default;
