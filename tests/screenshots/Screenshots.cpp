@@ -70,13 +70,9 @@ void Screenshots::Save(const QString& name)
 void Screenshots::Audit(const QString& name, const QImage& picture)
 {
     const QString locale = LocalizationSettings::SelectedLocale().Code;
-    QSet<QString> seen;
     QStringList findings;
     for (const LayoutFinding& finding : AuditLayout(app.Window(), locale, picture)) {
-        if (const QString key = finding.Key(); !seen.contains(key)) {
-            seen.insert(key);
-            findings.append(finding.Describe());
-        }
+        findings.append(finding.Describe());
     }
     EXPECT_TRUE(findings.isEmpty()) << "The layout of " << name.toStdString() << " in "
                                     << locale.toStdString() << ":\n  "

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QTextLayout>
@@ -297,18 +298,23 @@ void Collect(QQuickItem& item, Shown context, const QRectF& window, std::vector<
     const bool isFrame = qobject_cast<const ui::PanelFrame*>(&item) != nullptr;
     const QRectF whole = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
     const QString name = isFrame ? QString() : NameOf(item);
+    // The cells of a view or a repeater are told apart by their model index, as `FindItems` names them.
+    const auto cell = isFrame ? std::nullopt : CellIndex(item);
+    const QString index = cell ? u"[%1]"_s.arg(*cell) : QString();
     Shown entry = context;
     entry.Item = &item;
     entry.Whole = whole;
     entry.Drawn = whole.isEmpty() ? QRectF() : context.Drawn.intersected(whole);
-    const QString step = name.isEmpty() ? TypeName(item) : TypeName(item) + u'#' + name;
+    const QString step = (name.isEmpty() ? TypeName(item) : TypeName(item) + u'#' + name) + index;
     entry.Path = context.Path.isEmpty() ? step : context.Path + u'/' + step;
     (entry.Unseen ? unseen : shown).push_back(entry);
 
-    // Only named items go into the paths of those beneath them, so that a path outlives a change of layout.
+    // Only named items and cells go into the paths of those beneath them, so that a path outlives a change
+    // of layout and tells the items of one cell from those of the next.
     Shown inner = context;
-    if (!name.isEmpty()) {
-        inner.Path = context.Path.isEmpty() ? name : context.Path + u'/' + name;
+    if (!name.isEmpty() || cell) {
+        const QString own = (name.isEmpty() ? TypeName(item) : name) + index;
+        inner.Path = context.Path.isEmpty() ? own : context.Path + u'/' + own;
     }
     if (item.clip()) {
         inner.Drawn = context.Drawn.intersected(whole);
@@ -535,6 +541,7 @@ public:
         : _window(window)
         , _locale(std::move(locale))
         , _picture(std::move(picture))
+        , _rightToLeft(QLocale(_locale).textDirection() == Qt::RightToLeft)
     {}
 
     std::vector<LayoutFinding> Run()
@@ -548,15 +555,25 @@ public:
             if (TypeName(*each.Item) == u"TopBar"_s && !each.Drawn.isEmpty()) {
                 _bars.push_back(&each);
             }
+            _where.insert(each.Item, &each);
         }
+        MeasureReaches();
+        CollectTexts();
         for (const Shown& each : _shown) {
             CheckEdges(each);
+            CheckColumnEdge(each);
+            CheckStack(each);
+            CheckWheel(each);
+            CheckSpinner(each);
+            CheckDirection(each);
             CheckTopBar(each);
             CheckTap(each);
             CheckCovered(each);
             CheckGrid(each);
             if (each.Item->inherits("QQuickText") && !each.Drawn.isEmpty()) {
                 CheckText(each);
+                CheckRoomToElide(each);
+                CheckCardPadding(each);
             }
             CheckTypedText(each);
             CheckPaintedTexts(each);
@@ -564,7 +581,12 @@ public:
             CheckContrast(each);
         }
         CheckOverlaps();
+        CheckOverPictures();
         CheckDrawnOverTopBar();
+        // In an order that does not hang on the order in which a view made its cells.
+        std::ranges::stable_sort(_findings, {}, [](const LayoutFinding& finding) {
+            return std::tuple(finding.Panel, finding.Key(), finding.Detail);
+        });
         return std::move(_findings);
     }
 
@@ -1117,13 +1139,14 @@ private:
     }
 
     /// Whether something drawn after the text hides the whole of `area`, as a sticky heading hides a row
-    /// scrolled beneath it.
-    bool IsHidden(const Shown& each, const QRectF& area) const
+    /// scrolled beneath it; what lies in `apart` does not count.
+    bool IsHidden(const Shown& each, const QRectF& area, const QQuickItem* apart = nullptr) const
     {
         const int order = _order.value(each.Item, -1);
         return std::ranges::any_of(_shown, [&](const Shown& other) {
             return _order.value(other.Item, -1) > order && !IsAncestor(*other.Item, *each.Item) &&
-                   other.Drawn.contains(area) && IsOpaque(*other.Item);
+                   (apart == nullptr || !IsAncestor(*apart, *other.Item)) && other.Drawn.contains(area) &&
+                   IsOpaque(*other.Item);
         });
     }
 
@@ -1304,17 +1327,23 @@ private:
 
     /// Two texts whose lines lie over each other, as drawn: after clips, and unless something opaque hides
     /// one of them there.
-    void CheckOverlaps()
+    /// Every text's lines where they can be seen, painted ones too, for the rules that compare them with
+    /// what else is drawn.
+    void CollectTexts()
     {
-        std::vector<SeenText> texts;
         for (const Shown& each : _shown) {
             if (IsText(*each.Item) && !each.Item->property("text").toString().trimmed().isEmpty()) {
                 if (const QRectF lines = SeenLinesOf(each); !lines.isEmpty() && !each.Drawn.isEmpty()) {
-                    texts.push_back({&each, lines, each.Item->property("text").toString()});
+                    _texts.push_back({&each, lines, each.Item->property("text").toString()});
                 }
             }
-            AddPaintedTexts(each, texts);
+            AddPaintedTexts(each, _texts);
         }
+    }
+
+    void CheckOverlaps()
+    {
+        const std::vector<SeenText>& texts = _texts;
         for (std::size_t index = 0; index < texts.size(); ++index) {
             for (std::size_t other = index + 1; other < texts.size(); ++other) {
                 const auto& [one, oneLines, oneText, onePainted] = texts[index];
@@ -1603,14 +1632,390 @@ private:
         }
     }
 
+    // ---- Places and shapes
+
+    /// Whether `item` is of the QML type `type`, or of one made from it.
+    static bool IsA(const QQuickItem& item, QLatin1StringView type)
+    {
+        for (const QMetaObject* each = item.metaObject(); each != nullptr; each = each->superClass()) {
+            const QLatin1StringView name(each->className());
+            if (name.startsWith(type) && name.sliced(type.size()).startsWith("_QML"_L1)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The items that lay out their children one under another or side by side: positioners and layouts,
+    /// and what a view scrolls.
+    static bool IsStack(const QQuickItem& item)
+    {
+        return item.inherits("QQuickBasePositioner") || item.inherits("QQuickLinearLayout") ||
+               item.inherits("QQuickGridLayout");
+    }
+
+    /// Where each item of a stack draws, itself and what is shown beneath it, cut by clips: the shape that
+    /// holds it, past its own box where what it holds runs out of it.
+    void MeasureReaches()
+    {
+        for (const Shown& each : _shown) {
+            QQuickItem* stack = each.Item;
+            if (stack->inherits("QQuickItemView")) {
+                stack = stack->property("contentItem").value<QQuickItem*>();
+            } else if (!IsStack(*stack)) {
+                continue;
+            }
+            for (const QQuickItem* child : stack->childItems()) {
+                if (_where.contains(child)) {
+                    _reaches.insert(child, QRectF());
+                }
+            }
+        }
+        for (const Shown& each : _shown) {
+            if (!Draws(*each.Item) || each.Drawn.isEmpty()) {
+                continue;
+            }
+            for (const QQuickItem* at = each.Item; at != nullptr; at = at->parentItem()) {
+                _inked.insert(at);
+                if (const auto reach = _reaches.find(at); reach != _reaches.end()) {
+                    *reach = reach->united(each.Drawn);
+                }
+            }
+        }
+    }
+
+    /// The items of a column, a row or a list lie beside each other: one drawn over its neighbour, by a
+    /// negative spacing or by what it holds running out of its place, is a step a designer sees.
+    void CheckStack(const Shown& each)
+    {
+        QQuickItem* stack = each.Item;
+        const QQuickItem* highlight = nullptr;
+        if (each.Drawn.isEmpty()) {
+            return;
+        }
+        if (stack->inherits("QQuickItemView")) {
+            highlight = stack->property("highlightItem").value<QQuickItem*>();
+            stack = stack->property("contentItem").value<QQuickItem*>();
+        } else if (!IsStack(*stack)) {
+            return;
+        }
+        std::vector<std::pair<const QQuickItem*, QRectF>> parts;
+        for (const QQuickItem* child : stack->childItems()) {
+            if (const auto reach = _reaches.constFind(child);
+                child != highlight && reach != _reaches.cend() && !reach->isEmpty()) {
+                parts.emplace_back(child, *reach);
+            }
+        }
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            for (std::size_t other = index + 1; other < parts.size(); ++other) {
+                const QRectF common = parts[index].second.intersected(parts[other].second);
+                if (common.width() <= Slack || common.height() <= Slack) {
+                    continue;
+                }
+                const bool otherInFront = _order.value(parts[other].first) > _order.value(parts[index].first);
+                const Shown& front = *_where.value(otherInFront ? parts[other].first : parts[index].first);
+                const Shown& back = *_where.value(otherInFront ? parts[index].first : parts[other].first);
+                Report(
+                    front, u"stack-overlap"_s,
+                    u"drawn %1 x %2 over %3, its neighbour, at x %4 to %5, y %6 to %7"_s.arg(common.width())
+                        .arg(common.height())
+                        .arg(back.Path)
+                        .arg(common.left())
+                        .arg(common.right())
+                        .arg(common.top())
+                        .arg(common.bottom()),
+                    TextOf(*front.Item));
+            }
+        }
+    }
+
+    /// The items of a column start at one left edge. One that starts a little off the edge that every other
+    /// keeps has slipped; one set in by a step of the grid or more is indented on purpose, and one that is
+    /// centred or set to the right is placed so.
+    void CheckColumnEdge(const Shown& each)
+    {
+        const QQuickItem& column = *each.Item;
+        if (each.Drawn.isEmpty() ||
+            !(column.inherits("QQuickColumn") || column.inherits("QQuickColumnLayout"))) {
+            return;
+        }
+        constexpr qreal Indent = 16;
+        const QRectF box = each.Whole;
+        std::vector<std::pair<const QQuickItem*, qreal>> edges;
+        for (const QQuickItem* child : column.childItems()) {
+            if (!_inked.contains(child) || !_where.contains(child) || child->width() <= 0 ||
+                child->height() <= 0) {
+                continue;
+            }
+            const QRectF whole = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            const bool narrower = whole.width() < box.width() - Slack;
+            if (narrower && (qAbs(whole.center().x() - box.center().x()) <= Slack ||
+                             qAbs(whole.right() - box.right()) <= Slack)) {
+                continue;
+            }
+            qreal left = whole.left();
+            if (child->inherits("QQuickText")) {
+                // A text starts where its lines do, after its padding.
+                if (child->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft) {
+                    continue;
+                }
+                left = LinesOf(*child).left();
+            }
+            edges.emplace_back(child, left);
+        }
+        if (edges.size() < 3) {
+            return;
+        }
+        for (const auto& [item, left] : edges) {
+            const qreal kept = (item == edges[0].first ? edges[1] : edges[0]).second;
+            const bool othersKeep = std::ranges::all_of(edges, [&](const auto& other) {
+                return other.first == item || qAbs(other.second - kept) <= Slack;
+            });
+            if (othersKeep && qAbs(left - kept) > 2 * Slack && qAbs(left - kept) < Indent) {
+                Report(*_where.value(item), u"misaligned"_s,
+                       u"starts at x %1, %2 px off the x %3 that the other %4 items of its column keep"_s
+                           .arg(left)
+                           .arg(left - kept)
+                           .arg(kept)
+                           .arg(edges.size() - 1),
+                       TextOf(*item));
+            }
+        }
+    }
+
+    /// A one-line text in a row ends in an ellipsis only where the row has no more room for it: where the
+    /// row leaves free what the text lacks, it is given too little.
+    void CheckRoomToElide(const Shown& each)
+    {
+        const QQuickItem& item = *each.Item;
+        const QQuickItem* row = item.parentItem();
+        if (row == nullptr || !(row->inherits("QQuickRow") || row->inherits("QQuickRowLayout")) ||
+            item.property("elide").toInt() == Qt::ElideNone || !item.property("truncated").toBool() ||
+            item.property("lineCount").toInt() > 1) {
+            return;
+        }
+        qreal used = 0;
+        int parts = 0;
+        for (const QQuickItem* child : row->childItems()) {
+            if (_where.contains(child) && _inked.contains(child) && child->width() > 0) {
+                used += child->width();
+                ++parts;
+            }
+        }
+        const qreal lacks = item.implicitWidth() - item.width();
+        const qreal free = row->width() - row->property("leftPadding").toReal() -
+                           row->property("rightPadding").toReal() - used -
+                           (row->property("spacing").toReal() * qMax(0, parts - 1));
+        if (lacks > Slack && free >= lacks - Slack) {
+            Report(each, u"early-elide"_s,
+                   u"ends in an ellipsis %1 px short, where its row leaves %2 px free"_s.arg(lacks).arg(free),
+                   item.property("text").toString());
+        }
+    }
+
+    /// A text in a card keeps within the card's padding, as its column does: one forced onto a line longer
+    /// than the column runs out of it, though it fits its own box and the window.
+    void CheckCardPadding(const Shown& each)
+    {
+        const QQuickItem& item = *each.Item;
+        const QQuickItem* card = item.parentItem();
+        for (; card != nullptr && !IsA(*card, "Card"_L1); card = card->parentItem()) {
+            // What a view in the card scrolls shows part of itself on purpose.
+            if (IsView(*card)) {
+                return;
+            }
+        }
+        if (card == nullptr || item.property("text").toString().trimmed().isEmpty()) {
+            return;
+        }
+        const qreal scale = ScaleOf(*card);
+        const qreal side = card->property("horizontalPadding").toReal() * scale;
+        const qreal top = card->property("verticalPadding").toReal() * scale;
+        const QRectF inner = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()))
+                                 .adjusted(side, top, -side, -top);
+        const QRectF lines = LinesOf(item);
+        if (lines.left() < inner.left() - Slack || lines.right() > inner.right() + Slack ||
+            lines.top() < inner.top() - Slack || lines.bottom() > inner.bottom() + Slack) {
+            Report(
+                each, u"off-card"_s,
+                u"its lines span x %1 to %2, y %3 to %4, past its card's padding at x %5 to %6, y %7 to %8"_s
+                    .arg(lines.left())
+                    .arg(lines.right())
+                    .arg(lines.top())
+                    .arg(lines.bottom())
+                    .arg(inner.left())
+                    .arg(inner.right())
+                    .arg(inner.top())
+                    .arg(inner.bottom()),
+                item.property("text").toString());
+        }
+    }
+
+    /// A wheel comes to rest with its current row in its middle, on the band drawn behind it that marks the
+    /// pick: a wheel grown taller than its range, or a band moved, marks a value that is not picked.
+    void CheckWheel(const Shown& each)
+    {
+        QQuickItem& view = *each.Item;
+        constexpr int StrictlyEnforceRange = 2;
+        if (each.Drawn.isEmpty() || !view.inherits("QQuickListView") ||
+            view.property("highlightRangeMode").toInt() != StrictlyEnforceRange ||
+            view.property("orientation").toInt() != Qt::Vertical) {
+            return;
+        }
+        const auto* current = view.property("currentItem").value<QQuickItem*>();
+        if (current == nullptr || !current->isVisible()) {
+            return;
+        }
+        const QRectF row = current->mapRectToScene(QRectF(0, 0, current->width(), current->height()));
+        if (const qreal middle = each.Whole.center().y(); qAbs(row.center().y() - middle) > Slack) {
+            Report(each, u"wheel"_s,
+                   u"rests with its current row at y %1 to %2, %3 px off its middle at y %4"_s.arg(row.top())
+                       .arg(row.bottom())
+                       .arg(row.center().y() - middle)
+                       .arg(middle));
+            return;
+        }
+        // A band is a shape drawn before the wheel, across its middle, shorter than half of it.
+        const int order = _order.value(&view, -1);
+        const qreal across = each.Whole.center().x();
+        const Shown* off = nullptr;
+        for (const Shown& band : _shown) {
+            if (_order.value(band.Item, -1) >= order || !band.Item->inherits("QQuickRectangle") ||
+                !IsOpaque(*band.Item) || band.Drawn.left() > across || band.Drawn.right() < across ||
+                band.Drawn.height() >= each.Whole.height() / 2 || !band.Drawn.intersects(each.Whole) ||
+                IsAncestor(*band.Item, view)) {
+                continue;
+            }
+            if (qAbs(band.Drawn.center().y() - row.center().y()) <= Slack) {
+                return;
+            }
+            off = off == nullptr ? &band : off;
+        }
+        if (off != nullptr) {
+            Report(each, u"wheel"_s,
+                   u"rests with its current row at y %1 to %2, off its band %3 at y %4 to %5"_s.arg(row.top())
+                       .arg(row.bottom())
+                       .arg(off->Path)
+                       .arg(off->Drawn.top())
+                       .arg(off->Drawn.bottom()));
+        }
+    }
+
+    static bool IsPicture(const QQuickItem& item)
+    {
+        return item.inherits("QQuickImage") || item.inherits("kemu::ui::Picture");
+    }
+
+    /// A loading spinner shows while there is nothing to show: one that turns over texts or pictures was
+    /// left on when they came. One on a plate of its own, over what it hides, is the loading state.
+    void CheckSpinner(const Shown& each)
+    {
+        if (each.Drawn.isEmpty() || each.Beneath || !IsA(*each.Item, "LoadingSpinner"_L1)) {
+            return;
+        }
+        const auto over = [&](const Shown& content, const QRectF& drawn) {
+            const QRectF common = drawn.intersected(each.Drawn);
+            return content.Panel == each.Panel && !IsAncestor(*each.Item, *content.Item) &&
+                   common.width() > Slack && common.height() > Slack && !IsHidden(content, common, each.Item);
+        };
+        for (const SeenText& text : _texts) {
+            if (over(*text.Where, text.Lines)) {
+                Report(each, u"spinner"_s,
+                       u"turns over \"%1\" (%2)"_s.arg(text.Text.left(30), text.Where->Path));
+                return;
+            }
+        }
+        for (const Shown& picture : _shown) {
+            if (IsPicture(*picture.Item) && Draws(*picture.Item) && over(picture, picture.Drawn)) {
+                Report(each, u"spinner"_s, u"turns over the picture %1"_s.arg(picture.Path));
+                return;
+            }
+        }
+    }
+
+    /// A text drawn over a picture reads on the picture's colours, which nothing holds apart: a name lies
+    /// beside its picture, or on a plate or a shade over it.
+    void CheckOverPictures()
+    {
+        for (const SeenText& text : _texts) {
+            const Shown& where = *text.Where;
+            if (IsIcon(*where.Item, text.Text)) {
+                continue;
+            }
+            const int order = _order.value(where.Item, -1);
+            for (const Shown& picture : _shown) {
+                const int pictureOrder = _order.value(picture.Item, -1);
+                if (!IsPicture(*picture.Item) || !Draws(*picture.Item) || picture.Panel != where.Panel ||
+                    pictureOrder >= order || !picture.Drawn.intersects(text.Lines)) {
+                    continue;
+                }
+                const QRectF common = picture.Drawn.intersected(text.Lines);
+                const bool plate = std::ranges::any_of(_shown, [&](const Shown& other) {
+                    const int between = _order.value(other.Item, -1);
+                    return between > pictureOrder && between < order && IsOpaque(*other.Item) &&
+                           other.Drawn.adjusted(-Slack, -Slack, Slack, Slack).contains(common);
+                });
+                if (common.width() > 2 * Slack && common.height() > 2 * Slack && !plate &&
+                    !IsHidden(where, common)) {
+                    Report(where, u"over-picture"_s,
+                           u"its lines lie over the picture %1 at x %2 to %3, y %4 to %5"_s.arg(picture.Path)
+                               .arg(common.left())
+                               .arg(common.right())
+                               .arg(common.top())
+                               .arg(common.bottom()),
+                           text.Text);
+                    break;
+                }
+            }
+        }
+    }
+
+    /// In a language that reads from the left, nothing is laid out from the right: a row, a grid or a list
+    /// mirrored, or a text whose alignment is mirrored, where the mirroring starts.
+    void CheckDirection(const Shown& each)
+    {
+        const QQuickItem& item = *each.Item;
+        if (_rightToLeft || each.Drawn.isEmpty()) {
+            return;
+        }
+        bool mirrored = false;
+        if (item.inherits("QQuickBasePositioner") || item.inherits("QQuickItemView") ||
+            item.inherits("QQuickLayout")) {
+            const QVariant effective = item.property("effectiveLayoutDirection");
+            mirrored = (effective.isValid() ? effective : item.property("layoutDirection")).toInt() ==
+                       Qt::RightToLeft;
+        } else if (IsText(item)) {
+            const int declared = item.property("horizontalAlignment").toInt();
+            mirrored = (declared == Qt::AlignLeft || declared == Qt::AlignRight) &&
+                       item.property("effectiveHorizontalAlignment").toInt() != declared;
+        }
+        if (!mirrored) {
+            return;
+        }
+        for (const QQuickItem* parent = item.parentItem(); parent != nullptr; parent = parent->parentItem()) {
+            if (_mirrored.contains(parent)) {
+                return;
+            }
+        }
+        _mirrored.insert(&item);
+        Report(each, u"mirrored"_s, u"laid out from the right in a language that reads from the left"_s,
+               TextOf(item));
+    }
+
     QQuickWindow& _window;
     QString _locale;
     QImage _picture;
+    bool _rightToLeft = false;
     std::vector<Shown> _shown;
     std::vector<Shown> _unseen;
     std::vector<const Shown*> _bars;
     QHash<const QQuickItem*, int> _order;
     std::vector<LayoutFinding> _findings;
+    QHash<const QQuickItem*, const Shown*> _where;
+    QHash<const QQuickItem*, QRectF> _reaches;
+    QSet<const QQuickItem*> _inked;
+    QSet<const QQuickItem*> _mirrored;
+    std::vector<SeenText> _texts;
     inline static const StringKeys _keys;
 };
 

@@ -23,7 +23,8 @@ struct LayoutFinding
     /// Measures that show it.
     QString Detail;
 
-    /// What stays the same from one run to the next: the rule, the panel and the path.
+    /// What stays the same from one run to the next: the rule and the path, which tells the cells of a view
+    /// apart by their model index.
     QString Key() const;
     QString Describe() const;
 };
@@ -63,7 +64,23 @@ struct LayoutFinding
 ///   that is no control is measured), texts hidden whole under something opaque, and the panel under the
 ///   loading indicator, which its scrim dims;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
-/// - `raw-key`: a string table's key shown as it is, or a text left empty.
+/// - `raw-key`: a string table's key shown as it is, or a text left empty;
+/// - `misaligned`: an item of a column that starts 2 to 16 px off the left edge that all its others keep (a
+///   text where its lines start); one set in further is indented, and one centred or set right is placed so;
+/// - `early-elide`: a one-line text of a row that ends in an ellipsis where the row leaves free what it
+/// lacks;
+/// - `stack-overlap`: two items of one column, row, grid or list whose shapes, as drawn (what they hold
+///   included, after clips), lie over each other;
+/// - `off-card`: a text of a card whose lines run out of the card's padding;
+/// - `wheel`: a wheel (a list that holds its current row in a fixed range) at rest with its current row off
+///   its middle, or off the band drawn behind it;
+/// - `spinner`: a loading spinner over a text or a picture of its panel that nothing opaque hides beneath it;
+/// - `over-picture`: a text in words whose lines lie over a picture, with no plate or shade between them;
+/// - `mirrored`: in a language that reads from the left, a row, grid, list or layout laid out from the right,
+///   or a text whose alignment is mirrored, where the mirroring starts.
+///
+/// Every item that breaks a rule is a finding of its own, in an order that does not hang on the order of
+/// the window's items.
 ///
 /// A text made of icon characters (the icon font's private-use area) meets the rules of icons alone; one
 /// that begins with an icon and goes on in words is a text. What breaks a rule on purpose is named in the

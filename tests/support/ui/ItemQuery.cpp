@@ -149,6 +149,12 @@ void ScrollAlong(QQuickItem& view, const Axis& axis, qreal start, qreal length, 
 
 } // namespace
 
+std::optional<int> CellIndex(QQuickItem& item)
+{
+    const auto cell = CellOf(item);
+    return cell ? std::optional(cell->Index) : std::nullopt;
+}
+
 bool IsPooled(const QQuickItem& item)
 {
     QQuickItem* view = item.parentItem() == nullptr ? nullptr : item.parentItem()->parentItem();

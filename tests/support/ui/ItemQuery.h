@@ -15,6 +15,9 @@ namespace kemu::test {
 /// count only when no other matches.
 std::vector<QQuickItem*> FindItems(QQuickItem& root, QStringView path);
 
+/// The model index of a cell that a view or a repeater made, if `item` is one.
+std::optional<int> CellIndex(QQuickItem& item);
+
 /// A cell that waits in its view to be reused: it is not drawn, but still says that it is visible.
 bool IsPooled(const QQuickItem& item);
 

@@ -248,6 +248,22 @@ struct FaultCase
     const char* Says;
 };
 
+// Wheels made taller than the row that holds them, which stays at their rows' height.
+const QByteArray GrownWheels = R"(import QtQuick.Layouts
+    import Kemu.Kit
+    import Kemu.Screens.Global
+    Rectangle { color: "#232733"
+        ColumnLayout { y: 16; width: 360; spacing: 8
+            Item { Layout.fillWidth: true; implicitHeight: 250
+                Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 44
+                            color: "#2e3342" }
+                Row { width: parent.width
+                    PickerWheel { width: 180; height: 320; currentIndex: 2
+                                  model: ["2022", "2023", "2024", "2025", "2026", "2027", "2028", "2029"] }
+                    PickerWheel { width: 180; height: 320; currentIndex: 2
+                                  model: ["April", "May", "June", "July", "August", "September", "October"] } } }
+            PrimaryButton { Layout.fillWidth: true; text: "OK" } } })";
+
 TEST(LayoutAudit, CatchesFaultsADesignerSees)
 {
     const FaultCase cases[] = {
@@ -422,6 +438,127 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
          R"(Item { TextInput { x: 16; y: 16; width: 200; height: 48; font.pixelSize: 10; color: "white"
                                text: "dart@example.com" } })",
          "text-size", "types drawn at 10 px"},
+        {"a heading slipped off the edge that the rest of its column keeps",
+         R"(Item { ColumnLayout { x: 16; y: 16; width: 328; spacing: 8
+                Text { Layout.leftMargin: 10; text: "Recent games"; font.pixelSize: 18; color: "white" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" }
+                Text { text: "Show all"; font.pixelSize: 15; color: "white" } } })",
+         "misaligned", "starts at x 26, 10 px off the x 16 that the other 3 items of its column keep"},
+        {"a column with a centred button and a caption set in by a step of the grid",
+         R"(Item { ColumnLayout { x: 16; y: 16; width: 328; spacing: 8
+                Text { text: "Recent games"; font.pixelSize: 18; color: "white" }
+                Text { Layout.leftMargin: 16; text: "This week"; font.pixelSize: 15; color: "white" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" }
+                Rectangle { Layout.alignment: Qt.AlignHCenter; implicitWidth: 120; implicitHeight: 48
+                            color: "#232733" } } })",
+         nullptr, nullptr},
+        {"a caption elided where its row leaves it room",
+         R"(Item { RowLayout { x: 16; y: 16; width: 328
+                Text { Layout.preferredWidth: 60; elide: Text.ElideRight; text: "Darts played"; font.pixelSize: 15
+                       color: "white" }
+                Item { Layout.fillWidth: true; implicitHeight: 20 }
+                Text { text: "128"; font.pixelSize: 15; color: "white" } } })",
+         "early-elide", "where its row leaves"},
+        {"a caption elided where its row is full",
+         R"(Item { RowLayout { x: 16; y: 16; width: 150
+                Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "Darts played this month"
+                       font.pixelSize: 15; color: "white" }
+                Text { text: "128"; font.pixelSize: 15; color: "white" } } })",
+         nullptr, nullptr},
+        {"the rows of a list drawn 6 px over each other",
+         R"(ListView { x: 16; y: 16; width: 328; height: 400; spacing: -6; model: 3
+                delegate: Rectangle { width: 328; height: 56; radius: 12; color: "#232733"; border.color: "#3a4050"
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Game " + (index + 1)
+                           font.pixelSize: 15; color: "white" } } })",
+         "stack-overlap", "drawn 328 x 6 over Rectangle[0], its neighbour"},
+        {"the rows of a list apart",
+         R"(ListView { x: 16; y: 16; width: 328; height: 400; spacing: 8; model: 3
+                delegate: Rectangle { width: 328; height: 56; radius: 12; color: "#232733"
+                    Text { x: 16; anchors.verticalCenter: parent.verticalCenter; text: "Game " + (index + 1)
+                           font.pixelSize: 15; color: "white" } } })",
+         nullptr, nullptr},
+        {"a heading forced onto one line past its card's padding",
+         R"(import Kemu.Kit
+            Item { Card { x: 16; y: 16; width: 240
+                Text { text: "Finish rate in the last round"; font.pixelSize: 20; color: "white" } } })",
+         "off-card", "past its card's padding at x 32 to 240"},
+        {"a heading that wraps within its card",
+         R"(import Kemu.Kit
+            Item { Card { x: 16; y: 16; width: 240
+                Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: "Finish rate in the final rounds"
+                       font.pixelSize: 20; color: "white" } } })",
+         nullptr, nullptr},
+        {"wheels grown past their row, over its button", GrownWheels, "stack-overlap",
+         "over Item, its neighbour"},
+        {"a grown wheel's pick off its middle", GrownWheels, "wheel", "px off its middle"},
+        {"a wheel's band moved off the pick",
+         R"(import Kemu.Kit
+            import Kemu.Screens.Global
+            Rectangle { color: "#232733"
+                Item { y: 16; width: 360; height: 250
+                    Rectangle { width: parent.width; height: 44; color: "#2e3342" }
+                    PickerWheel { width: 360; model: ["2024", "2025", "2026", "2027", "2028"]; currentIndex: 2 } } })",
+         "wheel", "off its band Rectangle"},
+        {"wheels at rest on their band, over their button",
+         R"(import QtQuick.Layouts
+            import Kemu.Kit
+            import Kemu.Screens.Global
+            Rectangle { color: "#232733"
+                ColumnLayout { y: 16; width: 360; spacing: 8
+                    Item { Layout.fillWidth: true; implicitHeight: row.implicitHeight
+                        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 44
+                                    color: "#2e3342" }
+                        Row { id: row; width: parent.width
+                            PickerWheel { width: 180; model: ["2024", "2025", "2026"]; currentIndex: 1 }
+                            PickerWheel { width: 180; model: ["May", "June", "July"]; currentIndex: 1 } } }
+                    PrimaryButton { Layout.fillWidth: true; text: "OK" } } })",
+         nullptr, nullptr},
+        {"a spinner left turning over loaded content",
+         R"(import Kemu.Kit
+            Rectangle { color: "#181b23"
+                Column { x: 16; y: 16; spacing: 8
+                    Repeater { model: 3; Text { text: "Game " + index; font.pixelSize: 15; color: "white" } } }
+                LoadingSpinner { x: 30; y: 10 } })",
+         "spinner", "turns over \"Game 0\""},
+        {"a spinner beside what has loaded, and one on its plate over what is loading",
+         R"(import Kemu.Kit
+            Rectangle { color: "#181b23"
+                Column { x: 16; y: 16; spacing: 8
+                    Repeater { model: 3; Text { text: "Game " + index; font.pixelSize: 15; color: "white" } } }
+                LoadingSpinner { x: 200; y: 10 }
+                Text { x: 16; y: 200; text: "Loading month"; font.pixelSize: 15; color: "white" }
+                Rectangle { x: 8; y: 180; width: 160; height: 60; color: "#2e3342"
+                    LoadingSpinner { anchors.centerIn: parent; size: 32 } } })",
+         nullptr, nullptr},
+        {"a name drawn over its picture",
+         R"(import Kemu.Kit
+            Rectangle { color: "#181b23"
+                Avatar { x: 16; y: 16; size: 64 }
+                Text { x: 24; y: 40; text: "Ren"; font.pixelSize: 15; color: "white" } })",
+         "over-picture", "its lines lie over the picture Avatar"},
+        {"a name beside its picture, and a caption on a plate over one",
+         R"(import Kemu.Kit
+            Rectangle { color: "#181b23"
+                Avatar { x: 16; y: 16; size: 64 }
+                Text { x: 96; y: 40; text: "Ren"; font.pixelSize: 15; color: "white" }
+                Avatar { x: 16; y: 100; size: 64 }
+                Rectangle { x: 16; y: 140; width: 64; height: 24; color: "#232733" }
+                Text { x: 20; y: 142; text: "New"; font.pixelSize: 15; color: "white" } })",
+         nullptr, nullptr},
+        {"a list mirrored right to left in English",
+         R"(ListView { x: 16; y: 16; width: 328; height: 200; model: 3
+                LayoutMirroring.enabled: true; LayoutMirroring.childrenInherit: true
+                delegate: Row { spacing: 8; height: 32
+                    Rectangle { width: 24; height: 24; color: "#2e3342" }
+                    Text { text: "Player " + index; font.pixelSize: 15; color: "white" } } })",
+         "mirrored", "laid out from the right"},
+        {"a list laid out from the left",
+         R"(ListView { x: 16; y: 16; width: 328; height: 200; model: 3
+                delegate: Row { spacing: 8; height: 32
+                    Rectangle { width: 24; height: 24; color: "#2e3342" }
+                    Text { text: "Player " + index; font.pixelSize: 15; color: "white" } } })",
+         nullptr, nullptr},
     };
     for (const FaultCase& each : cases) {
         QmlWindow window(each.Qml, {}, {360, 640});
@@ -442,6 +579,27 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
             << each.Name << ":\n"
             << said.join(u'\n').toStdString();
     }
+}
+
+TEST(LayoutAudit, ReportsEveryFaultyCellOfAListInItsOrder)
+{
+    QmlWindow window(R"(ListView { x: 16; y: 16; width: 328; height: 400; model: 5
+                            delegate: Item { width: 328; height: 56
+                                Text { objectName: "score"; x: 16; text: "Score " + index; font.pixelSize: 10
+                                       color: "white" } } })",
+                     {}, {360, 640});
+    const auto audit = [&] {
+        QStringList said;
+        for (const LayoutFinding& finding : AuditLayout(window.Window(), u"en"_s, window.Screenshot())) {
+            said.append(finding.Key());
+        }
+        return said;
+    };
+    const QStringList said = audit();
+    EXPECT_EQ(said, (QStringList{u"text-size Item[0]/Text#score"_s, u"text-size Item[1]/Text#score"_s,
+                                 u"text-size Item[2]/Text#score"_s, u"text-size Item[3]/Text#score"_s,
+                                 u"text-size Item[4]/Text#score"_s}));
+    EXPECT_EQ(audit(), said);
 }
 
 } // namespace
