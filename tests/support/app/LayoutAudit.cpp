@@ -1655,7 +1655,7 @@ private:
     }
 
     /// Where each item of a stack draws, itself and what is shown beneath it, cut by clips: the shape that
-    /// holds it, past its own box where what it holds runs out of it.
+    /// holds it, past its own box where what it holds runs out of it, and a text's lines, not its box.
     void MeasureReaches()
     {
         for (const Shown& each : _shown) {
@@ -1675,10 +1675,12 @@ private:
             if (!Draws(*each.Item) || each.Drawn.isEmpty()) {
                 continue;
             }
+            // A text draws where its lines lie, and a layout may stretch its box far past them.
+            const QRectF drawn = IsText(*each.Item) ? SeenLinesOf(each) : each.Drawn;
             for (const QQuickItem* at = each.Item; at != nullptr; at = at->parentItem()) {
                 _inked.insert(at);
-                if (const auto reach = _reaches.find(at); reach != _reaches.end()) {
-                    *reach = reach->united(each.Drawn);
+                if (const auto reach = _reaches.find(at); reach != _reaches.end() && !drawn.isEmpty()) {
+                    *reach = reach->united(drawn);
                 }
             }
         }
@@ -1933,26 +1935,47 @@ private:
         }
     }
 
+    /// What sets a text apart from a picture beneath it: something opaque, or a rectangle of any shade.
+    static bool IsShade(const QQuickItem& item)
+    {
+        if (item.inherits("QQuickRectangle") && Draws(item)) {
+            const QVariant gradient = item.property("gradient");
+            return item.property("color").value<QColor>().alpha() > 0 ||
+                   (gradient.isValid() && !gradient.isNull() && gradient.value<QObject*>() != nullptr);
+        }
+        return IsOpaque(item);
+    }
+
     /// A text drawn over a picture reads on the picture's colours, which nothing holds apart: a name lies
-    /// beside its picture, or on a plate or a shade over it.
+    /// beside its picture, or on a plate or a shade over it, as a button's label on its fill.
     void CheckOverPictures()
     {
+        std::vector<const Shown*> pictures;
+        for (const Shown& each : _shown) {
+            if (IsPicture(*each.Item) && Draws(*each.Item) && !each.Drawn.isEmpty()) {
+                pictures.push_back(&each);
+            }
+        }
+        if (pictures.empty()) {
+            return;
+        }
         for (const SeenText& text : _texts) {
             const Shown& where = *text.Where;
             if (IsIcon(*where.Item, text.Text)) {
                 continue;
             }
             const int order = _order.value(where.Item, -1);
-            for (const Shown& picture : _shown) {
+            for (const Shown* each : pictures) {
+                const Shown& picture = *each;
                 const int pictureOrder = _order.value(picture.Item, -1);
-                if (!IsPicture(*picture.Item) || !Draws(*picture.Item) || picture.Panel != where.Panel ||
-                    pictureOrder >= order || !picture.Drawn.intersects(text.Lines)) {
+                if (picture.Panel != where.Panel || pictureOrder >= order ||
+                    !picture.Drawn.intersects(text.Lines)) {
                     continue;
                 }
                 const QRectF common = picture.Drawn.intersected(text.Lines);
                 const bool plate = std::ranges::any_of(_shown, [&](const Shown& other) {
                     const int between = _order.value(other.Item, -1);
-                    return between > pictureOrder && between < order && IsOpaque(*other.Item) &&
+                    return between > pictureOrder && between < order && IsShade(*other.Item) &&
                            other.Drawn.adjusted(-Slack, -Slack, Slack, Slack).contains(common);
                 });
                 if (common.width() > 2 * Slack && common.height() > 2 * Slack && !plate &&

@@ -537,14 +537,14 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Avatar { x: 16; y: 16; size: 64 }
                 Text { x: 24; y: 40; text: "Ren"; font.pixelSize: 15; color: "white" } })",
          "over-picture", "its lines lie over the picture Avatar"},
-        {"a name beside its picture, and a caption on a plate over one",
+        {"a name beside its picture, and a caption on a shade over one",
          R"(import Kemu.Kit
             Rectangle { color: "#181b23"
                 Avatar { x: 16; y: 16; size: 64 }
                 Text { x: 96; y: 40; text: "Ren"; font.pixelSize: 15; color: "white" }
                 Avatar { x: 16; y: 100; size: 64 }
-                Rectangle { x: 16; y: 140; width: 64; height: 24; color: "#232733" }
-                Text { x: 20; y: 142; text: "New"; font.pixelSize: 15; color: "white" } })",
+                Rectangle { x: 16; y: 140; width: 64; height: 24; radius: 8; color: "#268c9bcd" }
+                Text { x: 20; y: 142; text: "New"; font.pixelSize: 15; color: "#0d0f14" } })",
          nullptr, nullptr},
         {"a list mirrored right to left in English",
          R"(ListView { x: 16; y: 16; width: 328; height: 200; model: 3
