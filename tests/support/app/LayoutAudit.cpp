@@ -1733,7 +1733,7 @@ private:
 
     /// The items of a column start at one left edge. One that starts a little off the edge that every other
     /// keeps has slipped; one set in by a step of the grid or more is indented on purpose, and one that is
-    /// centred or set to the right is placed so.
+    /// centred, or a text that is not set to the left, is placed so.
     void CheckColumnEdge(const Shown& each)
     {
         const QQuickItem& column = *each.Item;
@@ -1750,20 +1750,15 @@ private:
                 continue;
             }
             const QRectF whole = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
-            const bool narrower = whole.width() < box.width() - Slack;
-            if (narrower && (qAbs(whole.center().x() - box.center().x()) <= Slack ||
-                             qAbs(whole.right() - box.right()) <= Slack)) {
-                continue;
-            }
-            qreal left = whole.left();
             if (child->inherits("QQuickText")) {
-                // A text starts where its lines do, after its padding.
-                if (child->property("effectiveHorizontalAlignment").toInt() != Qt::AlignLeft) {
-                    continue;
+                // A text starts where its lines do, after its padding, where it is set to the left.
+                if (child->property("effectiveHorizontalAlignment").toInt() == Qt::AlignLeft) {
+                    edges.emplace_back(child, LinesOf(*child).left());
                 }
-                left = LinesOf(*child).left();
+            } else if (whole.width() >= box.width() - Slack ||
+                       qAbs(whole.center().x() - box.center().x()) > Slack) {
+                edges.emplace_back(child, whole.left());
             }
-            edges.emplace_back(child, left);
         }
         if (edges.size() < 3) {
             return;
@@ -1786,7 +1781,7 @@ private:
     }
 
     /// A one-line text in a row ends in an ellipsis only where the row has no more room for it: where the
-    /// row leaves free what the text lacks, it is given too little.
+    /// row, or the column that the row lies in, leaves free what the text lacks, it is given too little.
     void CheckRoomToElide(const Shown& each)
     {
         const QQuickItem& item = *each.Item;
@@ -1805,9 +1800,15 @@ private:
             }
         }
         const qreal lacks = item.implicitWidth() - item.width();
-        const qreal free = row->width() - row->property("leftPadding").toReal() -
-                           row->property("rightPadding").toReal() - used -
-                           (row->property("spacing").toReal() * qMax(0, parts - 1));
+        qreal free = row->width() - row->property("leftPadding").toReal() -
+                     row->property("rightPadding").toReal() - used -
+                     (row->property("spacing").toReal() * qMax(0, parts - 1));
+        // A row of a column has its line to itself: what it leaves of the column's width is free too.
+        if (const QQuickItem* column = row->parentItem();
+            column != nullptr &&
+            (column->inherits("QQuickColumn") || column->inherits("QQuickColumnLayout"))) {
+            free += qMax<qreal>(0, column->width() - row->x() - row->width());
+        }
         if (lacks > Slack && free >= lacks - Slack) {
             Report(each, u"early-elide"_s,
                    u"ends in an ellipsis %1 px short, where its row leaves %2 px free"_s.arg(lacks).arg(free),
@@ -1908,8 +1909,8 @@ private:
         return item.inherits("QQuickImage") || item.inherits("kemu::ui::Picture");
     }
 
-    /// A loading spinner shows while there is nothing to show: one that turns over texts or pictures was
-    /// left on when they came. One on a plate of its own, over what it hides, is the loading state.
+    /// A loading spinner shows while there is nothing to show: one that turns over texts, pictures or charts
+    /// was left on when they came. One on a plate of its own, over what it hides, is the loading state.
     void CheckSpinner(const Shown& each)
     {
         if (each.Drawn.isEmpty() || each.Beneath || !IsA(*each.Item, "LoadingSpinner"_L1)) {
@@ -1927,9 +1928,11 @@ private:
                 return;
             }
         }
-        for (const Shown& picture : _shown) {
-            if (IsPicture(*picture.Item) && Draws(*picture.Item) && over(picture, picture.Drawn)) {
-                Report(each, u"spinner"_s, u"turns over the picture %1"_s.arg(picture.Path));
+        // Pictures, charts and shapes are content; a rectangle is a card or a plate that content lies on.
+        for (const Shown& content : _shown) {
+            if (Draws(*content.Item) && !IsText(*content.Item) &&
+                !content.Item->inherits("QQuickRectangle") && over(content, content.Drawn)) {
+                Report(each, u"spinner"_s, u"turns over %1"_s.arg(content.Path));
                 return;
             }
         }

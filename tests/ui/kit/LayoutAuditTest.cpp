@@ -460,6 +460,13 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Item { Layout.fillWidth: true; implicitHeight: 20 }
                 Text { text: "128"; font.pixelSize: 15; color: "white" } } })",
          "early-elide", "where its row leaves"},
+        {"a title elided in a row as narrow as what it holds, where its column leaves it room",
+         R"(Item { ColumnLayout { x: 16; y: 16; width: 328
+                RowLayout { Layout.fillWidth: false
+                    Text { Layout.maximumWidth: 60; elide: Text.ElideRight; text: "Cricket games"; font.pixelSize: 15
+                           color: "white" }
+                    Text { text: "Average 3.19"; font.pixelSize: 15; color: "white" } } } })",
+         "early-elide", "where its row leaves"},
         {"a caption elided where its row is full",
          R"(Item { RowLayout { x: 16; y: 16; width: 150
                 Text { Layout.fillWidth: true; elide: Text.ElideRight; text: "Darts played this month"
