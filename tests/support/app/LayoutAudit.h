@@ -74,7 +74,8 @@ struct LayoutFinding
 /// - `off-card`: a text of a card whose lines run out of the card's padding;
 /// - `wheel`: a wheel (a list that holds its current row in a fixed range) at rest with its current row off
 ///   its middle, or off the band drawn behind it;
-/// - `spinner`: a loading spinner over a text or a picture of its panel that nothing opaque hides beneath it;
+/// - `spinner`: a loading spinner over a text, a picture or a chart of its panel that nothing opaque hides
+///   beneath it;
 /// - `over-picture`: a text in words whose lines lie over a picture, with no plate or shade between them;
 /// - `mirrored`: in a language that reads from the left, a row, grid, list or layout laid out from the right,
 ///   or a text whose alignment is mirrored, where the mirroring starts.
