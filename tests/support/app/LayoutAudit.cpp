@@ -1646,8 +1646,8 @@ private:
         return false;
     }
 
-    /// The items that lay out their children one under another or side by side: positioners and layouts,
-    /// and what a view scrolls.
+    /// The items that lay out their children one under another or side by side: positioners and layouts. What
+    /// a view scrolls is laid out so too.
     static bool IsStack(const QQuickItem& item)
     {
         return item.inherits("QQuickBasePositioner") || item.inherits("QQuickLinearLayout") ||
