@@ -66,6 +66,12 @@ constexpr Exception Exceptions[] = {
      "a chat message breaks where its author's text allows"},
     {"word-cut", "PanelPlayerProfileLayout.qml", "introductionComment",
      "a player's introduction breaks where its author's text allows"},
+    // A match's card is drawn as two halves that face each other: the right side's players and their figures
+    // run from the card's right edge, mirroring the left side's.
+    {"mirrored", "MatchHistoryPlayerIconView.qml", "icons",
+     "the right side of a match's card mirrors the left, its first player at the card's edge"},
+    {"mirrored", "PanelMatchHistoryDetailLayout.qml", "txtRightUnitPPR",
+     "the right side's figures stand under its players, which mirror the left side's"},
     // A nick name is one word of its player's, as long as the service allows: in a match's half of a row, the
     // longest end in an ellipsis wherever the room does.
     {"elided", "MatchHistoryListDetailItem.qml", "historyPlayerName",
