@@ -38,7 +38,8 @@ Card {
 
     Item {
         Layout.fillWidth: true
-        implicitHeight: Theme.tileSize * 1.5
+        // A notice that stands in the chart's place keeps to the card.
+        implicitHeight: Math.max(Theme.tileSize * 1.5, notice.implicitHeight)
 
         LineChart {
             objectName: "lineChart"
@@ -53,6 +54,8 @@ Card {
         }
 
         LoadStateView {
+            id: notice
+
             anchors.fill: parent
             load: root.load
             // The loading indicator covers the screen while the games load.
