@@ -175,17 +175,22 @@ struct Photo
     QImage Picture;
 };
 
-/// Codes of three sizes of text, each as photographs of many sizes, tiny ones most of all, sharp or soft,
-/// turned, tilted, faded, noisy and small within a larger scene.
-std::vector<Photo> Corpus(const QTemporaryDir& folder)
+/// The texts of the corpora's codes: a guest's name, a shop's entry and a guest's token, of three sizes.
+std::vector<QString> CorpusTexts()
 {
-    const std::vector<QString> texts{
+    return {
         u"Guest:mika_t20"_s,
         u"https://kemu.example/ProEntry?shop=4412&machine=KM-0931-77"_s,
         u"https://kemu.example/guest?board=KM-0931-77&shop=4412&token=Q2FsbCBtZSB3aGVuIHlvdSBnZXQgdGhpcw"_s,
     };
+}
+
+/// Codes of three sizes of text, each as photographs of many sizes, tiny ones most of all, sharp or soft,
+/// turned, tilted, faded, noisy and small within a larger scene.
+std::vector<Photo> Corpus(const QTemporaryDir& folder)
+{
     std::vector<Photo> photos;
-    for (const QString& text : texts) {
+    for (const QString& text : CorpusTexts()) {
         const QString source = folder.filePath(u"code.png"_s);
         WriteQRCode(source, text, 12);
         const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
@@ -321,13 +326,8 @@ std::vector<Photo> CodesUnderTheFloor(const QTemporaryDir& folder)
         sizes.emplace_back(width, 150);
         sizes.emplace_back(150, width);
     }
-    const std::vector<QString> texts{
-        u"Guest:mika_t20"_s,
-        u"https://kemu.example/ProEntry?shop=4412&machine=KM-0931-77"_s,
-        u"https://kemu.example/guest?board=KM-0931-77&shop=4412&token=Q2FsbCBtZSB3aGVuIHlvdSBnZXQgdGhpcw"_s,
-    };
     std::vector<Photo> photos;
-    for (const QString& text : texts) {
+    for (const QString& text : CorpusTexts()) {
         const QString source = folder.filePath(u"code.png"_s);
         WriteQRCode(source, text);
         const QImage code = QImage(source).convertToFormat(QImage::Format_RGB32);
