@@ -18,7 +18,10 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libGLX_mesa.so\n"
            "leak:libLLVM\n"
            "leak:_dri.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           // Qt 6.4's media back end opens each video decoder with an option that FFmpeg 5 no longer
+           // knows, and never frees the options that FFmpeg hands back: a few dozen bytes a video.
+           "leak:libavutil.so\n";
 }
 
 /// Keeps every library loaded. The leak check cannot name one that is gone, as Mesa's driver is by then.

@@ -1,11 +1,19 @@
 #include "platform/Files.h"
+#include "storage/preferences/InMemoryNewsRepository.h"
+#include "support/app/AppDriver.h"
 #include "support/graphql/AppProcess.h"
-#include "support/graphql/Sandbox.h"
-#include "support/platform/Testing.h"
+#include "support/requests/SignedIn.h"
+#include "support/ui/ItemQuery.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <limits>
 
 namespace kemu::test {
 namespace {
@@ -46,6 +54,215 @@ TEST_F(Executable, DrawsTalksToTheServerAndQuitsCleanly)
     EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
     EXPECT_FALSE(output.contains("qrc:")) << output.toStdString();
+}
+
+/// A tap on the way back from the screen in front.
+constexpr const char* Back = nullptr;
+
+/// A long session from the home screen: the Cricket analysis with its help and every play type, the other
+/// screens of the home screen, and an award movie's preview, left playing.
+const std::vector<const char*> LongSession{
+    "playDataButton",
+    "buttonStandardCR",
+    "btnAnalysis",
+    "btnHelpGameType",
+    "buttonAllTypes",
+    "toggleType[0]",
+    "toggleType[1]",
+    "toggleType[2]",
+    "toggleType[3]",
+    "toggleType[4]",
+    "toggleType[5]",
+    "toggleType[6]",
+    "toggleType[7]",
+    "toggleType[8]",
+    "buttonCloseType",
+    "buttonCloseDescription",
+    "buttonHelpScreen",
+    Back,
+    Back,
+    Back,
+    Back,
+    "buttonMatchHistory",
+    Back,
+    "buttonRanking",
+    Back,
+    "buttonMessage",
+    Back,
+    "buttonSearchPlayers",
+    Back,
+    "toItemShopButton",
+    Back,
+    "toCustomizeButton",
+    "toAwardCustomizeButton",
+    "previewVideo/playButton",
+};
+
+/// The item of that object name in the tree that `root` draws.
+QQuickItem& Named(QQuickItem& root, const QString& objectName)
+{
+    std::vector<QQuickItem*> items{&root};
+    while (!items.empty()) {
+        QQuickItem* item = items.back();
+        items.pop_back();
+        if (item->objectName() == objectName) {
+            return *item;
+        }
+        items.insert(items.end(), item->childItems().cbegin(), item->childItems().cend());
+    }
+    throw DriverError(objectName.toStdString() + " is not in the window.");
+}
+
+/// Where the taps of the session land: found by going through it in an app of this process, which is laid
+/// out as the executable is. Leaves the demo account signed in, with all news seen.
+std::vector<QPointF> PlacesOfTaps(const std::vector<const char*>& session)
+{
+    SignInAs(DemoAccount);
+    storage::InMemoryNewsRepository::RememberIfNew({std::numeric_limits<int>::max()});
+    AppDriver app;
+    app.Open(u"PanelDashBoard"_s);
+    std::vector<QPointF> places;
+    for (const char* name : session) {
+        const QString control = name != Back ? QString::fromUtf8(name) : app.FrontPanel() + "/buttonBack"_L1;
+        // The play types' toggles carry their index in their own name, where a path reads a match's number.
+        if (control.contains(u'[')) {
+            places.push_back(SceneCenter(Named(*app.Window().contentItem(), control)));
+            app.TapAt(places.back());
+        } else {
+            places.push_back(app.Tap(control));
+        }
+    }
+    return places;
+}
+
+/// The executable's window on the X display that this process draws on, once it has one.
+class ExecutableWindow
+{
+public:
+    explicit ExecutableWindow(const QProcess& app)
+    {
+        WaitUntil([&] {
+            QProcess search;
+            search.start(u"xdotool"_s,
+                         {u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(app.processId())});
+            search.waitForFinished();
+            _id = search.readAllStandardOutput().split('\n').constFirst().toULongLong();
+            return _id != 0;
+        });
+    }
+
+    /// Clicks as a player does, through the X server, and waits until the window answers. Each tap of a
+    /// session changes what it shows, so a tap that lands beside its control does not go unnoticed.
+    void TapAt(QPointF position) const
+    {
+        const QImage before = Picture();
+        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, QString::number(_id),
+                                         QString::number(qRound(position.x())),
+                                         QString::number(qRound(position.y())), u"click"_s, u"1"_s});
+        Sample([&](const QImage& picture) { return picture != before; });
+    }
+
+    /// Waits until the window has drawn the same picture for a while: its screen has opened and loaded.
+    void WaitUntilStill() const
+    {
+        QImage last;
+        QElapsedTimer sinceChange;
+        Sample([&](const QImage& picture) {
+            if (picture != last) {
+                last = picture;
+                sinceChange.start();
+            }
+            return sinceChange.elapsed() >= 700;
+        });
+    }
+
+    /// Waits until the window has drawn several different pictures in a row, as a playing video does.
+    void WaitUntilMoving() const
+    {
+        QImage last;
+        int changes = 0;
+        Sample([&](const QImage& picture) {
+            changes = picture != last ? changes + 1 : 0;
+            last = picture;
+            return changes > 5;
+        });
+    }
+
+    /// As the close button of a window manager: the window is asked to close, and the app quits as its
+    /// last window closes.
+    void Close() const
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        ASSERT_NE(x11, nullptr) << "Needs an X display.";
+        xcb_connection_t* connection = x11->connection();
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(_id);
+        event.type = Atom(connection, "WM_PROTOCOLS");
+        event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
+        event.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(connection);
+    }
+
+private:
+    static xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
+    {
+        const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : XCB_ATOM_NONE;
+    }
+
+    QImage Picture() const { return QGuiApplication::primaryScreen()->grabWindow(_id).toImage(); }
+
+    /// Hands the condition a picture of the window every tenth of a second until it holds.
+    void Sample(const std::function<bool(const QImage&)>& condition) const
+    {
+        QElapsedTimer sinceSample;
+        WaitUntil([&] {
+            if (sinceSample.isValid() && sinceSample.elapsed() < 100) {
+                return false;
+            }
+            sinceSample.start();
+            return condition(Picture());
+        });
+    }
+
+    WId _id = 0;
+};
+
+TEST_F(Executable, QuitsWithoutALeakAfterALongSessionWhenItsWindowIsClosed)
+{
+    const std::vector<QPointF> taps = PlacesOfTaps(LongSession);
+    const int analyses = sandbox.CountReceived(u"GetCricketAnalysisResult"_s);
+    const int newsLists = sandbox.CountReceived(u"GetInAppInformationListByUser"_s);
+
+    // Started as a player starts it: with the platform's render loop, and with no leak excused but those that
+    // every sanitized executable excuses.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto* variable : {"QT_QUICK_BACKEND", "QSG_RENDER_LOOP", "ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    app.setProcessEnvironment(environment);
+    app.start();
+    WaitUntil([&] { return sandbox.CountReceived(u"GetInAppInformationListByUser"_s) > newsLists; });
+    const ExecutableWindow window(app);
+    for (const QPointF place : taps) {
+        window.WaitUntilStill();
+        window.TapAt(place);
+    }
+    window.WaitUntilMoving();
+    EXPECT_GT(sandbox.CountReceived(u"GetCricketAnalysisResult"_s), analyses) << "The session went its way.";
+
+    window.Close();
+    WaitForItsEnd();
+    const QByteArray output = app.readAll();
+    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains("LeakSanitizer")) << output.toStdString();
 }
 
 TEST_F(Executable, NamesAMissingSettingAndFails)

@@ -33,9 +33,11 @@ std::vector<QPointF> Line(QPointF from, QPointF distance)
 
 } // namespace
 
-void WindowDriver::Tap(const ItemPath& path, Pointer pointer)
+QPointF WindowDriver::Tap(const ItemPath& path, Pointer pointer)
 {
-    TapAt(SceneCenter(Reach(path)), pointer);
+    const QPointF position = SceneCenter(Reach(path));
+    TapAt(position, pointer);
+    return position;
 }
 
 void WindowDriver::TapAt(QPointF position, Pointer pointer)

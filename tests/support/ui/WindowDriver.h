@@ -44,8 +44,9 @@ struct ItemPath
 class WindowDriver
 {
 public:
-    /// Scrolls the item into view and taps its middle. Refuses one that stays hidden, disabled or covered.
-    void Tap(const ItemPath& path, Pointer pointer = Pointer::Mouse);
+    /// Scrolls the item into view and taps its middle, and says where that lay in the window. Refuses one
+    /// that stays hidden, disabled or covered.
+    QPointF Tap(const ItemPath& path, Pointer pointer = Pointer::Mouse);
     /// A tap at a point of the window, whatever lies there.
     void TapAt(QPointF position, Pointer pointer = Pointer::Mouse);
 
