@@ -9,6 +9,7 @@
 #include "ui/screens/AllPanels.h"
 
 #include <QQmlComponent>
+#include <QSGRendererInterface>
 
 namespace kemu::app {
 
@@ -36,6 +37,14 @@ Application::Application(QSize size)
 Application::~Application()
 {
     _panels->Shutdown();
+    // Qt's picture cache outlives the window, and the software renderer frees the texture of a picture that
+    // the cache lets go of only at its next frame. So the layouts go first, then the pictures that they
+    // showed, and a last frame frees their textures.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    _window->releaseResources();
+    if (_window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        static_cast<void>(_window->grabWindow());
+    }
 }
 
 } // namespace kemu::app

@@ -237,32 +237,40 @@ private:
 TEST_F(Executable, QuitsWithoutALeakAfterALongSessionWhenItsWindowIsClosed)
 {
     const std::vector<QPointF> taps = PlacesOfTaps(LongSession);
-    const int analyses = sandbox.CountReceived(u"GetCricketAnalysisResult"_s);
-    const int newsLists = sandbox.CountReceived(u"GetInAppInformationListByUser"_s);
 
     // Started as a player starts it: with the platform's render loop, and with no leak excused but those that
-    // every sanitized executable excuses.
+    // every sanitized executable excuses. Where OpenGL fails, Qt draws with its software renderer instead,
+    // which shows no video.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto* variable : {"QT_QUICK_BACKEND", "QSG_RENDER_LOOP", "ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+    for (const auto* variable : {"QSG_RENDER_LOOP", "ASAN_OPTIONS", "LSAN_OPTIONS"}) {
         environment.remove(QString::fromLatin1(variable));
     }
-    app.setProcessEnvironment(environment);
-    app.start();
-    WaitUntil([&] { return sandbox.CountReceived(u"GetInAppInformationListByUser"_s) > newsLists; });
-    const ExecutableWindow window(app);
-    for (const QPointF place : taps) {
-        window.WaitUntilStill();
-        window.TapAt(place);
-    }
-    window.WaitUntilMoving();
-    EXPECT_GT(sandbox.CountReceived(u"GetCricketAnalysisResult"_s), analyses) << "The session went its way.";
+    for (const auto& [renderer, drawsVideo] : {std::pair{u"rhi"_s, true}, std::pair{u"software"_s, false}}) {
+        SCOPED_TRACE(renderer.toStdString());
+        environment.insert(u"QT_QUICK_BACKEND"_s, renderer);
+        app.setProcessEnvironment(environment);
+        const int analyses = sandbox.CountReceived(u"GetCricketAnalysisResult"_s);
+        const int newsLists = sandbox.CountReceived(u"GetInAppInformationListByUser"_s);
+        app.start();
+        WaitUntil([&] { return sandbox.CountReceived(u"GetInAppInformationListByUser"_s) > newsLists; });
+        const ExecutableWindow window(app);
+        for (const QPointF place : taps) {
+            window.WaitUntilStill();
+            window.TapAt(place);
+        }
+        if (drawsVideo) {
+            window.WaitUntilMoving();
+        }
+        EXPECT_GT(sandbox.CountReceived(u"GetCricketAnalysisResult"_s), analyses)
+            << "The session went its way.";
 
-    window.Close();
-    WaitForItsEnd();
-    const QByteArray output = app.readAll();
-    EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
-    EXPECT_FALSE(output.contains("LeakSanitizer")) << output.toStdString();
+        window.Close();
+        WaitForItsEnd();
+        const QByteArray output = app.readAll();
+        EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+        EXPECT_FALSE(output.contains("LeakSanitizer")) << output.toStdString();
+    }
 }
 
 TEST_F(Executable, NamesAMissingSettingAndFails)
