@@ -209,6 +209,7 @@ TEST(PlayerItemInDoublesMatchHistory, NamesASideOfUpToTwoAndShowsTheStarsAskedFo
     EXPECT_EQ(window.Count("btnPlayer"), 2);
     EXPECT_EQ(window.Text("btnPlayer[0]/txtName"), u"P1"_s);
     EXPECT_EQ(window.Text("btnPlayer[1]/txtName"), u"P2"_s);
+    EXPECT_EQ(window.Item("btnPlayer[1]").property("text"), u"P2"_s) << "The icon is the player's.";
     EXPECT_TRUE(window.IsShown("winner"));
     EXPECT_EQ(window.Count("star"), 0) << "Stars wait for the leg that is shown.";
 

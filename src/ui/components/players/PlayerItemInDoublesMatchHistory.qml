@@ -20,10 +20,12 @@ Column {
         Repeater {
             model: root.model.players
 
+            // The item's own property, made required: one declared anew would leave the icon and its name
+            // without the player.
             PlayerItem {
                 id: cell
 
-                required property playerValue player
+                required player
                 required property string name
 
                 objectName: "btnPlayer"
