@@ -1,6 +1,7 @@
 #include "ui/components/display/DateTimeExtensions.h"
 
 #include "domain/account/Locale.h"
+#include "foundation/localization/LocaleFormats.h"
 #include "foundation/localization/LocalizationSettings.h"
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
@@ -18,7 +19,8 @@ bool IsJapanese()
 
 QChar DateSeparator()
 {
-    const QString pattern = QLocale(Device::Facts().UiCulture).dateFormat(QLocale::ShortFormat);
+    const QString pattern =
+        LocaleFormats::DatePattern(QLocale(Device::Facts().UiCulture), QLocale::ShortFormat);
     const auto separator = std::ranges::find_if(pattern, [](QChar unit) { return unit.isPunct(); });
     return separator != pattern.end() ? *separator : u'/';
 }

@@ -1,5 +1,6 @@
 #include "ui/components/lists/ChatListItemData.h"
 
+#include "foundation/localization/LocaleFormats.h"
 #include "foundation/localization/LocalizationSettings.h"
 #include "ui/components/display/DateTimeExtensions.h"
 
@@ -40,8 +41,8 @@ QString ChatMessageListItemData::Time() const
     if (!Item().Message) {
         return {};
     }
-    return LocalizationSettings::SelectedLocale().Culture().toString(
-        Item().Message->PostedAt.ToLocal().ToQTime(), QLocale::ShortFormat);
+    return LocaleFormats::ToTimeString(LocalizationSettings::SelectedLocale().Culture(),
+                                       Item().Message->PostedAt.ToLocal().ToQTime(), QLocale::ShortFormat);
 }
 
 std::size_t qHash(const ChatMessageListItemData& row, std::size_t seed)
