@@ -1,9 +1,13 @@
 #include "application/NotificationCenterHolder.h"
+#include "foundation/localization/LocalizationSettings.h"
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
+#include "platform/Checked.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
 #include "support/ui/ItemQuery.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
@@ -12,6 +16,7 @@ namespace kemu::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 constexpr int Jordan = 32;
 /// However long a message is, the list draws it in texts of at most this many lines.
@@ -298,6 +303,33 @@ TEST_F(NarrowChatMessages, EachTimeStaysUnderTheOuterEdgeOfItsOwnBubbleAfterScro
         ++checked;
     }
     EXPECT_GT(checked, 4);
+}
+
+TEST_F(ChatMessages, InTraditionalChineseEachTimeSaysMorningOrAfternoonInWords)
+{
+    LocalizationSettings::SelectLocale(
+        Require(LocalizationSettings::AvailableLocales().GetLocale(u"zh-Hant"_s)));
+    // Tomorrow by the service's clock, so that both lines are the room's newest and in view.
+    const DateTime tomorrow = DateTime::UtcNow().Date().AddDays(1);
+    for (const auto& [at, content] : {std::pair{9h + 5min, u"早安"_s}, std::pair{14h + 42min, u"午安"_s}}) {
+        const QString now = tomorrow.Add(at).ToString(u"yyyy-MM-dd'T'HH:mm:ss'Z'");
+        sandbox.Control(u"setClock"_s, {{"now", now.toStdString()}});
+        Chat(Jordan, content);
+    }
+    sandbox.Control(u"setClock"_s, {{"ahead", 0}});
+    OpenJordan();
+    app.Settle();
+
+    QStringList times;
+    for (const QQuickItem* time : FindItems(*app.Window().contentItem(), u"PanelChatMessage/messageTime")) {
+        times.append(time->property("text").toString());
+    }
+    // The device's zone is UTC.
+    EXPECT_THAT(times, IsSupersetOf({u"上午9:05"_s, u"下午2:42"_s}));
+    static const QRegularExpression inWords(u"^[上下]午(1[0-2]|[1-9]):[0-5][0-9]$"_s);
+    for (const QString& time : times) {
+        EXPECT_TRUE(inWords.match(time).hasMatch()) << time;
+    }
 }
 
 TEST_F(ChatMessages, ADoubleSendPostsOnceAndKeepsWhatWasTypedMeanwhile)
