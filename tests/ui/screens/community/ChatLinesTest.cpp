@@ -6,6 +6,9 @@
 #include "ui/screens/community/chat/MessageScrollerController.h"
 #include "ui/screens/community/chat/MessageText.h"
 
+#include <QQmlProperty>
+#include <QRegularExpression>
+
 namespace kemu::test {
 namespace {
 
@@ -368,9 +371,16 @@ protected:
 
     MessageText() : body(*window.Root().property("drawn").value<QQuickItem*>()) {}
 
-    /// Draws `text` in a real text item at the width it was laid out at.
-    void Draw(const QString& text, float width)
+    /// Draws `text` in a real text item at the width it was laid out at, on the side of `alignment` where one
+    /// is given and on that of its first letter otherwise.
+    void Draw(const QString& text, float width, std::optional<int> alignment = std::nullopt)
     {
+        window.Root().setProperty("text", QString());
+        if (alignment) {
+            body.setProperty("horizontalAlignment", *alignment);
+        } else {
+            QQmlProperty(&body, u"horizontalAlignment"_s).reset();
+        }
         window.Root().setProperty("textWidth", width + ui::MessageScrollerController::TextSlack);
         window.Root().setProperty("lines", QVariantList());
         window.Root().setProperty("text", text);
@@ -429,7 +439,7 @@ TEST_F(MessageText, EachPieceIsAsHighAsTheTextItemDrawsItRunsTheWholeTextsWayAnd
             EXPECT_EQ(piece.Height, std::ceil(body.implicitHeight())) << name << " at " << piece.Start;
             EXPECT_LE(Lines(), 12) << name;
             EXPECT_EQ(Alignment(), alignment) << name << " at " << piece.Start;
-            EXPECT_EQ(QString(piece.Text).remove(QChar(0x200E)).remove(QChar(0x200F)),
+            EXPECT_EQ(QString(piece.Text).remove(QRegularExpression(u"[\u200E\u200F\u2066-\u2069]"_s)),
                       laidOut.Text.mid(piece.Start, piece.Length))
                 << name;
             joined += laidOut.Text.mid(piece.Start, piece.Length);
@@ -485,7 +495,7 @@ TEST_F(MessageText, EveryBreakASenderWritesBreaksOnce)
     }
 }
 
-TEST_F(MessageText, EveryLineRunsTheMessagesWaySoThatIdenticalLinesAreDrawnAlike)
+TEST_F(MessageText, IdenticalLinesOfTheOtherWayAreDrawnAlike)
 {
     const QString english = u"Triple twenty, then the bull."_s;
     const QString hebrew = u"שלום, נתראה ליד הלוח בשמונה."_s;
@@ -516,6 +526,60 @@ TEST_F(MessageText, EveryLineRunsTheMessagesWaySoThatIdenticalLinesAreDrawnAlike
         ASSERT_NE(std::ranges::find(lines.back(), true), lines.back().end()) << name << " draws nothing.";
         for (std::size_t line = lines.size() - 3; line < lines.size(); ++line) {
             EXPECT_EQ(lines[line], lines[lines.size() - 4]) << name << ", line " << line;
+        }
+    }
+}
+
+TEST_F(MessageText, EachLineRunsTheWayOfItsFirstLetterAsItDoesAloneAndOneWithoutALetterTheMessagesWay)
+{
+    const QString english = u"Triple twenty, then the bull."_s;
+    const QString hebrew = u"שלום, נתראה ליד הלוח בשמונה."_s;
+    const QString arabic = u"مرحبا، نلتقي عند اللوحة في الثامنة."_s;
+    // A name inside a Hebrew line keeps its place only where the whole line runs right to left.
+    const QString named = u"שלום Jordan, נתראה ליד הלוח."_s;
+    const QString score = u"501 - 180"_s;
+    const QString emoji = u"😀 😎"_s;
+    // Three lines long at the message's width, of which the first ends a piece after eleven English lines.
+    const QString longHebrew = QString(u"נתראה ליד הלוח בשמונה, "_s).repeated(4) + u"ונשחק."_s;
+    struct Case
+    {
+        const char* Name;
+        QStringList Lines;
+    };
+    for (const auto& [name, lines] : {
+             Case{"HebrewInEnglish", {english, hebrew, english, hebrew}},
+             Case{"EnglishInHebrew", {hebrew, english, hebrew, english}},
+             Case{"ArabicInEnglish", {english, arabic, english}},
+             Case{"EnglishInArabic", {arabic, english, arabic, english}},
+             Case{"DigitsAndEmojiInEnglish", {english, hebrew, score, emoji, english}},
+             Case{"DigitsAndEmojiInHebrew", {hebrew, english, score, emoji, hebrew}},
+             Case{"DigitsAndEmojiInArabic", {arabic, score, english, emoji}},
+             Case{"ANameInAHebrewLine", {english, named, english}},
+             Case{"AHebrewLineAcrossTwoPieces", QStringList(11, english) << longHebrew << english},
+         }) {
+        const ui::MessageText laidOut = ui::LayOutMessageText(lines.join(u'\n'), font, Width, 12);
+        Draw(laidOut.Text, laidOut.Width);
+        const int alignment = Alignment();
+        std::vector<std::vector<bool>> drawn;
+        for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
+            Draw(piece.Text, laidOut.Width);
+            std::ranges::move(InkOfLines(), std::back_inserter(drawn));
+        }
+        // Each line as a text of its own on the message's side, one without a letter led by a mark of the
+        // message's way.
+        std::vector<std::vector<bool>> alone;
+        for (const QString& line : lines) {
+            const bool lettered = std::ranges::any_of(line, [](QChar character) {
+                return character.direction() == QChar::DirL || character.direction() == QChar::DirR ||
+                       character.direction() == QChar::DirAL;
+            });
+            const QChar mark = laidOut.RightToLeft ? QChar(0x200F) : QChar(0x200E);
+            Draw(lettered ? line : mark + line, laidOut.Width, alignment);
+            std::ranges::move(InkOfLines(), std::back_inserter(alone));
+        }
+        ASSERT_EQ(drawn.size(), alone.size()) << name;
+        for (std::size_t line = 0; line < drawn.size(); ++line) {
+            EXPECT_EQ(drawn[line], alone[line]) << name << ", line " << line;
         }
     }
 }

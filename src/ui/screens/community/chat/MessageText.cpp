@@ -26,7 +26,7 @@ bool IsBreak(QChar character)
 }
 
 /// Whether a letter or digit of `text` runs against the message's way.
-bool RunsAgainst(const QString& text, bool rightToLeft)
+bool RunsAgainst(QStringView text, bool rightToLeft)
 {
     return std::ranges::any_of(text, [rightToLeft](QChar character) {
         switch (character.direction()) {
@@ -42,20 +42,117 @@ bool RunsAgainst(const QString& text, bool rightToLeft)
     });
 }
 
-QString PieceText(const QString& text, int start, int length, bool rightToLeft)
+/// The way `line` runs as a paragraph of its own: that of its first strong letter outside an isolate, or
+/// `otherwise` where it has none.
+bool LineRunsRightToLeft(QStringView line, bool otherwise)
 {
-    const QString piece = text.mid(start, length);
-    if (piece.isRightToLeft() == rightToLeft && !RunsAgainst(piece, rightToLeft)) {
-        return piece;
+    int isolates = 0;
+    for (qsizetype index = 0; index < line.size(); ++index) {
+        char32_t character = line[index].unicode();
+        if (line[index].isHighSurrogate() && index + 1 < line.size() && line[index + 1].isLowSurrogate()) {
+            character = QChar::surrogateToUcs4(line[index], line[index + 1]);
+            ++index;
+        }
+        switch (QChar::direction(character)) {
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+            ++isolates;
+            break;
+        case QChar::DirPDI:
+            isolates = std::max(isolates - 1, 0);
+            break;
+        case QChar::DirL:
+            if (isolates == 0) {
+                return false;
+            }
+            break;
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (isolates == 0) {
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
     }
-    // A text takes its direction from its first letter, and its lines are one paragraph: a full stop at the
-    // end of a line takes the way of the letters around it, those of the next line included. A mark of the
-    // message's way at the start of each line sets the piece's way and keeps every line to it, so that
-    // identical lines are drawn identically.
-    const QChar mark = rightToLeft ? QChar(0x200F) : QChar(0x200E);
-    QString marked = mark + piece;
-    marked.replace(u'\n', QString(u'\n') + mark);
-    return marked;
+    return otherwise;
+}
+
+/// A line of the message, from one break to the next, and how its pieces draw it.
+struct Line
+{
+    qsizetype End = 0;
+    bool RightToLeft = false;
+    /// Whether it runs against the message's way or holds a letter that does: such a line is set apart from
+    /// the lines around it.
+    bool Isolated = false;
+};
+
+std::vector<Line> LinesOf(const QString& text, bool rightToLeft)
+{
+    std::vector<Line> lines;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        end = end < 0 ? text.size() : end;
+        const QStringView line = QStringView(text).sliced(start, end - start);
+        const bool way = LineRunsRightToLeft(line, rightToLeft);
+        lines.push_back({.End = end,
+                         .RightToLeft = way,
+                         .Isolated = way != rightToLeft || RunsAgainst(line, rightToLeft)});
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// `piece` as its text item draws it, where `lines` begin with the one that the piece begins in.
+QString PieceText(QStringView piece, const Line* lines, bool rightToLeft)
+{
+    // The item makes one paragraph of all the piece's lines, whose way is that of its first letter, and a
+    // letter or a full stop at the end of a line takes its way from the letters around it, those of the next
+    // line included. A line that runs against the message's way, or holds a letter that does, is isolated in
+    // the way that it runs alone, so that it draws as it does alone and identical lines draw alike. The other
+    // lines, one without a letter among them, run the message's way, which a mark sets where the piece would
+    // take another.
+    QString drawn;
+    qsizetype index = 0;
+    for (const QStringView part : piece.split(u'\n')) {
+        const Line& line = lines[index++];
+        if (index > 1) {
+            drawn += u'\n';
+        }
+        if (line.Isolated) {
+            drawn += line.RightToLeft ? QChar(0x2067) : QChar(0x2066);
+            drawn += part;
+            drawn += QChar(0x2069);
+        } else {
+            drawn += part;
+        }
+    }
+    if (drawn.isRightToLeft() != rightToLeft) {
+        drawn.prepend(rightToLeft ? QChar(0x200F) : QChar(0x200E));
+    }
+    return drawn;
+}
+
+/// Lays `text` out as a plain, wrapped text item of `width` draws it with `font`, its "\n" made line
+/// separators as the item makes them, and hands over each line.
+template <typename OnLine>
+void LayOut(const QString& text, const QFont& font, qreal width, OnLine&& onLine)
+{
+    QString drawn = text;
+    drawn.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(drawn, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        onLine(line);
+    }
+    layout.endLayout();
 }
 
 } // namespace
@@ -82,13 +179,6 @@ MessageText LayOutMessageText(const QString& text, const QFont& font, qreal widt
 {
     MessageText laidOut{.Text = WithPlainBreaks(text)};
     laidOut.RightToLeft = laidOut.Text.isRightToLeft();
-    QString drawn = laidOut.Text;
-    drawn.replace(u'\n', QChar::LineSeparator);
-    QTextLayout layout(drawn, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-
     qreal widest = 0;
     qreal pieceHeight = 0;
     int pieceStart = 0;
@@ -101,19 +191,18 @@ MessageText LayOutMessageText(const QString& text, const QFont& font, qreal widt
         pieceHeight = 0;
         pieceLines = 0;
     };
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
+    LayOut(laidOut.Text, font, width, [&](const QTextLine& line) {
         pieceHeight += line.height();
         widest = std::max(widest, line.naturalTextWidth());
         if (++pieceLines == std::max(linesPerPiece, 1)) {
             endPiece(line.textStart() + line.textLength());
         }
-    }
-    layout.endLayout();
+    });
     if (pieceLines > 0 || laidOut.Pieces.empty()) {
         endPiece(static_cast<int>(laidOut.Text.size()));
     }
+    const std::vector<Line> lines = LinesOf(laidOut.Text, laidOut.RightToLeft);
+    std::size_t firstLine = 0;
     for (std::size_t index = 0; index < laidOut.Pieces.size(); ++index) {
         MessageTextPiece& piece = laidOut.Pieces[index];
         // A piece ends at a full line or at a break. When the text goes on, the break belongs to neither
@@ -122,7 +211,18 @@ MessageText LayOutMessageText(const QString& text, const QFont& font, qreal widt
             laidOut.Text[piece.Start + piece.Length - 1] == u'\n') {
             --piece.Length;
         }
-        piece.Text = PieceText(laidOut.Text, piece.Start, piece.Length, laidOut.RightToLeft);
+        while (lines[firstLine].End < piece.Start) {
+            ++firstLine;
+        }
+        piece.Text = PieceText(QStringView(laidOut.Text).sliced(piece.Start, piece.Length), &lines[firstLine],
+                               laidOut.RightToLeft);
+        if (piece.Text.size() != piece.Length) {
+            // The marks come from a fallback font where the primary one has none, which can make their lines
+            // taller: the piece is as high as the item draws it.
+            qreal height = 0;
+            LayOut(piece.Text, font, width, [&height](const QTextLine& line) { height += line.height(); });
+            piece.Height = static_cast<float>(std::ceil(height));
+        }
     }
     laidOut.Width = static_cast<float>(std::min(std::ceil(widest), width));
     return laidOut;

@@ -14,9 +14,11 @@ struct MessageTextPiece
     /// it, which would otherwise draw an empty line of its own.
     int Start = 0;
     int Length = 0;
+    /// As its text item draws it, marks and all.
     float Height = 0;
-    /// What its text item draws: its part of the text, each of its lines led by a mark of the message's
-    /// direction where a letter of the piece runs the other way.
+    /// What its text item draws: its part of the text, each line that runs against the message's direction or
+    /// holds a letter that does isolated in the direction of its own first letter, and led by a mark of the
+    /// message's direction where the piece would take another.
     QString Text;
 };
 
