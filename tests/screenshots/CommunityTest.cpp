@@ -156,6 +156,26 @@ TEST_F(Community, ChatMessagesThatGoOnInAnotherDirection)
     }
 }
 
+TEST_F(Community, ChatMessagesWhoseLinesRunEachTheirOwnWay)
+{
+    Arrive();
+    // Each line runs the way of its first letter, as it would alone, and one without a letter the message's.
+    const QString hebrew = u"שלום, נתראה ליד הלוח בשמונה."_s;
+    const QString arabic = u"مرحبا، نلتقي عند اللوحة في الثامنة."_s;
+    for (const QString& content :
+         {u"Triple twenty, then the bull.\n"_s + hebrew + u"\n"_s + arabic +
+              u"\n501 - 180\n😀 😎\nSee you at eight."_s,
+          hebrew + u"\nTriple twenty, then the bull.\n501 - 180\n😀 😎\n"_s + arabic, u"180!"_s}) {
+        sandbox.Control(u"chat"_s, {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
+    }
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    app.Tap("room=Jordan");
+    app.WaitFor("PanelChatMessage/line=180!");
+    app.Settle();
+    Shoot(u"mixed"_s);
+}
+
 TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
 {
     Arrive();
