@@ -2,7 +2,6 @@
 
 #include "ui/components/params/PanelNames.h"
 #include "ui/navigation/PanelManager.h"
-#include "usecases/coins/BroltServiceInitializer.h"
 
 #include <QQuickWindow>
 
@@ -18,7 +17,6 @@ void EntryPoint::Start(QQuickWindow& window)
         &window, &QQuickWindow::afterRendering, &window,
         [] { Forget(ui::Panels().OpenAsync(ui::PanelNames::Splash)); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    Forget(usecases::BroltServiceInitializer::StartAsync());
 }
 
 } // namespace kemu::app

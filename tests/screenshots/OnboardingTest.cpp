@@ -1,5 +1,7 @@
 #include "Screenshots.h"
 #include "foundation/localization/LocalizationSettings.h"
+#include "platform/ProcessState.h"
+#include "platform/desktop/LocalStore.h"
 #include "support/platform/FakeDevice.h"
 
 namespace kemu::test {
@@ -34,6 +36,18 @@ TEST_F(Onboarding, FromTheSplashToTheCode)
     app.Tap("buttonSignUp");
     app.Type("authenticationCodeInput", u"180"_s);
     Shoot();
+}
+
+// The store's start ends over the splash, before the version check does.
+TEST_F(Onboarding, AStoreThatCannotStart)
+{
+    const auto store = std::make_shared<LocalStore>();
+    store->FailInitialization(u"no account"_s);
+    Service<IStore>::Provide(store);
+    UseDeviceCulture(LocalizationSettings::SelectedLocale().Code);
+    app.Start();
+    app.WaitFor("PanelMessageModal");
+    Shoot(u"store"_s);
 }
 
 TEST_F(Onboarding, PasswordNotices)

@@ -12,7 +12,9 @@ Task<> BroltServiceInitializer::StartAsync()
     try {
         co_await Service<IStore>::Get().StartOnlineServicesAsync(BroltServiceEnvironmentName);
         PurchaseKemuCoinUseCase::ListenToStore();
-        IAPService::Instance().Initialize();
+        co_await IAPService::Instance().Initialize();
+    } catch (const application::BroltServiceInitializationError&) {
+        throw;
     } catch (...) {
         throw application::BroltServiceInitializationError(std::current_exception());
     }

@@ -7,8 +7,8 @@ namespace kemu::usecases::BroltServiceInitializer {
 
 inline constexpr auto BroltServiceEnvironmentName = "development"_L1;
 
-/// Starts the online services and then the store, once for a run of the app. Fails with
-/// `BroltServiceInitializationError`.
+/// Starts the online services and then the store, once for a run of the app, and ends when the store has
+/// answered. Fails with `BroltServiceInitializationError`.
 Task<> StartAsync();
 
 } // namespace kemu::usecases::BroltServiceInitializer

@@ -50,9 +50,12 @@ IAPService& IAPService::Instance()
     return ProcessWide<IAPService>();
 }
 
-void IAPService::Initialize()
+Task<> IAPService::Initialize()
 {
+    _answer = {};
+    const Task<> answer = _answer.GetTask();
     Service<IStore>::Get().Initialize(BuildSettings::Current().StoreCatalogue, *this);
+    return answer;
 }
 
 QString IAPService::FindProductId(domain::KemuCoinShopItem item) const
@@ -101,10 +104,16 @@ void IAPService::ConfirmPurchase(const StorePurchase& purchase)
     Service<IStore>::Get().ConfirmPendingPurchase(purchase);
 }
 
+void IAPService::OnInitialized()
+{
+    _isAvailable = true;
+    _answer.TrySetResult();
+}
+
 void IAPService::OnInitializeFailed(const std::optional<QString>& message)
 {
-    throw BroltServiceInitializationError(message ? u"IAP Initialize failed cause %1."_s.arg(*message)
-                                                  : u"IAP Initialize failed."_s);
+    _answer.TrySetException(std::make_exception_ptr(BroltServiceInitializationError(
+        message ? u"IAP Initialize failed cause %1."_s.arg(*message) : u"IAP Initialize failed."_s)));
 }
 
 PurchaseProcessingResult IAPService::ProcessPurchase(const StorePurchase& purchase)

@@ -16,8 +16,9 @@ class IAPService final : public IStoreListener
 public:
     static IAPService& Instance();
 
-    /// Starts the store with the settings' catalogue. Returns at once.
-    void Initialize();
+    /// Starts the store with the settings' catalogue, again after a refusal. Ends when the store has
+    /// answered; a refusal fails with `BroltServiceInitializationError`.
+    Task<> Initialize();
     bool IsAvailable() const { return _isAvailable; }
 
     QString FindProductId(domain::KemuCoinShopItem item) const;
@@ -44,12 +45,13 @@ public:
     std::function<void(const std::exception_ptr&)> OnFailedPurchase;
 
 private:
-    void OnInitialized() override { _isAvailable = true; }
+    void OnInitialized() override;
     void OnInitializeFailed(const std::optional<QString>& message) override;
     PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) override;
     void OnPurchaseFailed(const QString& productId, PurchaseFailureReason reason) override;
 
     bool _isAvailable = false;
+    CompletionSource<> _answer;
 };
 
 } // namespace kemu::usecases

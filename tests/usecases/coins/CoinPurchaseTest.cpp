@@ -106,17 +106,18 @@ TEST_F(CoinPurchase, APackIsCreditedAndCanBeBoughtAgain)
 
 TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
 {
-    Await(BroltServiceInitializer::StartAsync());
+    // This store never answers.
+    Forget(BroltServiceInitializer::StartAsync());
     ProcessEvents();
     EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
 
+    RestartProcess();
     store = std::make_shared<LocalStore>();
     store->FailInitialization(u"no account"_s);
     Service<IStore>::Provide(store);
-    Await(BroltServiceInitializer::StartAsync());
-    ProcessEvents();
-    EXPECT_TRUE(
-        ConsoleText().contains(u"BroltServiceInitializationError: IAP Initialize failed cause no account."));
+    const std::exception_ptr refusal = Await(FailureOf(BroltServiceInitializer::StartAsync()));
+    EXPECT_EQ(ExceptionName(refusal), u"BroltServiceInitializationError"_s);
+    EXPECT_EQ(ExceptionMessage(refusal), u"IAP Initialize failed cause no account."_s);
     EXPECT_THROW(IAPService::Instance().GetLocalizedItemName(KemuCoin10G),
                  application::NotReadyForPurchasing);
 

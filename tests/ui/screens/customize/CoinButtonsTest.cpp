@@ -105,7 +105,7 @@ TEST(KemuCoinShopItemButton, ShowsTheStoresTextsAndReportsItsProductEvenWithoutT
     for (const bool isReady : {false, true}) {
         if (isReady) {
             Service<IStore>::Provide(std::make_shared<FakeStore>());
-            usecases::IAPService::Instance().Initialize();
+            Forget(usecases::IAPService::Instance().Initialize());
             model->ReadStore();
         } else {
             EXPECT_THROW(model->ReadStore(), application::NotReadyForPurchasing);

@@ -17,6 +17,7 @@
 #include "ui/navigation/shell/StatusBarManager.h"
 #include "ui/screens/onboarding/signin/PanelFirstBootLanguageSelect.h"
 #include "usecases/account/SignIn.h"
+#include "usecases/coins/BroltServiceInitializer.h"
 
 namespace kemu::ui {
 namespace {
@@ -67,6 +68,8 @@ void PanelSplash::SplashAnimationEnd()
     StatusBarManager::StatusBarController()->Show();
     KemuPlayerLogHandler::Install();
     Panels().Loader().LoadScene(u"Global"_s);
+    // Behind the log handler, so that the player is told when the store cannot start.
+    Forget(usecases::BroltServiceInitializer::StartAsync());
     Forget(SplashAction());
 }
 
