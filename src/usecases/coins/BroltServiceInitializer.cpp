@@ -5,12 +5,27 @@
 #include "usecases/coins/IAPService.h"
 #include "usecases/coins/PurchaseKemuCoinUseCase.h"
 
+#include <optional>
+
 namespace kemu::usecases {
 
-Task<> BroltServiceInitializer::StartAsync()
+namespace {
+
+struct Starts
+{
+    /// The start under way, or the last one.
+    std::optional<Task<>> Latest;
+    bool HasOnlineServices = false;
+};
+
+Task<> StartOnceAsync()
 {
     try {
-        co_await Service<IStore>::Get().StartOnlineServicesAsync(BroltServiceEnvironmentName);
+        if (!ProcessWide<Starts>().HasOnlineServices) {
+            co_await Service<IStore>::Get().StartOnlineServicesAsync(
+                BroltServiceInitializer::BroltServiceEnvironmentName);
+            ProcessWide<Starts>().HasOnlineServices = true;
+        }
         PurchaseKemuCoinUseCase::ListenToStore();
         co_await IAPService::Instance().Initialize();
     } catch (const application::BroltServiceInitializationError&) {
@@ -18,6 +33,24 @@ Task<> BroltServiceInitializer::StartAsync()
     } catch (...) {
         throw application::BroltServiceInitializationError(std::current_exception());
     }
+}
+
+} // namespace
+
+Task<> BroltServiceInitializer::StartAsync()
+{
+    std::optional<Task<>>& latest = ProcessWide<Starts>().Latest;
+    if (!latest || HasFailed()) {
+        latest = StartOnceAsync();
+    }
+    const Task<> start = *latest;
+    co_await start;
+}
+
+bool BroltServiceInitializer::HasFailed()
+{
+    const std::optional<Task<>>& latest = ProcessWide<Starts>().Latest;
+    return latest && latest->IsDone() && !IAPService::Instance().IsAvailable();
 }
 
 } // namespace kemu::usecases

@@ -1,9 +1,17 @@
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
+#include "platform/BuildSettings.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
 #include "platform/ProcessState.h"
 #include "platform/desktop/LocalStore.h"
+#include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
 #include "usecases/coins/BroltServiceInitializer.h"
+
+#include <QFile>
+
+#include <limits>
 
 namespace kemu::test {
 namespace {
@@ -113,6 +121,34 @@ TEST_F(Coins, AShopOpenedBeforeTheStoreIsReadySaysSoUntilARetryFindsThePrices)
     EXPECT_EQ(app.Text("product=110 KemuCoin/itemPrice"), u"$9.99"_s);
     app.Tap("product=10 KemuCoin");
     EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
+}
+
+TEST_F(Coins, AStoreThatCannotStartSaysSoAtLaunchAndTheShopStartsItAgain)
+{
+    // The local store cannot read the purchases that it keeps.
+    BuildSettings::Current().UseLocalStore = true;
+    const QString ledger = DataFolder::Root() + "/local-store.json"_L1;
+    Files::Write(ledger, R"([{"productId": "KemuCoin10G"}])");
+    SignInAs(DemoAccount);
+    storage::InMemoryNewsRepository::RememberIfNew({std::numeric_limits<int>::max()});
+    app.Restart();
+    const QString cannotStart =
+        LocalizedString::Get(Table::Error, LocalizeKey::Error::BroltServiceInitializationError);
+    EXPECT_EQ(app.DismissMessage(), cannotStart);
+
+    app.WaitFor("PanelDashBoard");
+    app.Tap("toItemShopButton");
+    app.Tap("kemuCoinButton");
+    EXPECT_EQ(app.DismissMessage(), cannotStart) << "Not that it will be ready in a moment.";
+    EXPECT_TRUE(app.IsShown("productsLoad/failedState"));
+    EXPECT_EQ(app.Count("product"), 0);
+
+    QFile::remove(ledger);
+    app.Tap("buttonRetry");
+    EXPECT_EQ(app.Count("product"), 6);
+    app.Tap("product=10 KemuCoin");
+    EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
+    EXPECT_EQ(app.FrontPanel(), u"PanelKemuCoinShop"_s);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "ui/screens/customize/PanelKemuCoinShop.h"
 
 #include "foundation/localization/LocalizeKey.h"
-#include "platform/Console.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/transitions/TransitionNames.h"
+#include "usecases/coins/BroltServiceInitializer.h"
 #include "usecases/coins/PurchaseKemuCoinUseCase.h"
 
 namespace kemu::ui {
@@ -21,20 +21,23 @@ void PanelKemuCoinShop::OnFirstShown()
         _products.push_back(std::move(product));
     }
     emit productsChanged();
-    ReportingFailures([this] { Reload(); });
+    Reload();
 }
 
 void PanelKemuCoinShop::Reload()
 {
-    try {
-        for (const auto& product : _products) {
-            product->ReadStore();
-        }
-    } catch (...) {
-        _load->Fail();
-        throw;
+    Forget(_load->Track(ReadStoreAsync()));
+}
+
+Task<> PanelKemuCoinShop::ReadStoreAsync()
+{
+    // Otherwise the store would stay unavailable for the rest of the run, whatever kept it from starting.
+    if (usecases::BroltServiceInitializer::HasFailed()) {
+        co_await usecases::BroltServiceInitializer::StartAsync();
     }
-    _load->Show(false);
+    for (const auto& product : _products) {
+        product->ReadStore();
+    }
 }
 
 QVariantList PanelKemuCoinShop::Products() const

@@ -25,8 +25,8 @@ public:
     /// The packs show once the store has given all their titles and prices.
     LoadStatus* Load() const { return _load.get(); }
 
-    /// Reads the store's titles and prices again; a store that is not ready fails with
-    /// `NotReadyForPurchasing`.
+    /// Reads the store's titles and prices again, after starting the store again where its start failed. A
+    /// store that is still starting fails with `NotReadyForPurchasing`.
     Q_INVOKABLE void Reload();
 
     void OnClickShopItem(domain::KemuCoinShopItem item) { Forget(BuyKemuCoin(item)); }
@@ -43,6 +43,8 @@ protected:
     void OnFirstShown() override;
 
 private:
+    Task<> ReadStoreAsync();
+
     std::vector<std::shared_ptr<KemuCoinShopItemButtonModel>> _products;
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
 };
