@@ -150,6 +150,21 @@ TEST_F(PlayData, CalendarFailed)
     Shoot(u"failed"_s);
 }
 
+TEST_F(PlayData, TodayFailedAfterALoadedOne)
+{
+    Arrive();
+    for (const auto& [button, operation] : {std::pair{"button01", u"GetZeroOneActivity"_s},
+                                            std::pair{"buttonStandardCR", u"GetCricketActivity"_s}}) {
+        app.Tap(button);
+        app.Tap("buttonBack");
+        sandbox.Fail(operation, u"RDBError"_s);
+        app.Tap(button);
+        app.DismissMessage();
+        Shoot(u"failed"_s);
+        app.Tap("buttonBack");
+    }
+}
+
 TEST_F(PlayData, FailedLoads)
 {
     ArriveHome();

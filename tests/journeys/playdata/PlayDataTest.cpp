@@ -261,6 +261,47 @@ TEST_F(PlayData, ChartsShowNothingOfAFormerPlayer)
     EXPECT_EQ(app.Text("txtStatsAverage"), QString()) << "No average of the former player.";
 }
 
+TEST_F(PlayData, TodayAfterALaterOpeningFailsSaysSoAndRetries)
+{
+    ArriveHome();
+    ToHub();
+    struct Failure
+    {
+        const char* Name;
+        std::function<void(const QString& operation)> Cause;
+    };
+    const std::vector<Failure> failures{
+        {"server error", [&](const QString& operation) { sandbox.Fail(operation, u"RDBError"_s); }},
+        {"time-out", [&](const QString& operation) { sandbox.Hold(operation); }},
+        {"malformed answer", [&](const QString& operation) { sandbox.Answer(operation, "{\"data\": [1, "); }},
+    };
+    for (const auto& [button, operation] : {std::pair{"button01", u"GetZeroOneActivity"_s},
+                                            std::pair{"buttonStandardCR", u"GetCricketActivity"_s}}) {
+        for (const auto& [name, cause] : failures) {
+            app.Tap(button);
+            ASSERT_GT(app.Count("chartBar"), 0) << operation;
+            app.Tap("buttonBack");
+
+            cause(operation);
+            app.SetWaitsForRequests(false);
+            app.Tap(button);
+            EXPECT_FALSE(app.DismissMessage().isEmpty()) << operation << ", " << name;
+            app.SetWaitsForRequests(true);
+            sandbox.Release();
+            EXPECT_TRUE(app.IsShown("activityChart/failedState")) << operation << ", " << name;
+            EXPECT_EQ(app.Count("chartBar"), 0) << operation << ", " << name;
+            EXPECT_FALSE(app.IsShown("txtAverage"))
+                << operation << ", " << name << ": no borderline over a day that did not load";
+
+            app.Tap("activityChart/failedState/buttonRetry");
+            EXPECT_FALSE(app.IsShown("activityChart/failedState")) << operation << ", " << name;
+            EXPECT_GT(app.Count("chartBar"), 0) << operation << ", " << name;
+            EXPECT_FALSE(app.Text("txtAverage").isEmpty()) << operation << ", " << name;
+            app.Tap("buttonBack");
+        }
+    }
+}
+
 TEST_F(PlayData, RookieSeesZerosAndNoGames)
 {
     ArriveHome(DemoAccount, Rookie);

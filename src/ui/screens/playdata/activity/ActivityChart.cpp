@@ -33,6 +33,13 @@ void ActivityChart::ClearAllBar()
     HidePop();
 }
 
+void ActivityChart::Clear()
+{
+    ClearAllBar();
+    SetDayTime({});
+    SetAverage({});
+}
+
 float ActivityChart::BarHeight(double v, double b, double e, float maxHeight)
 {
     // In hundredths, each step in single precision.

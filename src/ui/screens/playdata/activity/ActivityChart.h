@@ -65,6 +65,8 @@ public:
                 domain::StatsType scale);
     /// As when the chart is hidden: no bars and no pop-up.
     void ClearAllBar();
+    /// Nothing of a day: no bars, no pop-up, no date and no borderline.
+    void Clear();
 
     /// The bar's height for value `v` with the borderline `b` and the farthest value of its side `e`.
     static float BarHeight(double v, double b, double e, float maxHeight = FullHeight);

@@ -28,7 +28,10 @@ Card {
         }
     }
 
+    // No caption over a day that has not loaded.
     RowLayout {
+        visible: root.chart.average !== ""
+
         CaptionText {
             text: root.borderlineTitle
         }
@@ -48,7 +51,8 @@ Card {
         readonly property real headroom: Theme.space32
 
         Layout.fillWidth: true
-        implicitHeight: headroom + 2 * root.chart.maxHeight + Theme.space24
+        // A notice of two lines, as in German on a narrow phone, is taller than the bars.
+        implicitHeight: Math.max(headroom + 2 * root.chart.maxHeight + Theme.space24, notice.implicitHeight)
 
         Rectangle {
             objectName: "baseline"
@@ -109,6 +113,8 @@ Card {
         }
 
         LoadStateView {
+            id: notice
+
             anchors.fill: parent
             load: root.load
             // The loading indicator covers the screen while the day's games load.

@@ -22,6 +22,15 @@ namespace {
 namespace Cache = application::ApplicationMemoryCache;
 using domain::StatsType;
 
+/// The day's bars go with the screen, and with them all that stood for the day: a later opening shows the
+/// spinner while it loads and, when that fails, the failed notice with its retry, never an empty day under
+/// the former borderline.
+void ForgetToday(ActivityChart& chart, LoadStatus& load)
+{
+    chart.Clear();
+    load.Reset();
+}
+
 } // namespace
 
 QString RatingPanel::Gap(float value, float rowMax)
@@ -100,6 +109,11 @@ Task<> Panel01Game::LoadAsync()
     }
 }
 
+void Panel01Game::OnHidden()
+{
+    ForgetToday(*_activityChart, *_load);
+}
+
 PanelCricket::PanelCricket() : RatingPanel(MakeViewModel<PlayerCRRankCircle>(), domain::CalendarType::Cricket)
 {}
 
@@ -138,6 +152,11 @@ Task<> PanelCricket::LoadAsync()
         _activityChart->BindCR(is100 ? _cricketPortal.TodayMPR100List : _cricketPortal.TodayMPR80List,
                                _cricketPortal.MPR80Borderline, _cricketPortal.MPR100Borderline, Scale());
     }
+}
+
+void PanelCricket::OnHidden()
+{
+    ForgetToday(*_activityChart, *_load);
 }
 
 PanelRating::PanelRating()

@@ -94,7 +94,7 @@ public:
 protected:
     Figure Read(const domain::Player& player, domain::StatsType scale) const override;
     Task<> LoadAsync() override;
-    void OnHidden() override { _activityChart->ClearAllBar(); }
+    void OnHidden() override;
 
 private:
     std::shared_ptr<ActivityChart> _activityChart = MakeViewModel<ActivityChart>();
@@ -121,7 +121,7 @@ public:
 protected:
     Figure Read(const domain::Player& player, domain::StatsType scale) const override;
     Task<> LoadAsync() override;
-    void OnHidden() override { _activityChart->ClearAllBar(); }
+    void OnHidden() override;
 
 private:
     std::shared_ptr<ActivityChart> _activityChart = MakeViewModel<ActivityChart>();
