@@ -302,6 +302,44 @@ TEST_F(PlayData, TodayAfterALaterOpeningFailsSaysSoAndRetries)
     }
 }
 
+TEST_F(PlayData, ALatest30ChartLeftWhileItRisesStandsAtItsFiguresThroughAFailedReopening)
+{
+    const auto figures = [&] {
+        QStringList texts;
+        for (int game = 0; game < app.Count("latest30StatsValue"); ++game) {
+            texts.append(app.Text(u"latest30StatsValue[%1]"_s.arg(game)));
+        }
+        return texts;
+    };
+    // The first game stands at the right end.
+    const auto drawn = [&] {
+        QStringList points;
+        for (const qreal entry : app.Item("lineChart").property("entries").value<QList<qreal>>()) {
+            points.prepend(FormatFixed(entry, 2));
+        }
+        return points;
+    };
+    ArriveHome();
+    ToHub();
+    for (const auto& [button, operation] : {std::pair{"button01", u"GetZeroOneLatest30GamesStats"_s},
+                                            std::pair{"buttonStandardCR", u"GetCRLatest30GamesStats"_s}}) {
+        app.Tap(button);
+        app.Tap("btnLatest30");
+        const QStringList shown = figures();
+        ASSERT_THAT(shown, SizeIs(30)) << operation;
+        ASSERT_NE(drawn(), shown) << operation << ": left while it rises";
+        app.Tap("buttonBack");
+
+        sandbox.Fail(operation, u"RDBError"_s);
+        app.Tap("btnLatest30");
+        EXPECT_FALSE(app.DismissMessage().isEmpty()) << operation;
+        EXPECT_EQ(figures(), shown) << operation;
+        EXPECT_EQ(drawn(), shown) << operation;
+        app.Tap("buttonBack");
+        app.Tap("buttonBack");
+    }
+}
+
 TEST_F(PlayData, RookieSeesZerosAndNoGames)
 {
     ArriveHome(DemoAccount, Rookie);

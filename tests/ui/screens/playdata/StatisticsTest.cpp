@@ -119,6 +119,22 @@ TEST(LineChart, EntriesRiseAtOneSpeedFromTheRightEnd)
     EXPECT_THAT(chart->Entries(), ElementsAre(2, 1));
 }
 
+TEST(LineChart, AFinishedRiseStandsWhereItWouldHaveArrived)
+{
+    const auto chart = ui::MakeViewModel<ui::LineChartModel>();
+    chart->Rise({40, 20, 0}, 1s, QEasingCurve::Linear);
+    FrameClock::Instance().Advance(256ms);
+    chart->FinishRise();
+    EXPECT_THAT(chart->Entries(), ElementsAre(0, 20, 40));
+    EXPECT_FALSE(chart->Rising());
+    FrameClock::Instance().Advance(1s);
+    EXPECT_THAT(chart->Entries(), ElementsAre(0, 20, 40)) << "The rise writes no more.";
+
+    chart->Set({5});
+    chart->FinishRise();
+    EXPECT_THAT(chart->Entries(), ElementsAre(5)) << "Without a rise under way nothing moves.";
+}
+
 TEST(LineChart, TheScaleIsRoundedUpToARoundStep)
 {
     for (const auto [maximum, top] : std::vector<std::pair<qreal, qreal>>{

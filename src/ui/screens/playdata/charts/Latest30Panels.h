@@ -46,7 +46,9 @@ protected:
     Latest30Panel() = default;
 
     void OnOpen(const PanelParam& param) override;
-    void OnClose() override { _chart->StopRise(); }
+    /// A rise cut short by leaving would stand below the figures printed under it, and a failed reopening
+    /// keeps what is on show.
+    void OnClose() override { _chart->FinishRise(); }
 
     /// Loads and binds the scale's figures.
     virtual Task<> LoadLatest30GameStats() = 0;

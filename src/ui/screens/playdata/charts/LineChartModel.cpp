@@ -38,6 +38,7 @@ void LineChartModel::Rise(const std::vector<float>& values, std::chrono::millise
     StopRise();
     SetMaximum(Largest(values));
     SetEntries(QList<qreal>(static_cast<qsizetype>(values.size()), 0));
+    _riseTarget = ByPosition(values);
     _rise = std::stop_source();
     Forget(RiseAsync(values, duration, std::move(easing), _rise.get_token()));
 }
@@ -46,6 +47,14 @@ void LineChartModel::StopRise()
 {
     _rise.request_stop();
     SetRising(false);
+}
+
+void LineChartModel::FinishRise()
+{
+    if (Rising()) {
+        StopRise();
+        SetEntries(_riseTarget);
+    }
 }
 
 void LineChartModel::Clear()

@@ -36,6 +36,8 @@ public:
 
     /// Leaves the entries where they are.
     void StopRise();
+    /// Stops a rise under way with every entry at its value, where it would have arrived.
+    void FinishRise();
 
     void Clear();
 
@@ -44,6 +46,8 @@ private:
                      std::stop_token token);
 
     std::stop_source _rise{std::nostopstate};
+    /// Where the entries of the latest rise arrive.
+    QList<qreal> _riseTarget;
 };
 
 } // namespace kemu::ui
