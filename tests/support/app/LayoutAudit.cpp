@@ -1737,9 +1737,10 @@ private:
         }
     }
 
-    /// The items of a column start at one left edge. One that starts a little off the edge that every other
-    /// keeps has slipped; one set in by a step of the grid or more is indented on purpose, and one that is
-    /// centred, or a text that is not set to the left, is placed so.
+    /// The items of a column start at one left edge. One that starts a little off the edge that the others
+    /// near it keep has slipped. One set in or out by a step of the grid or more keeps an edge of its own, as
+    /// does a strip that runs out of the column to the edge of the window, or of what clips it: neither moves
+    /// the edge that the rest keep. One that is centred, or a text that is not set to the left, is placed so.
     void CheckColumnEdge(const Shown& each)
     {
         const QQuickItem& column = *each.Item;
@@ -1756,6 +1757,10 @@ private:
                 continue;
             }
             const QRectF whole = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+            const qreal outerEdge = qMax<qreal>(0, ClipOf(*_where.value(child)).left());
+            if (whole.left() < box.left() - Slack && whole.left() <= outerEdge + Slack) {
+                continue;
+            }
             if (child->inherits("QQuickText")) {
                 // A text starts where its lines do, after its padding, where it is set to the left.
                 if (child->property("effectiveHorizontalAlignment").toInt() == Qt::AlignLeft) {
@@ -1766,22 +1771,30 @@ private:
                 edges.emplace_back(child, whole.left());
             }
         }
-        if (edges.size() < 3) {
-            return;
-        }
         for (const auto& [item, left] : edges) {
-            const qreal kept = (item == edges[0].first ? edges[1] : edges[0]).second;
-            const bool othersKeep = std::ranges::all_of(edges, [&](const auto& other) {
-                return other.first == item || qAbs(other.second - kept) <= Slack;
-            });
-            if (othersKeep && qAbs(left - kept) > 2 * Slack && qAbs(left - kept) < Indent) {
-                Report(*_where.value(item), u"misaligned"_s,
-                       u"starts at x %1, %2 px off the x %3 that the other %4 items of its column keep"_s
-                           .arg(left)
-                           .arg(left - kept)
-                           .arg(kept)
-                           .arg(edges.size() - 1),
-                       TextOf(*item));
+            // Against each edge a little off this item's own: the one that at least two others keep, where
+            // every other keeps it or lies a step or more from it.
+            for (const auto& [candidate, kept] : edges) {
+                if (candidate == item || qAbs(left - kept) <= 2 * Slack || qAbs(left - kept) >= Indent) {
+                    continue;
+                }
+                const auto keeping = std::ranges::count_if(edges, [&](const auto& other) {
+                    return other.first != item && qAbs(other.second - kept) <= Slack;
+                });
+                const bool othersKeep = std::ranges::all_of(edges, [&](const auto& other) {
+                    const qreal off = qAbs(other.second - kept);
+                    return other.first == item || off <= Slack || off >= Indent;
+                });
+                if (othersKeep && keeping >= 2) {
+                    Report(*_where.value(item), u"misaligned"_s,
+                           u"starts at x %1, %2 px off the x %3 that the other %4 items of its column keep"_s
+                               .arg(left)
+                               .arg(left - kept)
+                               .arg(kept)
+                               .arg(keeping),
+                           TextOf(*item));
+                    break;
+                }
             }
         }
     }

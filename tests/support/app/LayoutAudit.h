@@ -65,8 +65,12 @@ struct LayoutFinding
 ///   loading indicator, which its scrim dims;
 /// - `cell-width`, `cell-height`: cells of one grid of different widths, or of one row of different heights;
 /// - `raw-key`: a string table's key shown as it is, or a text left empty;
-/// - `misaligned`: an item of a column that starts 2 to 16 px off the left edge that all its others keep (a
-///   text where its lines start); one set in further is indented, and one centred or set right is placed so;
+/// - `misaligned`: an item of a column that starts 2 to 16 px off the left edge that its column's others
+/// keep,
+///   at least two (a text where its lines start, a control where its box does); one 16 px or more off that
+///   edge is indented, or set out, on purpose, a strip that runs out of the column to the edge of the window
+///   or of its clip keeps none, and neither moves the edge that the others keep; one centred or set right is
+///   placed so;
 /// - `early-elide`: a one-line text of a row that ends in an ellipsis where the row leaves free what it
 /// lacks;
 /// - `stack-overlap`: two items of one column, row, grid or list whose shapes, as drawn (what they hold

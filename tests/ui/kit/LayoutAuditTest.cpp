@@ -1,6 +1,9 @@
 #include "support/app/LayoutAudit.h"
 
+#include "support/app/Journey.h"
 #include "support/ui/QmlWindow.h"
+
+#include <QQmlProperty>
 
 #include <set>
 
@@ -445,6 +448,15 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
                 Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" }
                 Text { text: "Show all"; font.pixelSize: 15; color: "white" } } })",
          "misaligned", "starts at x 26, 10 px off the x 16 that the other 3 items of its column keep"},
+        {"a heading slipped in a column beside a strip out to the window's edges and a caption set in",
+         R"(Item { ColumnLayout { x: 16; y: 16; width: 328; spacing: 8
+                Text { Layout.leftMargin: 10; text: "Friends"; font.pixelSize: 18; color: "white" }
+                Rectangle { Layout.fillWidth: true; Layout.leftMargin: -16; Layout.rightMargin: -16
+                            implicitHeight: 48; color: "#232733" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" }
+                Text { Layout.leftMargin: 16; text: "This week"; font.pixelSize: 15; color: "white" }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 48; color: "#232733" } } })",
+         "misaligned", "starts at x 26, 10 px off the x 16 that the other 2 items of its column keep"},
         {"a column with a centred button and a caption set in by a step of the grid",
          R"(Item { ColumnLayout { x: 16; y: 16; width: 328; spacing: 8
                 Text { text: "Recent games"; font.pixelSize: 18; color: "white" }
@@ -607,6 +619,35 @@ TEST(LayoutAudit, ReportsEveryFaultyCellOfAListInItsOrder)
                                  u"text-size Item[2]/Text#score"_s, u"text-size Item[3]/Text#score"_s,
                                  u"text-size Item[4]/Text#score"_s}));
     EXPECT_EQ(audit(), said);
+}
+
+using LayoutAuditOfTheApp = Journey;
+
+QStringList FindingsIn(AppDriver& app)
+{
+    QStringList said;
+    for (const LayoutFinding& finding : AuditLayout(app.Window(), u"en"_s, app.Screenshot())) {
+        said.append(finding.Describe());
+    }
+    return said;
+}
+
+// The home screen's column holds its cards and tiles at the page's margin and its friends' strip out to the
+// window's edges.
+TEST_F(LayoutAuditOfTheApp, SendsBackAHomeHeadingSlippedOffTheEdgeOfItsColumn)
+{
+    ArriveHome();
+    app.Advance(1s);
+    ASSERT_EQ(FindingsIn(app), QStringList());
+
+    QQuickItem& heading = app.Item("buttonFriendList");
+    ASSERT_TRUE(QQmlProperty::write(&heading, u"Layout.leftMargin"_s, 10, qmlContext(&heading)));
+    app.Settle();
+    EXPECT_EQ(
+        FindingsIn(app),
+        QStringList{u"misaligned PanelDashBoard/body/scrollRect/column/SectionHeader#buttonFriendList "
+                    "(PanelDashBoardLayout.qml) \"Friends\": starts at x 26, 10 px off the x 16 that the "
+                    "other 4 items of its column keep"_s});
 }
 
 } // namespace
