@@ -2,6 +2,7 @@
 
 #include "foundation/ApplicationLifeCycle.h"
 #include "foundation/logging/Log.h"
+#include "platform/FrameClock.h"
 #include "platform/ProcessState.h"
 #include "platform/Text.h"
 #include "requests/mappers/PlayerMapper.h"
@@ -45,8 +46,15 @@ Task<> WebSocketNotificationCenter::ConnectAsync(QString host, QString authToken
     }
     _host = host;
     _authToken = authToken;
-    co_await _wsClient->ConnectAsync(host, authToken);
+    const std::shared_ptr<KemuServerWSClient> client = _wsClient;
+    co_await client->ConnectAsync(host, authToken);
     _isConnecting = true;
+    _connectedAt = FrameClock::Instance().Now();
+    // The center forgets its client before it closes it: an end that finds the client still held is a drop.
+    _connectionLost = client->OnReceivingEnded.Subscribe([this, weak = std::weak_ptr(client)] {
+        if (weak.lock() == _wsClient)
+            OnConnectionLost();
+    });
     BeginDelivering(DateTime::Now());
 }
 
@@ -88,8 +96,16 @@ void WebSocketNotificationCenter::StopHeartBeat()
 
 Task<> WebSocketNotificationCenter::ApplicationOnFocus()
 {
+    _paused = false;
+    co_await ReconnectAsync(0s);
+}
+
+Task<> WebSocketNotificationCenter::ReconnectAsync(Duration wait)
+{
+    if (wait > 0s)
+        co_await Delay(wait);
     // A sign-in that ended in the background has a connection that no pause has dropped.
-    if (_wsClient || _host.isEmpty())
+    if (_wsClient || _host.isEmpty() || _paused)
         co_return;
     // A refresh may have replaced the token since the last connection.
     const QString current = _sessions->GetAccessToken().Token;
@@ -100,13 +116,25 @@ Task<> WebSocketNotificationCenter::ApplicationOnFocus()
 
 void WebSocketNotificationCenter::ApplicationOnPaused()
 {
+    _paused = true;
     StopHeartBeat();
     DropConnection();
 }
 
+void WebSocketNotificationCenter::OnConnectionLost()
+{
+    const Duration lasted = FrameClock::Instance().Now() - _connectedAt;
+    Log::w(u"The live channel's connection dropped; it is made again."_s);
+    StopHeartBeat();
+    DropConnection();
+    Forget(ReconnectAsync(lasted < ShortestConnection ? ShortestConnection : 0s));
+}
+
 void WebSocketNotificationCenter::DropConnection()
 {
-    _isConnecting = false;
+    _connectionLost.Reset();
+    if (std::exchange(_isConnecting, false))
+        EndDelivering(DateTime::Now());
     if (const auto client = std::exchange(_wsClient, nullptr))
         client->Dispose();
 }

@@ -7,13 +7,17 @@
 namespace kemu::live {
 
 /// The live channel of one sign-in. It drops its connection when the app leaves the foreground, and makes a
-/// new one, with the same heart-beat, when the app comes back. Chat is the only message it acts on.
+/// new one, with the same heart-beat, when the app comes back or when the connection drops in the
+/// foreground. Chat is the only message it acts on.
 class WebSocketNotificationCenter final : public application::INotificationCenter,
                                           public IKemuServerMessageEventListener,
                                           public std::enable_shared_from_this<WebSocketNotificationCenter>
 {
 public:
     static constexpr Duration HeartBeatInterval = 10s;
+    /// A connection that drops sooner than this after it was made waits as long before it is made again, so
+    /// that a server that ends each connection at once is not asked again and again.
+    static constexpr Duration ShortestConnection = 5s;
 
     /// `sessions` gives the access token to reconnect with.
     explicit WebSocketNotificationCenter(application::SessionRepositoryPtr sessions);
@@ -41,6 +45,10 @@ public:
 private:
     Task<> ApplicationOnFocus();
     void ApplicationOnPaused();
+    /// Connects again with the remembered address, the current token and the heart-beat, after `wait`,
+    /// unless the channel has been connected, paused or finished meanwhile.
+    Task<> ReconnectAsync(Duration wait);
+    void OnConnectionLost();
     void DropConnection();
     void StartRememberedHeartBeat();
 
@@ -50,6 +58,10 @@ private:
     QString _authToken;
     std::shared_ptr<const HeartBeatRequest> _hbRequest;
     bool _isConnecting = false;
+    bool _paused = false;
+    /// When the connection was made, by the frame clock.
+    Duration _connectedAt{};
+    Subscription _connectionLost;
     Subscription _onFocus;
     Subscription _onPaused;
 };

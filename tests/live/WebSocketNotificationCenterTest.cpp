@@ -1,4 +1,5 @@
 #include "LiveTest.h"
+#include "live/WebSocketNotificationCenter.h"
 #include "live/WebSocketNotificationCenterFactory.h"
 #include "platform/AppEvents.h"
 #include "platform/SettingsStore.h"
@@ -61,11 +62,12 @@ TEST_F(NotificationCenter, RaisesChatAndNothingElse)
 
     WaitUntil([&] { return !chats.isEmpty(); });
     EXPECT_THAT(chats, ElementsAre(u"6 in 9: "_s + longText));
-    ASSERT_EQ(Center->ReceivedChats().size(), 1U) << "It keeps what it delivered.";
-    EXPECT_EQ(Center->ReceivedChats().back().Text, longText);
-    EXPECT_EQ(Center->ReceivedChats().back().ReceivedAt, now.Add(9h));
-    ASSERT_TRUE(Center->DeliveringSince());
-    EXPECT_LE(*Center->DeliveringSince(), now.Add(9h));
+    const application::INotificationCenter::RoomChats delivered = Center->ReceivedChats(9);
+    ASSERT_EQ(delivered.Chats.size(), 1U) << "It keeps what it delivered.";
+    EXPECT_EQ(delivered.Chats.back().Text, longText);
+    EXPECT_EQ(delivered.Chats.back().ReceivedAt, now.Add(9h));
+    ASSERT_TRUE(delivered.Since);
+    EXPECT_LE(*delivered.Since, now.Add(9h));
     EXPECT_EQ(CountLogged(u"[Warning] A chat message without a sender was dropped."), 1);
     EXPECT_THAT(Logged.Messages(LogType::Exception),
                 ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));
@@ -154,6 +156,50 @@ TEST_F(NotificationCenter, AFailedOrInterruptedReconnectionIsTriedAgainOnTheNext
 
     EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
     EXPECT_EQ(Server.Control(u"push"_s, {{"body", "ok"}}), 1) << "open connections";
+}
+
+TEST_F(NotificationCenter, AConnectionThatDropsInFrontIsMadeAgainWithTheRetrysWaitsAndAClosedOneStaysClosed)
+{
+    using live::WebSocketNotificationCenter;
+    int connected = 0;
+    const Subscription subscription = Center->OnConnected.Subscribe([&] { ++connected; });
+    const auto awaitConnection = [&](std::size_t attempts) {
+        SkipWaitsUntil([&] { return Attempts() == attempts && Center->IsConnecting(); });
+    };
+    ConnectAndBeat();
+
+    // Cut as soon as it was made: a wait before it is made again, then those of the retry.
+    Server.Control(u"refuseLive"_s, {{"times", 2}});
+    Duration cut = FrameClock::Instance().Now();
+    Server.Control(u"cutLive"_s);
+    awaitConnection(4);
+    // The retry's wait of none lasts to the next frame.
+    const Duration waited = FrameClock::Instance().Now() - cut;
+    EXPECT_GE(waited, WebSocketNotificationCenter::ShortestConnection + 3s);
+    EXPECT_LT(waited, WebSocketNotificationCenter::ShortestConnection + 3s + 100ms);
+    EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
+    EXPECT_EQ(CountLogged(u"[Warning] The live channel's connection dropped; it is made again."), 1);
+
+    // One that lasted is made again at once, whether the server cut it or closed it.
+    AdvanceClock(WebSocketNotificationCenter::ShortestConnection);
+    Server.Control(u"closeLive"_s, {{"code", 1001}, {"reason", "going away"}});
+    cut = FrameClock::Instance().Now();
+    awaitConnection(5);
+    EXPECT_EQ(FrameClock::Instance().Now(), cut);
+    EXPECT_EQ(connected, 3) << "Each connection is announced.";
+
+    // A pause stays closed until the focus, and a sign-out for good.
+    Focus(false);
+    EXPECT_EQ(AwaitClose(4), u"1000 client want close."_s);
+    SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
+    EXPECT_EQ(Attempts(), 5U);
+    Focus(true);
+    awaitConnection(6);
+    Center->Disconnect();
+    EXPECT_EQ(AwaitClose(5), u"1000 client want close."_s);
+    SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
+    EXPECT_EQ(Attempts(), 6U);
+    EXPECT_FALSE(Center->IsConnecting());
 }
 
 TEST_F(NotificationCenter, FocusLeavesAConnectionMadeInTheBackgroundAlone)

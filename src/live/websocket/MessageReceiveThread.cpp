@@ -98,6 +98,7 @@ Task<> MessageReceiveThread::Loop(std::shared_ptr<WebSocketClient> client, std::
         }
     }
     LogHelper::i(u"WS receive message thread exited."_s);
+    PostToMainThread([client] { client->OnReceivingEnded.Raise(); });
 }
 
 } // namespace kemu::live

@@ -2,6 +2,7 @@
 
 #include "live/websocket/MessageReceiveThread.h"
 #include "live/websocket/WebSocketTypes.h"
+#include "platform/Event.h"
 #include "platform/Task.h"
 
 #include <memory>
@@ -44,6 +45,9 @@ public:
     bool IsCloseReceived() const { return CurrentState() == WebSocketState::CloseReceived; }
     bool IsClosed() const;
     std::optional<WebSocketCloseStatus> CloseStatus() const;
+
+    /// Raised on a later turn once a receive loop has ended, whatever ended it.
+    Event<> OnReceivingEnded;
 
     void OnTooBigMessageReceived() override;
     void OnParseMessageFailed() override;

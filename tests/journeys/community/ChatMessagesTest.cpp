@@ -1,5 +1,6 @@
 #include "application/NotificationCenterHolder.h"
 #include "foundation/localization/LocalizationSettings.h"
+#include "platform/AppEvents.h"
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
 #include "platform/Checked.h"
@@ -68,6 +69,30 @@ protected:
         sandbox.Release(u"view_chat_messages"_s);
         app.SetWaitsForRequests(true);
         app.WaitFor("PanelChatMessage/line");
+        app.Settle();
+    }
+
+    /// A line of the partner that the channel delivers while no room is open.
+    void ChatAndSeeItsToast(const QString& content)
+    {
+        Chat(Jordan, content);
+        app.WaitFor("toast");
+        app.WaitUntilGone("toast");
+    }
+
+    /// The app goes to the background, which drops the live channel, and comes back, which connects it
+    /// again; `meanwhile` happens in the background.
+    void AwayAndBack(const std::function<void()>& meanwhile = [] {})
+    {
+        AppEvents::Instance().NotifyFocus(false);
+        meanwhile();
+        AppEvents::Instance().NotifyFocus(true);
+        AwaitChannel();
+    }
+
+    void AwaitChannel()
+    {
+        app.WaitUntil([] { return application::NotificationCenterHolder::Center()->IsConnecting(); });
         app.Settle();
     }
 
@@ -568,6 +593,117 @@ TEST_F(ChatMessages, ALineSentWhileThePageLoadsWhoseAnswerComesAfterTheFirstPage
     Send(text);
     app.Settle();
     EXPECT_EQ(CountOf(text), 2) << "A repeat is a message of its own.";
+}
+
+TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndAReconnect)
+{
+    struct Case
+    {
+        const char* Name;
+        QString Text;
+        int Sent;
+        /// Ends in the room, on the list of lines as they are after the last of them.
+        std::function<void(const QString& text)> Happen;
+    };
+    const Case cases[] = {
+        {"ASendWhoseAnswerComesBeforeThePage", u"Mine, while it loads"_s, 1,
+         [&](const QString& text) {
+             ChatAndSeeItsToast(u"Partner, before"_s);
+             OpenJordanWhile(false, [&] {
+                 Send(text);
+                 app.WaitUntil([&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
+             });
+         }},
+        {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2,
+         [&](const QString& text) {
+             ChatAndSeeItsToast(text);
+             sandbox.Hold(u"LivePush"_s);
+             OpenJordanWhile(false, [&] { Chat(Jordan, text); });
+             sandbox.Release(u"LivePush"_s);
+             Chat(Jordan, text + u", and on"_s);
+             app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
+         }},
+        {"ARepeatOnThePageWhosePushComesAfterItAfterAReconnect", u"rep again"_s, 2,
+         [&](const QString& text) {
+             AwayAndBack();
+             ChatAndSeeItsToast(text);
+             sandbox.Hold(u"LivePush"_s);
+             OpenJordanWhile(false, [&] { Chat(Jordan, text); });
+             sandbox.Release(u"LivePush"_s);
+             Chat(Jordan, text + u", and on"_s);
+             app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
+         }},
+        {"ThreeAroundAReconnectJustBeforeTheRoomOpened", u"ok"_s, 3,
+         [&](const QString& text) {
+             ChatAndSeeItsToast(text);
+             AwayAndBack();
+             ChatAndSeeItsToast(text);
+             OpenJordanWhile(true, [&] { Chat(Jordan, text); });
+         }},
+        {"AnEarlierRepeatPushedOutOfTheChannelsMemory", u"Again"_s, 3,
+         [&](const QString& text) {
+             ChatAndSeeItsToast(text);
+             ChatAndSeeItsToast(text);
+             int room = 0;
+             for (std::size_t line = 0; line < application::INotificationCenter::RememberedChats; ++line) {
+                 room = sandbox.Control(u"chat"_s, {{"from", RivalAccount.MainPlayer155},
+                                                    {"to", DemoAccount.MainPlayer155},
+                                                    {"content", u"Filler %1"_s.arg(line)}})
+                            .get<int>();
+             }
+             app.WaitUntil([&] {
+                 const auto chats = application::NotificationCenterHolder::Center()->ReceivedChats(room).Chats;
+                 return !chats.empty() && chats.back().Text == u"Filler 63"_s;
+             });
+             app.WaitUntilGone("toast");
+             OpenJordanWhile(true, [&] { Chat(Jordan, text); });
+         }},
+        {"TwoLinesWhileTheAppIsInTheBackground", u"Back soon"_s, 2,
+         [&](const QString& text) {
+             OpenJordan();
+             AwayAndBack([&] {
+                 Chat(Jordan, text);
+                 Chat(Jordan, text);
+             });
+         }},
+        {"ADropOfTheChannelInFront", u"Still there?"_s, 2,
+         [&](const QString& text) {
+             OpenJordan();
+             const std::size_t connections = sandbox.LiveAttempts().size();
+             sandbox.Control(u"cutLive"_s);
+             Chat(Jordan, text);
+             // However soon after it was made the connection dropped, it is back in a few seconds.
+             app.WaitUntil([&] {
+                 return sandbox.LiveAttempts().size() > connections &&
+                        application::NotificationCenterHolder::Center()->IsConnecting();
+             });
+             app.Settle();
+             Chat(Jordan, text);
+             app.WaitUntil([&] { return CountOf(text) >= 2; });
+         }},
+    };
+    for (const auto& [name, text, sent, happen] : cases) {
+        SCOPED_TRACE(name);
+        happen(text);
+        app.Settle();
+        EXPECT_EQ(CountOf(text), sent);
+        LeaveRoom();
+    }
+}
+
+TEST_F(ChatMessages, BackInTheRoomListTheRowShowsTheNewestLineOfTheRoom)
+{
+    OpenJordan();
+    Send(u"Double sixteen to win"_s);
+    app.Settle();
+    LeaveRoom();
+    EXPECT_TRUE(app.Texts("room=Jordan").contains(u"Double sixteen to win"_s));
+
+    OpenJordan();
+    Chat(Jordan, u"Nice checkout"_s);
+    app.WaitUntil([&] { return CountOf(u"Nice checkout"_s) == 1; });
+    LeaveRoom();
+    EXPECT_TRUE(app.Texts("room=Jordan").contains(u"Nice checkout"_s));
 }
 
 TEST_F(ChatMessages, AnotherRoomToastsAndItsToastOpensThatRoomEmpty)

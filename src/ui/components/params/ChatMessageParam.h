@@ -4,6 +4,7 @@
 #include "ui/navigation/PanelParam.h"
 
 #include <functional>
+#include <optional>
 
 namespace kemu::ui {
 
@@ -13,8 +14,8 @@ struct ChatMessageParam : IPanelParam
     static constexpr auto PanelName = "PanelChatMessage"_L1;
 
     domain::ChatInfo ChatInfo;
-    /// Called once, when the player leaves the room.
-    std::function<void()> OnClose = nullptr;
+    /// Called once, when the player leaves the room, with the newest line that the room shows, if any.
+    std::function<void(const std::optional<QString>& newest)> OnClose = nullptr;
 };
 
 } // namespace kemu::ui

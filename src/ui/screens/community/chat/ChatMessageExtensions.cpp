@@ -88,55 +88,99 @@ TimeSpan ChatMessageExtensions::ServerAhead(const ClockReading& answer,
 ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMessage> page,
                                                       const DateTime& listeningSince, TimeSpan serverAhead,
                                                       Delivered delivered)
-    : _posts(std::move(page))
+    : _page(std::move(page))
+    , _taken(_page.size(), false)
     , _delivered(std::move(delivered))
     , _listeningSince(listeningSince.ToUtc())
     , _serverAhead(serverAhead)
 {
     // Since then the channel would have delivered any post that the page holds.
     if (_delivered.Messages.empty() && _delivered.Since) {
-        _listeningSince = std::min(_listeningSince, _delivered.Since->ToUtc());
+        DateTime since = _delivered.Since->ToUtc();
+        if (!_delivered.Breaks.empty()) {
+            since = std::max(since, _delivered.Breaks.back().To.ToUtc());
+        }
+        _listeningSince = std::min(_listeningSince, since);
     }
+}
+
+bool ChatMessageExtensions::FirstPagePosts::TakeFirst(const std::function<bool(const domain::ChatMessage&)>& fits)
+{
+    for (std::size_t index = 0; index < _page.size(); ++index) {
+        if (!_taken[index] && fits(_page[index])) {
+            _taken[index] = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChatMessageExtensions::FirstPagePosts::ArrivedAfter(const domain::ChatMessage& posted,
+                                                         const domain::ChatMessage& arrived,
+                                                         const DateTime& from) const
+{
+    if (!IsSameLine(posted, arrived)) {
+        return false;
+    }
+    // Where the post lies, by this device's clock, from `from` and from the message's arrival. Spans, for the
+    // server's clock may lie any distance away.
+    const DateTime at = posted.PostedAt.ToUtc();
+    const TimeSpan sinceFrom = (at - from.ToUtc()) - _serverAhead;
+    const TimeSpan afterArrival = (at - arrived.PostedAt.ToUtc()) - _serverAhead;
+    return sinceFrom >= -TimeSpan(ClockTolerance) && afterArrival <= TimeSpan(ClockTolerance);
 }
 
 bool ChatMessageExtensions::FirstPagePosts::Take(const AddedMessage& message)
 {
     const domain::ChatMessage& arrived = message.Message;
-    if (message.Live && _toCome) {
-        if (_toCome->empty() || !IsSameLine(_toCome->front(), arrived)) {
+    if (!message.Live) {
+        return TakeFirst([&](const domain::ChatMessage& posted) { return posted.Equals(arrived); });
+    }
+    if (_toCome) {
+        if (_toCome->empty() || !IsSameLine(_page[_toCome->front()], arrived)) {
             return false;
         }
+        _taken[_toCome->front()] = true;
         _toCome->pop_front();
         return true;
     }
-    const auto isSame = [&](const domain::ChatMessage& posted) {
-        if (!message.Live) {
-            return posted.Equals(arrived);
-        }
-        if (!IsSameLine(posted, arrived)) {
-            return false;
-        }
-        // Where the post lies, by this device's clock, from the moment the room began to listen and from the
-        // message's arrival. Spans, for the server's clock may lie any distance away.
-        const DateTime at = posted.PostedAt.ToUtc();
-        const TimeSpan sinceListening = (at - _listeningSince) - _serverAhead;
-        const TimeSpan afterArrival = (at - arrived.PostedAt.ToUtc()) - _serverAhead;
-        return sinceListening >= -TimeSpan(ClockTolerance) && afterArrival <= TimeSpan(ClockTolerance);
-    };
-    const auto found = std::ranges::find_if(_posts, isSame);
-    if (found == _posts.end()) {
-        return false;
-    }
-    _posts.erase(found);
-    return true;
+    return TakeFirst(
+        [&](const domain::ChatMessage& posted) { return ArrivedAfter(posted, arrived, _listeningSince); });
 }
 
 void ChatMessageExtensions::FirstPagePosts::DropFrom(std::vector<AddedMessage>& added)
 {
-    if (LineUp(added)) {
-        return;
+    // What was sent from here is never among what the channel delivers.
+    std::erase_if(added, [this](const AddedMessage& message) { return !message.Live && Take(message); });
+    if (!LineUp(added)) {
+        std::erase_if(added, [this](const AddedMessage& message) { return Take(message); });
     }
-    std::erase_if(added, [this](const AddedMessage& message) { return Take(message); });
+}
+
+std::vector<domain::ChatMessage>
+ChatMessageExtensions::FirstPagePosts::Unshown(const std::vector<domain::ChatMessage>& shown,
+                                               std::vector<AddedMessage> arrived)
+{
+    for (const domain::ChatMessage& message : shown) {
+        Take({.Message = message});
+    }
+    if (!LineUp(arrived)) {
+        // Each message delivered is the post that the clock says, and so is each that arrived meanwhile.
+        const DateTime from = _delivered.Since.value_or(_listeningSince);
+        for (const domain::ChatMessage& line : _delivered.Messages) {
+            TakeFirst([&](const domain::ChatMessage& posted) { return ArrivedAfter(posted, line, from); });
+        }
+        for (const AddedMessage& message : arrived) {
+            Take(message);
+        }
+    }
+    std::vector<domain::ChatMessage> unshown;
+    for (std::size_t index = 0; index < _page.size(); ++index) {
+        if (!_taken[index]) {
+            unshown.push_back(_page[index]);
+        }
+    }
+    return unshown;
 }
 
 bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& added)
@@ -146,10 +190,10 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
         return false;
     }
     // What the channel can deliver: the posts of others, oldest first.
-    std::vector<const domain::ChatMessage*> posts;
-    for (const domain::ChatMessage& post : _posts) {
-        if (!post.IsMyPost) {
-            posts.push_back(&post);
+    std::vector<std::size_t> posts;
+    for (std::size_t index = 0; index < _page.size(); ++index) {
+        if (!_page[index].IsMyPost) {
+            posts.push_back(index);
         }
     }
     std::vector<std::size_t> live;
@@ -159,10 +203,19 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
         }
     }
     const domain::ChatMessage& lastArrival = delivered.back();
-    // Where the delivered messages end on the page, and how many live ones follow them there.
-    std::optional<std::pair<std::size_t, std::size_t>> lined;
+    struct Lined
+    {
+        /// The page's posts that delivered messages and live ones turned out to be.
+        std::vector<std::size_t> Taken;
+        std::size_t Held = 0;
+        std::deque<std::size_t> ToCome;
+    };
+    std::optional<Lined> lined;
     for (std::size_t end = 0; end < posts.size(); ++end) {
-        const domain::ChatMessage& lastPost = *posts[end];
+        const domain::ChatMessage& lastPost = _page[posts[end]];
+        if (!IsSameLine(lastPost, lastArrival)) {
+            continue;
+        }
         // How much later than `arrivedAt` a post would have arrived, going by the last delivered post and its
         // arrival. Spans alone: the spans between posts are the server's own, whatever its clock says.
         const auto lateness = [&](const domain::ChatMessage& post, const DateTime& arrivedAt) {
@@ -173,38 +226,82 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
             return IsSameLine(post, arrival) &&
                    std::chrono::abs(lateness(post, arrival.PostedAt)) <= TimeSpan(DeliverySpread);
         };
-        const std::size_t shared = std::min(delivered.size(), end + 1);
-        bool holdsDelivered = true;
-        for (std::size_t back = 0; holdsDelivered && back < shared; ++back) {
-            holdsDelivered = arrivedSo(*posts[end - back], delivered[delivered.size() - 1 - back]);
+        // A post made while the channel was down, in a break after the delivered message `after` arrived and
+        // before `before` did, never arrived.
+        const auto madeInBreak = [&](const domain::ChatMessage& post, const std::optional<DateTime>& after,
+                                     const std::optional<DateTime>& before) {
+            return std::ranges::any_of(_delivered.Breaks, [&](const application::INotificationCenter::Break& down) {
+                return (!after || down.From.ToUtc() >= after->ToUtc()) &&
+                       (!before || down.To.ToUtc() <= before->ToUtc()) &&
+                       lateness(post, down.From) >= -TimeSpan(DeliverySpread) &&
+                       lateness(post, down.To) <= TimeSpan(DeliverySpread);
+            });
+        };
+        const auto arrivalOf = [&](std::ptrdiff_t line) -> std::optional<DateTime> {
+            if (line < 0) {
+                return _delivered.Since;
+            }
+            return delivered[static_cast<std::size_t>(line)].PostedAt;
+        };
+        Lined candidate;
+        // Back from the end, each delivered message is a post, but for those made while the channel was down.
+        auto post = static_cast<std::ptrdiff_t>(end);
+        auto line = static_cast<std::ptrdiff_t>(delivered.size()) - 1;
+        bool holds = true;
+        for (; holds && post >= 0 && line >= 0; --post) {
+            const domain::ChatMessage& posted = _page[posts[static_cast<std::size_t>(post)]];
+            if (arrivedSo(posted, delivered[static_cast<std::size_t>(line)])) {
+                candidate.Taken.push_back(posts[static_cast<std::size_t>(post)]);
+                --line;
+            } else {
+                holds = madeInBreak(posted, arrivalOf(line), arrivalOf(line + 1));
+            }
         }
-        // A post made while the channel delivered everything is among what it delivered.
-        if (!holdsDelivered ||
-            (end >= shared && _delivered.Since &&
-             lateness(*posts[end - shared], *_delivered.Since) > TimeSpan(DeliverySpread))) {
+        // Any post older than those was made before the channel delivered everything, or while it was down.
+        for (; holds && post >= 0; --post) {
+            const domain::ChatMessage& posted = _page[posts[static_cast<std::size_t>(post)]];
+            holds = !_delivered.Since || lateness(posted, *_delivered.Since) <= TimeSpan(DeliverySpread) ||
+                    madeInBreak(posted, std::nullopt, arrivalOf(line + 1));
+        }
+        if (!holds) {
             continue;
         }
-        std::size_t held = 0;
-        while (end + 1 + held < posts.size() && held < live.size() &&
-               arrivedSo(*posts[end + 1 + held], added[live[held]].Message)) {
-            ++held;
+        std::size_t next = end + 1;
+        while (next < posts.size() && candidate.Held < live.size()) {
+            const domain::ChatMessage& posted = _page[posts[next]];
+            if (arrivedSo(posted, added[live[candidate.Held]].Message)) {
+                candidate.Taken.push_back(posts[next]);
+                ++candidate.Held;
+            } else if (!madeInBreak(posted, lastArrival.PostedAt, std::nullopt)) {
+                break;
+            }
+            ++next;
         }
         // The page was read at one moment: it holds the messages that arrived while it loaded up to one, and
         // none after it, or all of them and posts whose messages are still to come.
-        const bool ordered = end + 1 + held == posts.size() || held == live.size();
-        if (ordered && (!lined || held >= lined->second)) {
-            lined = std::pair(end, held);
+        if (next < posts.size() && candidate.Held < live.size()) {
+            continue;
+        }
+        for (; next < posts.size(); ++next) {
+            if (!madeInBreak(_page[posts[next]], lastArrival.PostedAt, std::nullopt)) {
+                candidate.ToCome.push_back(posts[next]);
+            }
+        }
+        // Where several places fit, the one that holds the most live messages, and of those the earliest: a
+        // later one would take the posts between for delivered ones, and show their pushes again.
+        if (!lined || candidate.Held > lined->Held) {
+            lined = std::move(candidate);
         }
     }
     if (!lined) {
         return false;
     }
-    const auto [end, held] = *lined;
-    _toCome.emplace();
-    for (std::size_t index = end + 1 + held; index < posts.size(); ++index) {
-        _toCome->push_back(*posts[index]);
+    for (const std::size_t index : lined->Taken) {
+        _taken[index] = true;
     }
-    for (std::size_t taken = held; taken-- > 0;) {
+    _toCome = std::move(lined->ToCome);
+    std::size_t taken = lined->Held;
+    while (taken-- > 0) {
         added.erase(added.begin() + static_cast<std::ptrdiff_t>(live[taken]));
     }
     return true;

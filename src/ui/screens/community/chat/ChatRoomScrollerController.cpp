@@ -33,12 +33,15 @@ void ChatRoomScrollerController::UpdateChatRoomListItemType(bool isEdit)
     ReDrawInPlace();
 }
 
-void ChatRoomScrollerController::UpdateUnreadCountToAllRead(int roomId)
+void ChatRoomScrollerController::UpdateUnreadCountToAllRead(int roomId, const std::optional<QString>& newest)
 {
     const auto row =
         std::ranges::find_if(Items(), [&](const auto& room) { return room.ChatRoom()->RoomId == roomId; });
     if (row != Items().end()) {
         row->ChatRoom()->AllRead();
+        if (newest) {
+            row->ChatRoom()->Message = *newest;
+        }
         ReDrawInPlace();
     }
 }

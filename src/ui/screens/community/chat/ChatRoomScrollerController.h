@@ -27,8 +27,8 @@ public:
 
     /// Redraws the rows where they are, with or without their delete buttons.
     void UpdateChatRoomListItemType(bool isEdit);
-    /// Marks the room read, without asking the server.
-    void UpdateUnreadCountToAllRead(int roomId);
+    /// Marks the room read, with its newest line when one is given, without asking the server.
+    void UpdateUnreadCountToAllRead(int roomId, const std::optional<QString>& newest = std::nullopt);
     /// Shows the rows as they now are, without moving them.
     void ReDrawInPlace();
 

@@ -37,6 +37,8 @@ void PanelChatMessage::OnOpen(const PanelParam& param)
     ++_opening;
     _backEnabled = false;
     _firstLoadDone = false;
+    _readingAgain = false;
+    _readAgain = false;
     _sending = false;
     _messages = nullptr;
     _pagedOn = false;
@@ -91,7 +93,7 @@ void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
     const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
     // The page tells the server's time, the channel this device's: both are compared in this device's.
     _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(request.FirstPageClock(), page),
-                       DeliveredBefore(listening)};
+                       DeliveredBefore(listening, false)};
     _firstPagePosts.DropFrom(_additionalMessages);
     std::vector<domain::ChatMessage> shown = WithAdded(page);
     _load->Show(shown.empty());
@@ -99,31 +101,104 @@ void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
     _controller->ReDraw(1);
     _firstLoadDone = true;
     _backEnabled = true;
+    if (std::exchange(_readAgain, false)) {
+        Forget(ReadAgainAsync());
+    }
 }
 
-ChatMessageExtensions::FirstPagePosts::Delivered
-PanelChatMessage::DeliveredBefore(const DateTime& listening) const
+ChatMessageExtensions::FirstPagePosts::Delivered PanelChatMessage::DeliveredBefore(const DateTime& listening,
+                                                                                   bool withTaken) const
 {
     ChatMessageExtensions::FirstPagePosts::Delivered delivered;
     const auto center = Holder::Center();
     if (!center || !_chatInfo) {
         return delivered;
     }
-    delivered.Since = center->DeliveringSince();
-    for (const application::INotificationCenter::ReceivedChat& chat : center->ReceivedChats()) {
-        if (chat.RoomId != _chatInfo->RoomId || !chat.Sender || chat.ReceivedAt.ToUtc() > listening.ToUtc()) {
+    application::INotificationCenter::RoomChats room = center->ReceivedChats(_chatInfo->RoomId);
+    delivered.Since = room.Since;
+    delivered.Breaks = std::move(room.Breaks);
+    for (const application::INotificationCenter::ReceivedChat& chat : room.Chats) {
+        if (!chat.Sender || chat.ReceivedAt.ToUtc() > listening.ToUtc()) {
             continue;
         }
         domain::ChatMessage message(Cache::CurrentPlayer()->ID, chat.Text, chat.ReceivedAt, chat.Sender,
                                     chat.RoomId);
         // What the room took while an earlier load of it ran is among its own messages.
-        if (std::ranges::none_of(_additionalMessages, [&](const ChatMessageExtensions::AddedMessage& added) {
+        if (withTaken ||
+            std::ranges::none_of(_additionalMessages, [&](const ChatMessageExtensions::AddedMessage& added) {
                 return added.Live && added.Message.Equals(message);
             })) {
             delivered.Messages.push_back(std::move(message));
         }
     }
     return delivered;
+}
+
+Task<> PanelChatMessage::ReadAgainAsync()
+{
+    const int opening = _opening;
+    _readingAgain = true;
+    const DateTime listening = DateTime::UtcNow();
+    // What joins from here on arrived while the page loaded.
+    const std::size_t joined = _additionalMessages.size();
+    const auto list = std::make_shared<requests::FetchChatMessages>(
+        _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
+    std::exception_ptr failure;
+    requests::ChatMessageListPtr loaded;
+    try {
+        loaded = co_await requests::FetchAsync(list);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (opening != _opening) {
+        co_return;
+    }
+    _readingAgain = false;
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+    if (std::exchange(_readAgain, false)) {
+        Forget(ReadAgainAsync());
+    }
+    const std::vector<domain::ChatMessage> page = loaded->AllItemsReverse();
+    ChatMessageExtensions::FirstPagePosts posts{page, listening,
+                                                ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page),
+                                                DeliveredBefore(listening, true)};
+    std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
+    std::vector<ChatMessageExtensions::AddedMessage> arrived;
+    for (std::size_t index = 0; index < _additionalMessages.size(); ++index) {
+        const ChatMessageExtensions::AddedMessage& added = _additionalMessages[index];
+        if (!added.Live) {
+            shown.push_back(added.Message);
+        } else if (index >= joined) {
+            arrived.push_back(added);
+        }
+    }
+    std::vector<domain::ChatMessage> unshown = posts.Unshown(shown, std::move(arrived));
+    _firstPagePosts = std::move(posts);
+    if (unshown.empty()) {
+        co_return;
+    }
+    // Before what arrived meanwhile, which was made after them.
+    std::vector<ChatMessageExtensions::AddedMessage> missed;
+    for (domain::ChatMessage& message : unshown) {
+        missed.push_back({.Message = std::move(message)});
+    }
+    _additionalMessages.insert(_additionalMessages.begin() + static_cast<std::ptrdiff_t>(joined),
+                               std::make_move_iterator(missed.begin()), std::make_move_iterator(missed.end()));
+    _load->Show(false);
+    _controller->ReplaceMessages(WithAdded(_messages->AllItemsReverse()));
+    _controller->ReDraw(1);
+}
+
+void PanelChatMessage::OnChannelConnected()
+{
+    // The channel delivered nothing while it was down: the page tells what came meanwhile.
+    if (!_firstLoadDone || _readingAgain) {
+        _readAgain = true;
+        return;
+    }
+    Forget(ReadAgainAsync());
 }
 
 Task<std::vector<domain::ChatMessage>> PanelChatMessage::LoadOlderAsync()
@@ -164,6 +239,7 @@ void PanelChatMessage::AttachChat()
     Toaster::Instance().UnSubscribeReceiveChat();
     if (const auto center = Holder::Center()) {
         _receiveChat = center->OnReceiveChat.Subscribe(Callback(this, &PanelChatMessage::OnReceiveChat));
+        _channelConnected = center->OnConnected.Subscribe(Callback(this, &PanelChatMessage::OnChannelConnected));
     }
     // A sign-in again makes a new channel; the room keeps listening on it.
     _centerCreated = Holder::OnCenterCreated(Callback(this, &PanelChatMessage::AttachChat));
@@ -175,6 +251,7 @@ void PanelChatMessage::DetachChat()
         return;
     }
     _receiveChat.Reset();
+    _channelConnected.Reset();
     _centerCreated.Reset();
     Toaster::Instance().SubscribeReceiveChat();
 }
@@ -278,6 +355,17 @@ void PanelChatMessage::Reload()
     Forget(FirstLoadAsync());
 }
 
+std::optional<QString> PanelChatMessage::NewestLine() const
+{
+    if (!_additionalMessages.empty()) {
+        return _additionalMessages.back().Message.Content;
+    }
+    if (_messages && !_messages->AllItems().empty()) {
+        return _messages->AllItems().front().Content;
+    }
+    return std::nullopt;
+}
+
 void PanelChatMessage::Back()
 {
     if (!_backEnabled) {
@@ -286,7 +374,7 @@ void PanelChatMessage::Back()
     }
     DetachChat();
     if (const auto onClose = std::exchange(_onClose, nullptr)) {
-        onClose();
+        onClose(NewestLine());
     }
     Forget(Panels().CloseAsync(Name(), Transitions::SlideDown));
 }

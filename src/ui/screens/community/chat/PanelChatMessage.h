@@ -62,7 +62,14 @@ private:
     void ShowFirstPage(const requests::FetchChatMessages& request, const requests::ChatMessageListPtr& loaded,
                        const DateTime& listening);
     /// The room's messages that the channel delivered before the room began to listen, oldest first.
-    ChatMessageExtensions::FirstPagePosts::Delivered DeliveredBefore(const DateTime& listening) const;
+    /// With `withTaken`, also those that the room took itself while an earlier load of it ran.
+    ChatMessageExtensions::FirstPagePosts::Delivered DeliveredBefore(const DateTime& listening,
+                                                                     bool withTaken) const;
+    /// The channel is connected again: the room reads its first page again and adds what it missed.
+    void OnChannelConnected();
+    Task<> ReadAgainAsync();
+    /// What the room shows last, once it shows anything.
+    std::optional<QString> NewestLine() const;
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
@@ -78,7 +85,7 @@ private:
     std::shared_ptr<MessageScrollerController> _controller = MakeViewModel<MessageScrollerController>();
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
     std::optional<domain::ChatInfo> _chatInfo;
-    std::function<void()> _onClose;
+    std::function<void(const std::optional<QString>&)> _onClose;
     requests::ChatMessageListPtr _messages;
     /// Sent here or received live since the first page was asked for, in arrival order.
     std::vector<ChatMessageExtensions::AddedMessage> _additionalMessages;
@@ -87,10 +94,14 @@ private:
     /// Counts the rooms opened, so that what a room's task brings back late stays out of the next one.
     int _opening = 0;
     bool _firstLoadDone = false;
+    bool _readingAgain = false;
+    /// The channel connected again while the page was being read: it is read once more after.
+    bool _readAgain = false;
     bool _backEnabled = false;
     bool _sending = false;
     bool _pagedOn = false;
     Subscription _receiveChat;
+    Subscription _channelConnected;
     Subscription _centerCreated;
 };
 

@@ -141,13 +141,16 @@ void PanelChatRoomList::OpenRoom(int roomId)
     }
     const auto closed = Callback(this, &PanelChatRoomList::OnCloseMessage);
     Forget(Panels().OpenAsGlobalAsync(
-        ChatMessageParam{.ChatInfo = *room, .OnClose = [closed, roomId] { closed(roomId); }},
+        ChatMessageParam{.ChatInfo = *room,
+                         .OnClose = [closed, roomId](const std::optional<QString>& newest) {
+                             closed(roomId, newest);
+                         }},
         Transitions::SlideUp));
 }
 
-void PanelChatRoomList::OnCloseMessage(int roomId)
+void PanelChatRoomList::OnCloseMessage(int roomId, const std::optional<QString>& newest)
 {
-    _controller->UpdateUnreadCountToAllRead(roomId);
+    _controller->UpdateUnreadCountToAllRead(roomId, newest);
 }
 
 void PanelChatRoomList::DeleteRoom(int roomId)

@@ -51,7 +51,7 @@ private:
     Task<std::vector<domain::ChatInfo>> Refresh();
     Task<std::vector<domain::ChatInfo>> LoadNextPage();
     void OnNextPageLoaded();
-    void OnCloseMessage(int roomId);
+    void OnCloseMessage(int roomId, const std::optional<QString>& newest);
     void OnCloseChatRoom(int roomId);
     Task<> CloseChatRoomAsync(int roomId);
     Task<bool> CloseChatRoomRequest(int roomId) const;
