@@ -84,7 +84,8 @@ protected:
             for (auto& [roomId, room] : _rooms) {
                 AddBreak(room.Since, room.Breaks, down);
                 // What came before the new start of the record is no longer known to be all.
-                std::erase_if(room.Chats, [&](const ReceivedChat& chat) { return chat.ReceivedAt <= *room.Since; });
+                std::erase_if(room.Chats,
+                              [&](const ReceivedChat& chat) { return chat.ReceivedAt <= *room.Since; });
             }
         }
         OnConnected.Raise();
@@ -102,8 +103,7 @@ protected:
     void ReceiveChat(const domain::PlayerPtr& sender, int roomId, const QString& text,
                      const DateTime& receivedAt)
     {
-        auto [entry, added] = _rooms.try_emplace(roomId, ReceivedChats(roomId));
-        RoomChats& room = entry->second;
+        RoomChats& room = _rooms.try_emplace(roomId, ReceivedChats(roomId)).first->second;
         room.Chats.push_back({.Sender = sender, .RoomId = roomId, .Text = text, .ReceivedAt = receivedAt});
         if (room.Chats.size() > RememberedChats) {
             room.Since = room.Chats.front().ReceivedAt;

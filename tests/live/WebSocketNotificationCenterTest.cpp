@@ -1,5 +1,6 @@
-#include "LiveTest.h"
 #include "live/WebSocketNotificationCenter.h"
+
+#include "LiveTest.h"
 #include "live/WebSocketNotificationCenterFactory.h"
 #include "platform/AppEvents.h"
 #include "platform/SettingsStore.h"

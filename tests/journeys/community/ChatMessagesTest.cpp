@@ -1,8 +1,8 @@
 #include "application/NotificationCenterHolder.h"
 #include "foundation/localization/LocalizationSettings.h"
-#include "platform/AppEvents.h"
 #include "foundation/localization/LocalizeKey.h"
 #include "foundation/localization/LocalizedString.h"
+#include "platform/AppEvents.h"
 #include "platform/Checked.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
@@ -611,7 +611,8 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
              ChatAndSeeItsToast(u"Partner, before"_s);
              OpenJordanWhile(false, [&] {
                  Send(text);
-                 app.WaitUntil([&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
+                 app.WaitUntil(
+                     [&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
              });
          }},
         {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2,
@@ -646,13 +647,15 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
              ChatAndSeeItsToast(text);
              int room = 0;
              for (std::size_t line = 0; line < application::INotificationCenter::RememberedChats; ++line) {
-                 room = sandbox.Control(u"chat"_s, {{"from", RivalAccount.MainPlayer155},
-                                                    {"to", DemoAccount.MainPlayer155},
-                                                    {"content", u"Filler %1"_s.arg(line)}})
+                 room = sandbox
+                            .Control(u"chat"_s, {{"from", RivalAccount.MainPlayer155},
+                                                 {"to", DemoAccount.MainPlayer155},
+                                                 {"content", u"Filler %1"_s.arg(line)}})
                             .get<int>();
              }
              app.WaitUntil([&] {
-                 const auto chats = application::NotificationCenterHolder::Center()->ReceivedChats(room).Chats;
+                 const auto chats =
+                     application::NotificationCenterHolder::Center()->ReceivedChats(room).Chats;
                  return !chats.empty() && chats.back().Text == u"Filler 63"_s;
              });
              app.WaitUntilGone("toast");

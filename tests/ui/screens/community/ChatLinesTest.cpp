@@ -1,3 +1,4 @@
+#include "application/INotificationCenter.h"
 #include "platform/Http.h"
 #include "platform/Text.h"
 #include "support/ui/QmlWindow.h"
@@ -230,6 +231,55 @@ TEST(LiveMessages, LineUpWithWhatTheChannelDeliveredBeforeTheRoomListenedWhateve
                                                        ahead + std::chrono::minutes(1),
                                                        {.Since = listening.Add(-std::chrono::minutes(2))});
         EXPECT_EQ(page.Take({.Message = arrival({u"gg"_s, 1000}), .Live = true}), held) << ms;
+    }
+}
+
+TEST(LiveMessages, APageReadAgainGivesWhatWasMadeWhileTheChannelWasDownAndNothingTheRoomShows)
+{
+    using std::chrono::milliseconds;
+    const DateTime listening = At(2026, 2, 3, 20).ToUtc();
+    const TimeSpan ahead = hours(3);
+    const auto jordan = domain::MakePlayer({.ID = 32});
+    /// By this device's clock, `ms` after the room began to listen; a post carries the server's.
+    const auto at = [&](int ms) { return listening.Add(milliseconds(ms)); };
+    const auto post = [&](const QString& text, int ms) {
+        return domain::ChatMessage(1, text, at(ms).Add(ahead), jordan, 1);
+    };
+    const auto arrival = [&](const QString& text, int ms) {
+        return domain::ChatMessage(1, text, at(ms), jordan, 1);
+    };
+    // Down from 2 s to 8 s; the page is asked for again at 9 s.
+    const std::vector<application::INotificationCenter::Break> down{{.From = at(2000), .To = at(8000)}};
+    const std::vector<domain::ChatMessage> page{post(u"gg"_s, -2100), post(u"Ready?"_s, 900),
+                                                post(u"gg"_s, 3000),  post(u"Ready?"_s, 5000),
+                                                post(u"On"_s, 8500),  post(u"Soon"_s, 8800)};
+    struct Case
+    {
+        const char* Name;
+        std::vector<domain::ChatMessage> Delivered;
+        /// The posts that the room shows as the server dated them.
+        std::vector<domain::ChatMessage> Shown;
+    };
+    for (const auto& [name, delivered, shown] : {
+             // The first page held the first line, which came before the room opened; the second came live.
+             Case{"LinedUpWithWhatWasDelivered",
+                  {arrival(u"gg"_s, -2000), arrival(u"Ready?"_s, 1000)},
+                  {page[0]}},
+             Case{"NothingOfTheRoomDelivered", {}, {page[0], page[1]}},
+         }) {
+        ui::ChatMessageExtensions::FirstPagePosts again(
+            page, at(9000), ahead, {.Messages = delivered, .Since = at(-60'000), .Breaks = down});
+        const std::vector<domain::ChatMessage> unshown =
+            again.Unshown(shown, {{.Message = arrival(u"On"_s, 8600), .Live = true}});
+        QStringList texts;
+        for (const domain::ChatMessage& message : unshown) {
+            const auto onPage =
+                std::ranges::find_if(page, [&](const auto& posted) { return posted.Equals(message); });
+            texts << message.Content + u" at "_s + QString::number(onPage - page.begin());
+        }
+        EXPECT_EQ(texts, (QStringList{u"gg at 2"_s, u"Ready? at 3"_s, u"Soon at 5"_s})) << name;
+        EXPECT_TRUE(again.Take({.Message = arrival(u"Soon"_s, 8900), .Live = true})) << name << ": its push";
+        EXPECT_FALSE(again.Take({.Message = arrival(u"Soon"_s, 9500), .Live = true})) << name << ": a repeat";
     }
 }
 

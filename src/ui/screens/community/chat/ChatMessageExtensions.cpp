@@ -104,7 +104,8 @@ ChatMessageExtensions::FirstPagePosts::FirstPagePosts(std::vector<domain::ChatMe
     }
 }
 
-bool ChatMessageExtensions::FirstPagePosts::TakeFirst(const std::function<bool(const domain::ChatMessage&)>& fits)
+bool ChatMessageExtensions::FirstPagePosts::TakeFirst(
+    const std::function<bool(const domain::ChatMessage&)>& fits)
 {
     for (std::size_t index = 0; index < _page.size(); ++index) {
         if (!_taken[index] && fits(_page[index])) {
@@ -226,16 +227,28 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
             return IsSameLine(post, arrival) &&
                    std::chrono::abs(lateness(post, arrival.PostedAt)) <= TimeSpan(DeliverySpread);
         };
-        // A post made while the channel was down, in a break after the delivered message `after` arrived and
-        // before `before` did, never arrived.
-        const auto madeInBreak = [&](const domain::ChatMessage& post, const std::optional<DateTime>& after,
-                                     const std::optional<DateTime>& before) {
-            return std::ranges::any_of(_delivered.Breaks, [&](const application::INotificationCenter::Break& down) {
-                return (!after || down.From.ToUtc() >= after->ToUtc()) &&
-                       (!before || down.To.ToUtc() <= before->ToUtc()) &&
-                       lateness(post, down.From) >= -TimeSpan(DeliverySpread) &&
-                       lateness(post, down.To) <= TimeSpan(DeliverySpread);
-            });
+        // Whether the post would have arrived while the channel was down, in a break after the delivered
+        // message `after` arrived and before `before` did.
+        const auto madeInBreakBetween = [&](const domain::ChatMessage& post,
+                                            const std::optional<DateTime>& after,
+                                            const std::optional<DateTime>& before) {
+            return std::ranges::any_of(_delivered.Breaks,
+                                       [&](const application::INotificationCenter::Break& down) {
+                                           return (!after || down.From.ToUtc() >= after->ToUtc()) &&
+                                                  (!before || down.To.ToUtc() <= before->ToUtc()) &&
+                                                  lateness(post, down.From) >= -TimeSpan(DeliverySpread) &&
+                                                  lateness(post, down.To) <= TimeSpan(DeliverySpread);
+                                       });
+        };
+        // Whether a post after the last delivered one was made while the channel was down since: it never
+        // arrives. One made after the channel was back would arrive a moment after it was made.
+        const auto madeInBreakSince = [&](const domain::ChatMessage& post) {
+            return std::ranges::any_of(_delivered.Breaks,
+                                       [&](const application::INotificationCenter::Break& down) {
+                                           return down.From.ToUtc() >= lastArrival.PostedAt.ToUtc() &&
+                                                  lateness(post, down.From) >= -TimeSpan(DeliverySpread) &&
+                                                  lateness(post, down.To) <= TimeSpan(ClockTolerance);
+                                       });
         };
         const auto arrivalOf = [&](std::ptrdiff_t line) -> std::optional<DateTime> {
             if (line < 0) {
@@ -254,14 +267,19 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
                 candidate.Taken.push_back(posts[static_cast<std::size_t>(post)]);
                 --line;
             } else {
-                holds = madeInBreak(posted, arrivalOf(line), arrivalOf(line + 1));
+                holds = madeInBreakBetween(posted, arrivalOf(line), arrivalOf(line + 1));
             }
+        }
+        // What was delivered before the page's first post is older than the page.
+        if (holds && line >= 0) {
+            holds = lateness(_page.front(), delivered[static_cast<std::size_t>(line)].PostedAt) >=
+                    -TimeSpan(DeliverySpread);
         }
         // Any post older than those was made before the channel delivered everything, or while it was down.
         for (; holds && post >= 0; --post) {
             const domain::ChatMessage& posted = _page[posts[static_cast<std::size_t>(post)]];
             holds = !_delivered.Since || lateness(posted, *_delivered.Since) <= TimeSpan(DeliverySpread) ||
-                    madeInBreak(posted, std::nullopt, arrivalOf(line + 1));
+                    madeInBreakBetween(posted, _delivered.Since, arrivalOf(line + 1));
         }
         if (!holds) {
             continue;
@@ -272,7 +290,7 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
             if (arrivedSo(posted, added[live[candidate.Held]].Message)) {
                 candidate.Taken.push_back(posts[next]);
                 ++candidate.Held;
-            } else if (!madeInBreak(posted, lastArrival.PostedAt, std::nullopt)) {
+            } else if (!madeInBreakSince(posted)) {
                 break;
             }
             ++next;
@@ -283,7 +301,7 @@ bool ChatMessageExtensions::FirstPagePosts::LineUp(std::vector<AddedMessage>& ad
             continue;
         }
         for (; next < posts.size(); ++next) {
-            if (!madeInBreak(_page[posts[next]], lastArrival.PostedAt, std::nullopt)) {
+            if (!madeInBreakSince(_page[posts[next]])) {
                 candidate.ToCome.push_back(posts[next]);
             }
         }

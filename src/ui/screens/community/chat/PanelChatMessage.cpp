@@ -155,15 +155,15 @@ Task<> PanelChatMessage::ReadAgainAsync()
     }
     _readingAgain = false;
     if (failure) {
+        if (std::exchange(_readAgain, false)) {
+            Forget(ReadAgainAsync());
+        }
         std::rethrow_exception(failure);
     }
-    if (std::exchange(_readAgain, false)) {
-        Forget(ReadAgainAsync());
-    }
     const std::vector<domain::ChatMessage> page = loaded->AllItemsReverse();
-    ChatMessageExtensions::FirstPagePosts posts{page, listening,
-                                                ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page),
-                                                DeliveredBefore(listening, true)};
+    ChatMessageExtensions::FirstPagePosts posts{
+        page, listening, ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page),
+        DeliveredBefore(listening, true)};
     std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
     std::vector<ChatMessageExtensions::AddedMessage> arrived;
     for (std::size_t index = 0; index < _additionalMessages.size(); ++index) {
@@ -176,19 +176,23 @@ Task<> PanelChatMessage::ReadAgainAsync()
     }
     std::vector<domain::ChatMessage> unshown = posts.Unshown(shown, std::move(arrived));
     _firstPagePosts = std::move(posts);
-    if (unshown.empty()) {
-        co_return;
+    if (!unshown.empty()) {
+        // Before what arrived meanwhile, which was made after them.
+        std::vector<ChatMessageExtensions::AddedMessage> missed;
+        missed.reserve(unshown.size());
+        for (domain::ChatMessage& message : unshown) {
+            missed.push_back({.Message = std::move(message)});
+        }
+        _additionalMessages.insert(_additionalMessages.begin() + static_cast<std::ptrdiff_t>(joined),
+                                   std::make_move_iterator(missed.begin()),
+                                   std::make_move_iterator(missed.end()));
+        _load->Show(false);
+        _controller->ReplaceMessages(WithAdded(_messages->AllItemsReverse()));
+        _controller->ReDraw(1);
     }
-    // Before what arrived meanwhile, which was made after them.
-    std::vector<ChatMessageExtensions::AddedMessage> missed;
-    for (domain::ChatMessage& message : unshown) {
-        missed.push_back({.Message = std::move(message)});
+    if (std::exchange(_readAgain, false)) {
+        Forget(ReadAgainAsync());
     }
-    _additionalMessages.insert(_additionalMessages.begin() + static_cast<std::ptrdiff_t>(joined),
-                               std::make_move_iterator(missed.begin()), std::make_move_iterator(missed.end()));
-    _load->Show(false);
-    _controller->ReplaceMessages(WithAdded(_messages->AllItemsReverse()));
-    _controller->ReDraw(1);
 }
 
 void PanelChatMessage::OnChannelConnected()
@@ -239,7 +243,8 @@ void PanelChatMessage::AttachChat()
     Toaster::Instance().UnSubscribeReceiveChat();
     if (const auto center = Holder::Center()) {
         _receiveChat = center->OnReceiveChat.Subscribe(Callback(this, &PanelChatMessage::OnReceiveChat));
-        _channelConnected = center->OnConnected.Subscribe(Callback(this, &PanelChatMessage::OnChannelConnected));
+        _channelConnected =
+            center->OnConnected.Subscribe(Callback(this, &PanelChatMessage::OnChannelConnected));
     }
     // A sign-in again makes a new channel; the room keeps listening on it.
     _centerCreated = Holder::OnCenterCreated(Callback(this, &PanelChatMessage::AttachChat));

@@ -141,10 +141,9 @@ void PanelChatRoomList::OpenRoom(int roomId)
     }
     const auto closed = Callback(this, &PanelChatRoomList::OnCloseMessage);
     Forget(Panels().OpenAsGlobalAsync(
-        ChatMessageParam{.ChatInfo = *room,
-                         .OnClose = [closed, roomId](const std::optional<QString>& newest) {
-                             closed(roomId, newest);
-                         }},
+        ChatMessageParam{
+            .ChatInfo = *room,
+            .OnClose = [closed, roomId](const std::optional<QString>& newest) { closed(roomId, newest); }},
         Transitions::SlideUp));
 }
 
