@@ -605,6 +605,15 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
         /// Ends in the room, on the list of lines as they are after the last of them.
         std::function<void(const QString& text)> Happen;
     };
+    // Delivered once before the room opens; sent again while its page loads, pushed once the page shows.
+    const auto repeatWhosePushComesLate = [&](const QString& text) {
+        ChatAndSeeItsToast(text);
+        sandbox.Hold(u"LivePush"_s);
+        OpenJordanWhile(false, [&] { Chat(Jordan, text); });
+        sandbox.Release(u"LivePush"_s);
+        Chat(Jordan, text + u", and on"_s);
+        app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
+    };
     const Case cases[] = {
         {"ASendWhoseAnswerComesBeforeThePage", u"Mine, while it loads"_s, 1,
          [&](const QString& text) {
@@ -615,24 +624,11 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
                      [&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
              });
          }},
-        {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2,
-         [&](const QString& text) {
-             ChatAndSeeItsToast(text);
-             sandbox.Hold(u"LivePush"_s);
-             OpenJordanWhile(false, [&] { Chat(Jordan, text); });
-             sandbox.Release(u"LivePush"_s);
-             Chat(Jordan, text + u", and on"_s);
-             app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
-         }},
+        {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2, repeatWhosePushComesLate},
         {"ARepeatOnThePageWhosePushComesAfterItAfterAReconnect", u"rep again"_s, 2,
          [&](const QString& text) {
              AwayAndBack();
-             ChatAndSeeItsToast(text);
-             sandbox.Hold(u"LivePush"_s);
-             OpenJordanWhile(false, [&] { Chat(Jordan, text); });
-             sandbox.Release(u"LivePush"_s);
-             Chat(Jordan, text + u", and on"_s);
-             app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
+             repeatWhosePushComesLate(text);
          }},
         {"ThreeAroundAReconnectJustBeforeTheRoomOpened", u"ok"_s, 3,
          [&](const QString& text) {
