@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include <limits>
+#include <optional>
 
 namespace kemu::test {
 namespace {
@@ -155,10 +156,18 @@ public:
     /// session changes what it shows, so a tap that lands beside its control does not go unnoticed.
     void TapAt(QPointF position) const
     {
+        Change([&] {
+            QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, QString::number(_id),
+                                             QString::number(qRound(position.x())),
+                                             QString::number(qRound(position.y())), u"click"_s, u"1"_s});
+        });
+    }
+
+    /// Does what changes the window, and waits until it shows the change.
+    void Change(const std::function<void()>& action) const
+    {
         const QImage before = Picture();
-        QProcess::execute(u"xdotool"_s, {u"mousemove"_s, u"--window"_s, QString::number(_id),
-                                         QString::number(qRound(position.x())),
-                                         QString::number(qRound(position.y())), u"click"_s, u"1"_s});
+        action();
         Sample([&](const QImage& picture) { return picture != before; });
     }
 
@@ -192,9 +201,7 @@ public:
     /// last window closes.
     void Close() const
     {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        ASSERT_NE(x11, nullptr) << "Needs an X display.";
-        xcb_connection_t* connection = x11->connection();
+        xcb_connection_t* connection = Connection();
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
@@ -207,7 +214,27 @@ public:
         xcb_flush(connection);
     }
 
+    /// Whether the window is still on the screen: it is gone once the app has destroyed or hidden it.
+    bool IsShown() const
+    {
+        xcb_connection_t* connection = Connection();
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(
+                connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(_id)), nullptr),
+            &std::free);
+        return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    }
+
 private:
+    static xcb_connection_t* Connection()
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (x11 == nullptr) {
+            throw DriverError("Needs an X display.");
+        }
+        return x11->connection();
+    }
+
     static xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
     {
         const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
@@ -234,21 +261,30 @@ private:
     WId _id = 0;
 };
 
+/// The environment of a player's start, as `scripts/run` gives it, with that renderer: none of what this test
+/// process sets for itself (its language, its platform, the web engine's flags), the platform's render loop,
+/// and no leak excused but those that every sanitized executable excuses. Where OpenGL fails, Qt draws with
+/// its software renderer instead.
+QProcessEnvironment PlayersEnvironment(const QString& renderer)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto* variable : {"LC_ALL", "QT_QPA_PLATFORM", "QTWEBENGINE_CHROMIUM_FLAGS", "QSG_RENDER_LOOP",
+                                 "ASAN_OPTIONS", "LSAN_OPTIONS"}) {
+        environment.remove(QString::fromLatin1(variable));
+    }
+    environment.insert(u"LANG"_s, u"en_US.UTF-8"_s);
+    environment.insert(u"QT_QUICK_BACKEND"_s, renderer);
+    return environment;
+}
+
 TEST_F(Executable, QuitsWithoutALeakAfterALongSessionWhenItsWindowIsClosed)
 {
     const std::vector<QPointF> taps = PlacesOfTaps(LongSession);
 
-    // Started as a player starts it: with the platform's render loop, and with no leak excused but those that
-    // every sanitized executable excuses. Where OpenGL fails, Qt draws with its software renderer instead,
-    // which shows no video.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto* variable : {"QSG_RENDER_LOOP", "ASAN_OPTIONS", "LSAN_OPTIONS"}) {
-        environment.remove(QString::fromLatin1(variable));
-    }
+    // The software renderer shows no video.
     for (const auto& [renderer, drawsVideo] : {std::pair{u"rhi"_s, true}, std::pair{u"software"_s, false}}) {
         SCOPED_TRACE(renderer.toStdString());
-        environment.insert(u"QT_QUICK_BACKEND"_s, renderer);
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(PlayersEnvironment(renderer));
         const int analyses = sandbox.CountReceived(u"GetCricketAnalysisResult"_s);
         const int newsLists = sandbox.CountReceived(u"GetInAppInformationListByUser"_s);
         app.start();
@@ -270,6 +306,88 @@ TEST_F(Executable, QuitsWithoutALeakAfterALongSessionWhenItsWindowIsClosed)
         EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
         EXPECT_FALSE(output.contains("LeakSanitizer")) << output.toStdString();
+    }
+}
+
+/// Where a player closes the window: the screen that a session of taps from the home screen leads to, and
+/// what is under way there.
+struct Closing
+{
+    const char* Where;
+    /// Null for a first start on a fresh data folder, which stands on the language screen.
+    std::optional<std::vector<const char*>> Session;
+    /// Done just before the last tap, or before the close when there is none.
+    std::function<void(const Sandbox&)> Prepare = [](const Sandbox&) {};
+    /// Whether the window is closed once it stands still, or while the last tap still moves it.
+    bool Settles = true;
+};
+
+const std::vector<Closing> Closings{
+    {"the language screen of a first start", std::nullopt},
+    {"home", std::vector<const char*>{}},
+    {"home with a chat toast up", std::vector<const char*>{},
+     [](const Sandbox& sandbox) {
+         sandbox.Control(u"chat"_s, {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", "Darts?"}});
+     },
+     false},
+    {"Messages", std::vector{"buttonMessage"}},
+    {"a chat room", std::vector{"buttonMessage", "room=Jordan"}},
+    {"a modal asking to close a chat room",
+     std::vector{"buttonMessage", "buttonEdit", "room=Jordan/buttonDeleteChat"}},
+    {"Match history", std::vector{"buttonMatchHistory"}},
+    {"Match history while it loads", std::vector{"buttonMatchHistory"},
+     [](const Sandbox& sandbox) { sandbox.Hold({}); }, false},
+    {"Customize while it opens", std::vector{"toCustomizeButton"}, [](const Sandbox&) {}, false},
+};
+
+TEST_F(Executable, QuitsWithinASecondOfItsWindowsCloseButtonWhereverAPlayerPressesIt)
+{
+    for (const Closing& closing : Closings) {
+        sandbox.Release();
+        const std::vector<QPointF> taps =
+            closing.Session ? PlacesOfTaps(*closing.Session) : std::vector<QPointF>{};
+        for (const QString& renderer : {u"rhi"_s, u"software"_s}) {
+            SCOPED_TRACE(std::string(closing.Where) + " with the renderer " + renderer.toStdString());
+            sandbox.Release();
+            app.setProcessEnvironment(PlayersEnvironment(renderer));
+            const int versionChecks = sandbox.CountReceived(u"KemuPlayerAppVersion"_s);
+            const int newsLists = sandbox.CountReceived(u"GetInAppInformationListByUser"_s);
+            app.start();
+            if (closing.Session) {
+                WaitUntil(
+                    [&] { return sandbox.CountReceived(u"GetInAppInformationListByUser"_s) > newsLists; });
+            } else {
+                WaitUntil([&] { return sandbox.CountReceived(u"KemuPlayerAppVersion"_s) > versionChecks; });
+            }
+            const ExecutableWindow window(app);
+            for (std::size_t tap = 0; tap < taps.size(); ++tap) {
+                window.WaitUntilStill();
+                if (tap + 1 == taps.size()) {
+                    closing.Prepare(sandbox);
+                }
+                window.TapAt(taps[tap]);
+            }
+            if (taps.empty()) {
+                window.WaitUntilStill();
+                if (!closing.Settles) {
+                    window.Change([&] { closing.Prepare(sandbox); });
+                }
+            }
+            if (closing.Settles) {
+                window.WaitUntilStill();
+            }
+
+            QElapsedTimer sinceClose;
+            sinceClose.start();
+            window.Close();
+            WaitUntil([&] { return !window.IsShown(); });
+            EXPECT_LT(sinceClose.elapsed(), 1000) << "The window stood.";
+            WaitForItsEnd();
+            const QByteArray output = app.readAll();
+            EXPECT_EQ(app.exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(app.exitCode(), 0) << output.toStdString();
+            EXPECT_FALSE(output.contains("LeakSanitizer")) << output.toStdString();
+        }
     }
 }
 
