@@ -19,10 +19,49 @@
 namespace kemu::test {
 namespace {
 
+/// Runs a program to its end with its output thrown away, and gives its exit code.
+int RunQuietly(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    process.waitForFinished();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+/// A window manager on the display, as a player's desktop has one: it frames, places and focuses the window,
+/// and its close button asks the window to close.
+class WindowManager
+{
+public:
+    WindowManager()
+    {
+        _process.setStandardOutputFile(QProcess::nullDevice());
+        _process.setStandardErrorFile(QProcess::nullDevice());
+        _process.start(u"openbox"_s, {});
+        WaitUntil([] { return RunQuietly(u"wmctrl"_s, {u"-m"_s}) == 0; });
+    }
+    Q_DISABLE_COPY_MOVE(WindowManager)
+    ~WindowManager()
+    {
+        _process.terminate();
+        _process.waitForFinished();
+    }
+
+    /// As a tap on the close button of the window's frame.
+    static void Close(WId window) { RunQuietly(u"wmctrl"_s, {u"-i"_s, u"-c"_s, QString::number(window)}); }
+
+private:
+    QProcess _process;
+};
+
 class Executable : public testing::Test
 {
 protected:
     Executable() { PrepareAppProcess(app); }
+
+    const WindowManager windowManager;
 
     void WaitForItsEnd()
     {
@@ -197,22 +236,7 @@ public:
         });
     }
 
-    /// As the close button of a window manager: the window is asked to close, and the app quits as its
-    /// last window closes.
-    void Close() const
-    {
-        xcb_connection_t* connection = Connection();
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = static_cast<xcb_window_t>(_id);
-        event.type = Atom(connection, "WM_PROTOCOLS");
-        event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(connection);
-    }
+    void Close() const { WindowManager::Close(_id); }
 
     /// Whether the window is still on the screen: it is gone once the app has destroyed or hidden it.
     bool IsShown() const
@@ -233,14 +257,6 @@ private:
             throw DriverError("Needs an X display.");
         }
         return x11->connection();
-    }
-
-    static xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
-    {
-        const auto cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(name.size()), name.data());
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : XCB_ATOM_NONE;
     }
 
     QImage Picture() const { return QGuiApplication::primaryScreen()->grabWindow(_id).toImage(); }
