@@ -11,7 +11,26 @@ QLocale Locale::Culture() const
 
 QStringList Locale::FontFamilies() const
 {
-    return {u"Inter"_s, u"Noto Sans CJK "_s + CjkVariant};
+    // A character draws in the first of these that has it, and only then in what the system offers. The
+    // colour emoji come right after the Latin face, which the app brings without pictographs, and ahead of
+    // every face that draws some of them in one colour; the faces of the scripts that players write their
+    // names in follow, so that each draws as a sans serif beside the Latin face, whatever the system has.
+    return {u"Inter KemuPlayer"_s,
+            u"Noto Color Emoji KemuPlayer"_s,
+            u"Noto Sans CJK "_s + CjkVariant,
+            u"Noto Sans Arabic"_s,
+            u"Noto Sans Hebrew"_s,
+            u"Noto Sans Devanagari"_s,
+            u"Noto Sans Bengali"_s,
+            u"Noto Sans Tamil"_s,
+            u"Noto Sans Thai"_s,
+            u"Noto Sans Lao"_s,
+            u"Noto Sans Khmer"_s,
+            u"Noto Sans Myanmar"_s,
+            u"Noto Sans Sinhala"_s,
+            u"Noto Sans Armenian"_s,
+            u"Noto Sans Georgian"_s,
+            u"Noto Sans Ethiopic"_s};
 }
 
 } // namespace kemu

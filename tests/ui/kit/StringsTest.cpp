@@ -84,7 +84,7 @@ TEST_F(LocalizedLayout, LocalizeTextFontChangesTheFamiliesAndKeepsTheSizeBound)
     Select(u"zh-TC"_s);
     Item().setProperty("size", 22);
 
-    EXPECT_EQ(Font().families(), (QStringList{u"Inter"_s, u"Noto Sans CJK TC"_s}));
+    EXPECT_THAT(Font().families(), testing::Contains(u"Noto Sans CJK TC"_s));
     EXPECT_EQ(Font().pixelSize(), 22);
 }
 
