@@ -176,6 +176,26 @@ TEST_F(Community, ChatMessagesWhoseLinesRunEachTheirOwnWay)
     Shoot(u"mixed"_s);
 }
 
+TEST_F(Community, ChatsWithEmojiAndAThaiName)
+{
+    Arrive();
+    const QString thai = u"สมชาย"_s;
+    const QString message = u"ยิงได้ 180! \U0001F3AF\U0001F3AF\U0001F3AF \U0001F44D\U0001F3FD \u2764\uFE0F "
+                            u"\U0001F468\u200D\U0001F469\u200D\U0001F467 \U0001F3F3\uFE0F\u200D\U0001F308 "
+                            u"\U0001F1F9\U0001F1ED"_s;
+    sandbox.Control(u"changePlayer"_s, {{"id", 32}, {"player_name", thai}});
+    sandbox.Control(u"chat"_s, {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", message}});
+    app.Tap("buttonMessage");
+    app.WaitFor(u"PanelChatRoomList/room="_s + thai);
+    Shoot(u"thai"_s);
+
+    app.Tap(u"room="_s + thai);
+    app.WaitFor(u"PanelChatMessage/line="_s + message);
+    app.Type("PanelChatMessage/inputMessage",
+             u"\u0E40\u0E01\u0E48\u0E07 \U0001F600\u263A\uFE0F\u26A0\uFE0F"_s);
+    Shoot(u"emoji"_s);
+}
+
 TEST_F(Community, ChatRoomsAndMessagesWhileTheyLoad)
 {
     Arrive();

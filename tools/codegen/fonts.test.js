@@ -6,6 +6,7 @@ import path from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { readCharacterMap } from './fonts/character-map.js';
+import { glyphPicture, readStrike } from './fonts/colour-bitmaps.js';
 import { familyOf, readNames } from './fonts/names.js';
 import { readTables } from './fonts/sfnt.js';
 
@@ -45,7 +46,7 @@ function checksumsHold(bytes) {
   return sum(bytes) === 0xb1b0afba;
 }
 
-test('the text face draws every character it drew but the pictographs, under its new name', () => {
+test('the text face draws every character it drew but the pictographs, and the invisible marks, under its new name', () => {
   const { before, after, bytes } = generate('text', inter, 'Inter Test');
   const old = readCharacterMap(before);
   const kept = readCharacterMap(after);
@@ -54,7 +55,31 @@ test('the text face draws every character it drew but the pictographs, under its
     lost.map((code) => String.fromCodePoint(code)),
     ['⏏', 'Ⓜ', '▪', '▶', '◀', '☀', '♥', '⚠', '❤', '⬆', '⬜'],
   );
-  for (const [code, glyph] of kept) assert.equal(glyph, old.get(code), `U+${code.toString(16)}`);
+  // The marks of direction and the word joiner come with the space's glyph, which the shaper hides.
+  const added = [...kept.keys()].filter((code) => !old.has(code));
+  assert.deepEqual(
+    added.map((code) => code.toString(16)),
+    [
+      '200e',
+      '200f',
+      '202a',
+      '202b',
+      '202c',
+      '202d',
+      '202e',
+      '2060',
+      '2061',
+      '2062',
+      '2063',
+      '2064',
+      '2066',
+      '2067',
+      '2068',
+      '2069',
+    ],
+  );
+  for (const [code, glyph] of kept)
+    assert.equal(glyph, old.get(code) ?? old.get(0x20), `U+${code.toString(16)}`);
   // Signs that prose uses stay letters, as do the digits that a keycap emoji starts with.
   for (const sign of '1#*©®™‼⁉↔↩') assert.ok(kept.has(sign.codePointAt(0)), sign);
 
@@ -77,7 +102,23 @@ test('the text face draws every character it drew but the pictographs, under its
   }
 });
 
-test('the emoji font keeps every emoji and takes the selector that asks for one, with a glyph that draws nothing', () => {
+/** The glyph's record in a strike. */
+function recordOf(strike, glyph) {
+  const run = strike.runs.find(({ first, last }) => glyph >= first && glyph <= last);
+  return run?.glyphs[glyph - run.first] ?? null;
+}
+
+/** The average colour of a picture, weighed by opacity, and its average opacity. */
+function average({ pixels }) {
+  const sum = [0, 0, 0, 0];
+  for (let at = 0; at < pixels.length; at += 4) {
+    for (let channel = 0; channel < 3; ++channel) sum[channel] += pixels[at + channel] * pixels[at + 3];
+    sum[3] += pixels[at + 3];
+  }
+  return [...sum.slice(0, 3).map((each) => each / sum[3]), sum[3] / (pixels.length / 4)];
+}
+
+test('the emoji font keeps every emoji, smaller, and takes the selector that asks for one, with a glyph that draws nothing', () => {
   const { before, after, bytes } = generate('emoji', emoji, 'Emoji Test');
   const old = readCharacterMap(before);
   const fitted = readCharacterMap(after);
@@ -86,4 +127,25 @@ test('the emoji font keeps every emoji and takes the selector that asks for one,
   assert.deepEqual(new Map([...fitted].filter(([code]) => code !== 0xfe0f)), old);
   assert.equal(familyOf(after), 'Emoji Test');
   assert.ok(checksumsHold(bytes));
+
+  const [large, small] = [readStrike(before), readStrike(after)];
+  assert.equal(small.ppem, 32);
+  for (const [code, glyph] of old) {
+    assert.equal(recordOf(small, glyph) === null, recordOf(large, glyph) === null, `U+${code.toString(16)}`);
+  }
+  for (const code of [0x1f3af, 0x1f1f9, 0x2764]) {
+    const [original, scaled] = [recordOf(large, old.get(code)), recordOf(small, old.get(code))];
+    const picture = glyphPicture(scaled);
+    // Height, width, bearings and advance, in small metrics.
+    assert.deepEqual([picture.height, picture.width], [scaled[0], scaled[1]]);
+    const metrics = (record) => [record[0], record[1], record.readInt8(2), record.readInt8(3), record[4]];
+    assert.deepEqual(
+      metrics(scaled),
+      metrics(original).map((each) => Math.round((each * 32) / 109)),
+    );
+    const [was, is] = [average(glyphPicture(original)), average(picture)];
+    is.forEach((channel, index) =>
+      assert.ok(Math.abs(channel - was[index]) < 3, `${channel} for ${was[index]}`),
+    );
+  }
 });

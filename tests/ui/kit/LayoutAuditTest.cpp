@@ -505,8 +505,7 @@ TEST(LayoutAudit, CatchesFaultsADesignerSees)
         {"a heading that wraps within its card",
          R"(import Kemu.Kit
             Item { Card { x: 16; y: 16; width: 240
-                Text { Layout.fillWidth: true; wrapMode: Text.Wrap; text: "Finish rate in the final rounds"
-                       font.pixelSize: 20; color: "white" } } })",
+                BodyText { text: "Finish rate in the last three rounds"; size: 20 } } })",
          nullptr, nullptr},
         {"wheels grown past their row, over its button", GrownWheels, "stack-overlap",
          "over Item, its neighbour"},

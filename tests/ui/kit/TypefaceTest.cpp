@@ -138,6 +138,23 @@ TEST_P(Typeface, EachEmojiIsOneGlyphOfTheColourFont)
     }
 }
 
+TEST_P(Typeface, TheMarksThatTheAppWritesIntoATextLeaveItsLinesAsHighAsTheLettersMakeThem)
+{
+    const auto lineHeight = [](const QString& text) {
+        QTextLayout layout(text, Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal));
+        layout.beginLayout();
+        const qreal height = layout.createLine().height();
+        layout.endLayout();
+        return height;
+    };
+    // Direction marks lead the lines of a message, word joiners and a zero-width space hold a phrase or an
+    // address together.
+    for (const char16_t mark : {u'\u200E', u'\u200F', u'\u2060', u'\u200B', u'\u2066', u'\u2069'}) {
+        EXPECT_EQ(lineHeight(u"Triple twenty"_s.insert(6, QChar(mark))), lineHeight(u"Triple twenty"_s))
+            << std::hex << static_cast<int>(mark);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, Typeface, testing::ValuesIn(LocaleCodes()),
                          [](const testing::TestParamInfo<QString>& code) {
                              return QString(code.param).replace(u'-', u'_').toStdString();
