@@ -65,9 +65,9 @@ class IStore
 public:
     virtual ~IStore() = default;
 
-    /// Starts the online services that the store depends on. After a failure it may be called again.
+    /// Starts the online services that the store depends on.
     virtual Task<> StartOnlineServicesAsync(QString environmentName) = 0;
-    /// The listener has to outlive the store's use. After a failure it may be called again.
+    /// The listener has to outlive the store's use.
     virtual void Initialize(const QStringList& productIds, IStoreListener& listener) = 0;
 
     virtual std::vector<StoreProduct> Products() const = 0;

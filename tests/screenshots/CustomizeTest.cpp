@@ -159,5 +159,18 @@ TEST_F(CustomizeWithoutStore, CoinShopFailed)
     Shoot(u"failed"_s);
 }
 
+// A store that could not start stays unavailable for the run: its notice offers no retry.
+TEST_F(CustomizeWithoutStore, CoinShopOfAStoreThatCannotStart)
+{
+    const auto store = std::make_shared<LocalStore>();
+    store->FailInitialization(u"no account"_s);
+    Service<IStore>::Provide(store);
+    Forget(usecases::BroltServiceInitializer::StartAsync());
+    app.DismissMessage();
+    app.Tap("toItemShopButton");
+    app.Tap("kemuCoinButton");
+    Shoot(u"cannotStart"_s);
+}
+
 } // namespace
 } // namespace kemu::test

@@ -25,12 +25,6 @@ public:
     void FailOnlineServices(const QString& message) { _onlineServicesFailure = message; }
     void FailInitialization(const QString& message) { _initializationFailure = message; }
     void FailNextPurchase(PurchaseFailureReason reason) { _nextFailure = reason; }
-    /// The next start succeeds, as once a real store's cause of failure is gone.
-    void StopFailing()
-    {
-        _onlineServicesFailure.reset();
-        _initializationFailure.reset();
-    }
     void Deliver(const StorePurchase& purchase);
 
 private:

@@ -5,52 +5,35 @@
 #include "usecases/coins/IAPService.h"
 #include "usecases/coins/PurchaseKemuCoinUseCase.h"
 
-#include <optional>
-
 namespace kemu::usecases {
 
 namespace {
 
-struct Starts
+struct Start
 {
-    /// The start under way, or the last one.
-    std::optional<Task<>> Latest;
-    bool HasOnlineServices = false;
+    bool HasFailed = false;
 };
-
-Task<> StartOnceAsync()
-{
-    try {
-        if (!ProcessWide<Starts>().HasOnlineServices) {
-            co_await Service<IStore>::Get().StartOnlineServicesAsync(
-                BroltServiceInitializer::BroltServiceEnvironmentName);
-            ProcessWide<Starts>().HasOnlineServices = true;
-        }
-        PurchaseKemuCoinUseCase::ListenToStore();
-        co_await IAPService::Instance().Initialize();
-    } catch (const application::BroltServiceInitializationError&) {
-        throw;
-    } catch (...) {
-        throw application::BroltServiceInitializationError(std::current_exception());
-    }
-}
 
 } // namespace
 
 Task<> BroltServiceInitializer::StartAsync()
 {
-    std::optional<Task<>>& latest = ProcessWide<Starts>().Latest;
-    if (!latest || HasFailed()) {
-        latest = StartOnceAsync();
+    try {
+        co_await Service<IStore>::Get().StartOnlineServicesAsync(BroltServiceEnvironmentName);
+        PurchaseKemuCoinUseCase::ListenToStore();
+        co_await IAPService::Instance().Initialize();
+    } catch (const application::BroltServiceInitializationError&) {
+        ProcessWide<Start>().HasFailed = true;
+        throw;
+    } catch (...) {
+        ProcessWide<Start>().HasFailed = true;
+        throw application::BroltServiceInitializationError(std::current_exception());
     }
-    const Task<> start = *latest;
-    co_await start;
 }
 
 bool BroltServiceInitializer::HasFailed()
 {
-    const std::optional<Task<>>& latest = ProcessWide<Starts>().Latest;
-    return latest && latest->IsDone() && !IAPService::Instance().IsAvailable();
+    return ProcessWide<Start>().HasFailed;
 }
 
 } // namespace kemu::usecases

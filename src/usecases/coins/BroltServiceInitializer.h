@@ -7,13 +7,12 @@ namespace kemu::usecases::BroltServiceInitializer {
 
 inline constexpr auto BroltServiceEnvironmentName = "development"_L1;
 
-/// Starts the online services and then the store, and ends when the store has answered. Fails with
-/// `BroltServiceInitializationError`. A run starts them once: a later call waits for the start under way, or
-/// ends at once after a start that succeeded. Only after a failed start does it start them again, the online
-/// services only if they were what failed.
+/// Starts the online services and then the store, once for a run of the app, and ends when the store has
+/// answered. Fails with `BroltServiceInitializationError`.
 Task<> StartAsync();
 
-/// Whether the last start failed, so that only another start can make the store available.
+/// Whether the start failed: the store then stays unavailable for the rest of the run, as nothing starts it
+/// again.
 bool HasFailed();
 
 } // namespace kemu::usecases::BroltServiceInitializer

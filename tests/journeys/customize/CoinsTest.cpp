@@ -9,8 +9,6 @@
 #include "support/app/Journey.h"
 #include "usecases/coins/BroltServiceInitializer.h"
 
-#include <QFile>
-
 #include <limits>
 
 namespace kemu::test {
@@ -123,12 +121,11 @@ TEST_F(Coins, AShopOpenedBeforeTheStoreIsReadySaysSoUntilARetryFindsThePrices)
     EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
 }
 
-TEST_F(Coins, AStoreThatCannotStartSaysSoAtLaunchAndTheShopStartsItAgain)
+TEST_F(Coins, AStoreThatCannotStartSaysSoAtLaunchAndInTheShopWithoutARetry)
 {
     // The local store cannot read the purchases that it keeps.
     BuildSettings::Current().UseLocalStore = true;
-    const QString ledger = DataFolder::Root() + "/local-store.json"_L1;
-    Files::Write(ledger, R"([{"productId": "KemuCoin10G"}])");
+    Files::Write(DataFolder::Root() + "/local-store.json"_L1, R"([{"productId": "KemuCoin10G"}])");
     SignInAs(DemoAccount);
     storage::InMemoryNewsRepository::RememberIfNew({std::numeric_limits<int>::max()});
     app.Restart();
@@ -139,16 +136,10 @@ TEST_F(Coins, AStoreThatCannotStartSaysSoAtLaunchAndTheShopStartsItAgain)
     app.WaitFor("PanelDashBoard");
     app.Tap("toItemShopButton");
     app.Tap("kemuCoinButton");
-    EXPECT_EQ(app.DismissMessage(), cannotStart) << "Not that it will be ready in a moment.";
-    EXPECT_TRUE(app.IsShown("productsLoad/failedState"));
+    EXPECT_FALSE(app.IsShown("PanelMessageModal")) << "Not that it will be ready in a moment.";
+    EXPECT_TRUE(app.Texts("productsLoad/failedState").contains(cannotStart));
+    EXPECT_FALSE(app.IsShown("productsLoad/failedState/buttonRetry"));
     EXPECT_EQ(app.Count("product"), 0);
-
-    QFile::remove(ledger);
-    app.Tap("buttonRetry");
-    EXPECT_EQ(app.Count("product"), 6);
-    app.Tap("product=10 KemuCoin");
-    EXPECT_EQ(app.DismissMessage(), u"Purchase complete."_s);
-    EXPECT_EQ(app.FrontPanel(), u"PanelKemuCoinShop"_s);
 }
 
 } // namespace

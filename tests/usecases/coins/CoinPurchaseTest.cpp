@@ -110,7 +110,7 @@ TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
     Forget(BroltServiceInitializer::StartAsync());
     ProcessEvents();
     EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
-    EXPECT_FALSE(BroltServiceInitializer::HasFailed());
+    EXPECT_FALSE(BroltServiceInitializer::HasFailed()) << "Still starting.";
 
     RestartProcess();
     store = std::make_shared<LocalStore>();
@@ -121,6 +121,8 @@ TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
     EXPECT_EQ(ExceptionMessage(refusal), u"IAP Initialize failed cause no account."_s);
     EXPECT_THROW(IAPService::Instance().GetLocalizedItemName(KemuCoin10G),
                  application::NotReadyForPurchasing);
+    EXPECT_TRUE(BroltServiceInitializer::HasFailed());
+    EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
 
     RestartProcess();
     store = std::make_shared<LocalStore>();
@@ -130,25 +132,7 @@ TEST_F(CoinPurchase, WithoutAStoreNothingCanBeBought)
     ProcessEvents();
     EXPECT_TRUE(store->Products().empty()) << "The store is never started.";
     EXPECT_EQ(Outcome(Buy()), "NotReadyForPurchasing");
-}
-
-TEST_F(CoinPurchase, OnlyAFailedStartIsMadeAgain)
-{
-    store = std::make_shared<LocalStore>();
-    store->FailInitialization(u"no account"_s);
-    Service<IStore>::Provide(store);
-    EXPECT_THROW(Await(BroltServiceInitializer::StartAsync()), application::BroltServiceInitializationError);
     EXPECT_TRUE(BroltServiceInitializer::HasFailed());
-
-    store->StopFailing();
-    const Task<> start = BroltServiceInitializer::StartAsync();
-    const Task<> whileStarting = BroltServiceInitializer::StartAsync();
-    Await(start);
-    Await(whileStarting);
-    Await(BroltServiceInitializer::StartAsync());
-    EXPECT_FALSE(BroltServiceInitializer::HasFailed());
-    EXPECT_EQ(store->Products().size(), 6U) << "Asked once for its products.";
-    EXPECT_EQ(Outcome(Buy()), "credited");
 }
 
 TEST_F(CoinPurchase, TheStoresRefusalsCostNothing)

@@ -1,6 +1,7 @@
 #include "ui/screens/customize/PanelKemuCoinShop.h"
 
 #include "foundation/localization/LocalizeKey.h"
+#include "platform/Console.h"
 #include "storage/PpUserSessionRepository.h"
 #include "ui/components/PanelUtility.h"
 #include "ui/navigation/transitions/TransitionNames.h"
@@ -21,23 +22,25 @@ void PanelKemuCoinShop::OnFirstShown()
         _products.push_back(std::move(product));
     }
     emit productsChanged();
-    Reload();
+    ReportingFailures([this] { Reload(); });
 }
 
 void PanelKemuCoinShop::Reload()
 {
-    Forget(_load->Track(ReadStoreAsync()));
-}
-
-Task<> PanelKemuCoinShop::ReadStoreAsync()
-{
-    // Otherwise the store would stay unavailable for the rest of the run, whatever kept it from starting.
-    if (usecases::BroltServiceInitializer::HasFailed()) {
-        co_await usecases::BroltServiceInitializer::StartAsync();
+    SetStoreCannotStart(usecases::BroltServiceInitializer::HasFailed());
+    if (StoreCannotStart()) {
+        _load->Fail();
+        return;
     }
-    for (const auto& product : _products) {
-        product->ReadStore();
+    try {
+        for (const auto& product : _products) {
+            product->ReadStore();
+        }
+    } catch (...) {
+        _load->Fail();
+        throw;
     }
+    _load->Show(false);
 }
 
 QVariantList PanelKemuCoinShop::Products() const

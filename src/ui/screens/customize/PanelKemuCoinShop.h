@@ -17,6 +17,8 @@ class PanelKemuCoinShop : public kemu::ui::Panel
     QML_UNCREATABLE("")
     Q_PROPERTY(QVariantList products READ Products NOTIFY productsChanged FINAL)
     Q_PROPERTY(kemu::ui::LoadStatus* load READ Load CONSTANT FINAL)
+    /// The store's start failed in this run, so no retry can find the prices.
+    KEMU_PROPERTY(bool, storeCannotStart, StoreCannotStart)
 
 public:
     static constexpr auto PanelName = PanelNames::KemuCoinShop;
@@ -25,8 +27,8 @@ public:
     /// The packs show once the store has given all their titles and prices.
     LoadStatus* Load() const { return _load.get(); }
 
-    /// Reads the store's titles and prices again, after starting the store again where its start failed. A
-    /// store that is still starting fails with `NotReadyForPurchasing`.
+    /// Reads the store's titles and prices again; a store that is not ready fails with
+    /// `NotReadyForPurchasing`. A store whose start failed is not read: it stays unavailable for the run.
     Q_INVOKABLE void Reload();
 
     void OnClickShopItem(domain::KemuCoinShopItem item) { Forget(BuyKemuCoin(item)); }
@@ -43,8 +45,6 @@ protected:
     void OnFirstShown() override;
 
 private:
-    Task<> ReadStoreAsync();
-
     std::vector<std::shared_ptr<KemuCoinShopItemButtonModel>> _products;
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
 };

@@ -34,6 +34,9 @@ SheetLayout {
     LoadStateView {
         objectName: "productsLoad"
         load: root.panel.load
+        failedText: root.panel.storeCannotStart ? Strings.error.BroltServiceInitializationError
+                                                : Strings.message.ui_LoadFailed
+        canRetry: !root.panel.storeCannotStart
         onRetry: root.panel.Reload()
     }
 
