@@ -9,6 +9,7 @@
 
 #include <QQmlProperty>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 namespace kemu::test {
 namespace {
@@ -630,6 +631,57 @@ TEST_F(MessageText, EachLineRunsTheWayOfItsFirstLetterAsItDoesAloneAndOneWithout
         ASSERT_EQ(drawn.size(), alone.size()) << name;
         for (std::size_t line = 0; line < drawn.size(); ++line) {
             EXPECT_EQ(drawn[line], alone[line]) << name << ", line " << line;
+        }
+    }
+}
+
+TEST_F(MessageText, ALineOfTheOtherWayThatFillsTheWidthUpToItsLastSpaceDrawsAsItWrapsInTheWholeText)
+{
+    const QString english = u"Game on."_s;
+    for (const QString& other : {QString(u"נתראה ליד הלוח בשמונה, "_s).repeated(4),
+                                 QString(u"نلتقي عند اللوحة في الثامنة، "_s).repeated(4)}) {
+        const auto firstLine = [this, &other](qreal width) {
+            QTextLayout layout(other, font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine first = layout.createLine();
+            first.setLineWidth(width);
+            layout.endLayout();
+            return std::pair(first.textLength(), first.naturalTextWidth());
+        };
+        // At the least width that holds its first line, that line is full but for the space that ends it.
+        const auto [length, natural] = firstLine(Width);
+        qreal width = std::ceil(natural);
+        while (firstLine(width).first < length) {
+            ++width;
+        }
+        const QString full = other.first(length);
+        ASSERT_TRUE(full.endsWith(u' '));
+        const QString leftSpaces = english + u"\n"_s + full + u"  \n"_s + english;
+        struct Case
+        {
+            const char* Name;
+            QString Text;
+            int LinesPerPiece;
+            QString FirstPiece;
+        };
+        for (const auto& [name, text, linesPerPiece, firstPiece] : {
+                 Case{"WrappedAtTheEndOfAPiece", english + u"\n"_s + other + u"\n"_s + english, 2,
+                      english + u"\n"_s + full},
+                 Case{"EndingInTheSpacesItsSenderLeft", leftSpaces, 12, leftSpaces},
+             }) {
+            const ui::MessageText laidOut = ui::LayOutMessageText(text, font, width, linesPerPiece);
+            ASSERT_EQ(laidOut.Text.first(laidOut.Pieces.front().Length), firstPiece) << name;
+            Draw(laidOut.Text, laidOut.Width);
+            const int whole = Lines();
+            int drawn = 0;
+            for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
+                Draw(piece.Text, laidOut.Width);
+                drawn += Lines();
+            }
+            EXPECT_EQ(drawn, whole) << name << ": " << full.toStdString();
         }
     }
 }

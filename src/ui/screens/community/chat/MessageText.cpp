@@ -114,7 +114,9 @@ QString PieceText(QStringView piece, const Line* lines, bool rightToLeft)
     // line included. A line that runs against the message's way, or holds a letter that does, is isolated in
     // the way that it runs alone, so that it draws as it does alone and identical lines draw alike. The other
     // lines, one without a letter among them, run the message's way, which a mark sets where the piece would
-    // take another.
+    // take another. An isolate closes before the spaces that end its part, those after which a full line
+    // wraps as well as those that its sender left: the item lets the last spaces of a line run past its
+    // width, but not spaces that a closing mark follows, which then wraps onto a line of its own.
     QString drawn;
     qsizetype index = 0;
     for (const QStringView part : piece.split(u'\n')) {
@@ -123,9 +125,14 @@ QString PieceText(QStringView piece, const Line* lines, bool rightToLeft)
             drawn += u'\n';
         }
         if (line.Isolated) {
+            qsizetype end = part.size();
+            while (end > 0 && part[end - 1].isSpace()) {
+                --end;
+            }
             drawn += line.RightToLeft ? QChar(0x2067) : QChar(0x2066);
-            drawn += part;
+            drawn += part.first(end);
             drawn += QChar(0x2069);
+            drawn += part.sliced(end);
         } else {
             drawn += part;
         }
