@@ -126,6 +126,34 @@ TEST(LoadStateView, DrawsEachStateAndNothingOverContent)
     EXPECT_FALSE(window.IsShown("root"));
 }
 
+/// The items under `item`, the loaders' apart, by class, leaving out `spared` and what it holds.
+QStringList BuiltItems(const QQuickItem& item, const QQuickItem& spared)
+{
+    QStringList built;
+    for (const QQuickItem* child : item.childItems()) {
+        if (child == &spared) {
+            continue;
+        }
+        if (!child->inherits("QQuickLoader")) {
+            built << QString::fromLatin1(child->metaObject()->className());
+        }
+        built << BuiltItems(*child, spared);
+    }
+    return built;
+}
+
+TEST(LoadStateView, BuildsTheSpinnerAloneWhileItLoads)
+{
+    // Every screen of a list opens loading: a notice's texts, icon and layout built besides would slow each.
+    const auto status = ui::MakeViewModel<ui::LoadStatus>();
+    QmlWindow window(R"(LoadStateView {
+            emptyText: "No matches of this game yet"
+            emptyDetail: "Play one on a board to see it here."
+        })",
+                     {{u"load"_s, QVariant::fromValue(status.get())}});
+    EXPECT_EQ(BuiltItems(window.Root(), window.Item("loadingState")), QStringList());
+}
+
 TEST(LoadStateView, ShowsTheSpinnerAndTheIconsOfBothNoticesAtOneHeight)
 {
     const auto status = ui::MakeViewModel<ui::LoadStatus>();

@@ -12,8 +12,6 @@ Item {
     property alias iconName: glyph.name
     property alias text: heading.text
     property alias detail: caption.text
-    // The spinner in the icon's place, without a circle or texts: the loading look of the area.
-    property bool loading: false
     readonly property real iconCentre: Math.max(Theme.space24 + emblem.height / 2,
                                                 Math.min(height / 2 - emblem.height / 2,
                                                          height - Theme.space24 - column.implicitHeight + emblem.height / 2))
@@ -34,30 +32,19 @@ Item {
 
             objectName: "noticeIcon"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: root.loading ? 0 : Theme.space8
+            Layout.bottomMargin: Theme.space8
             implicitWidth: Theme.rowHeightLarge
             implicitHeight: Theme.rowHeightLarge
             radius: height / 2
-            color: root.loading ? "transparent" : Theme.fillDisabled
+            color: Theme.fillDisabled
 
             Icon {
                 id: glyph
 
                 anchors.centerIn: parent
-                visible: !root.loading
                 name: "inbox"
                 size: Theme.iconSizeLarge
                 color: Theme.textSecondary
-            }
-
-            // Built only while it turns.
-            Loader {
-                anchors.centerIn: parent
-                active: root.loading
-
-                sourceComponent: LoadingSpinner {
-                    objectName: "loadingState"
-                }
             }
         }
 

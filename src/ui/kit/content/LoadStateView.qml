@@ -27,31 +27,26 @@ Item {
     visible: current === LoadState.Empty || current === LoadState.Failed
              || (current === LoadState.Loading && showsLoading)
     implicitHeight: compact ? row.implicitHeight
-                    : current === LoadState.Loading ? spinner.implicitHeight
+                    : current === LoadState.Loading ? Theme.rowHeightLarge + 2 * Theme.space24
                     : current === LoadState.Empty ? empty.implicitHeight : failed.implicitHeight
 
-    // Each notice is built only while it shows: most screens never show most of them. The spinner is a notice
-    // without texts, so that its turning ring stands where the icons of the other two do.
+    // Each notice is built only while it shows: most screens never show most of them.
     // Qt 6.4 cannot bind what a Loader makes to the ids around it.
     // qmllint disable unqualified
+    // A bare ring, as every screen of a list opens with it. It turns where the icons of the two notices stand,
+    // as the icon of a notice without texts would: its circle resting on the middle, with the notice's padding
+    // above it at least.
     Loader {
-        id: spinner
+        readonly property real iconCentre: Math.max(Theme.space24 + Theme.rowHeightLarge / 2,
+                                                    (root.height - Theme.rowHeightLarge) / 2)
 
-        anchors.fill: parent
-        active: !root.compact && root.current === LoadState.Loading && root.showsLoading
-
-        sourceComponent: EmptyState {
-            loading: true
-        }
-    }
-
-    Loader {
-        anchors.centerIn: parent
-        active: root.compact && root.current === LoadState.Loading && root.showsLoading
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.round((root.compact ? root.height / 2 : iconCentre) - height / 2)
+        active: root.current === LoadState.Loading && root.showsLoading
 
         sourceComponent: LoadingSpinner {
             objectName: "loadingState"
-            size: Theme.iconSizeLarge
+            size: root.compact ? Theme.iconSizeLarge : Theme.touchTarget
         }
     }
 
