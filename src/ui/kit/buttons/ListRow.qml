@@ -30,19 +30,18 @@ TapArea {
     // The value's share of the row depends on the row's width, so a row that takes its natural width (outside a
     // layout, given none) must not reach that width through the share: each pass would widen it again. Its
     // natural width adds up what it holds at the widths that the layout prefers, the value at its whole width.
+    // Plain sums, without a list to gather them in: every row of every list works this out as it is made.
     implicitWidth: {
-        const widths = [texts.Layout.preferredWidth];
+        let sum = leftPadding + rightPadding + texts.Layout.preferredWidth;
         if (leadingSlot.visible)
-            widths.push(leadingSlot.implicitWidth);
+            sum += Theme.space12 + leadingSlot.implicitWidth;
         if (valueLabel.visible)
-            widths.push(valueLabel.implicitWidth);
+            sum += Theme.space12 + valueLabel.implicitWidth;
         if (trailingSlot.visible)
-            widths.push(trailingSlot.implicitWidth);
+            sum += Theme.space12 + trailingSlot.implicitWidth;
         if (chevronIcon.visible)
-            widths.push(chevronIcon.implicitWidth + chevronIcon.Layout.leftMargin + chevronIcon.Layout.rightMargin);
-        let sum = leftPadding + rightPadding + (widths.length - 1) * Theme.space12;
-        for (const width of widths)
-            sum += width;
+            sum += Theme.space12 + chevronIcon.implicitWidth + chevronIcon.Layout.leftMargin
+                   + chevronIcon.Layout.rightMargin;
         return Math.max(Theme.touchTarget, sum);
     }
     implicitHeight: Math.max(Theme.rowHeight, implicitContentHeight + topPadding + bottomPadding)
