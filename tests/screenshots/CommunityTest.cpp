@@ -148,7 +148,12 @@ TEST_F(Community, ChatMessagesThatGoOnInAnotherDirection)
         sandbox.Control(u"chat"_s,
                         {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", english + end}});
         app.Tap("room=Jordan");
-        app.WaitFor(u"PanelChatMessage/line="_s + end);
+        // The lines that run the other way carry marks of their direction, so no piece reads as they were
+        // sent.
+        app.WaitUntil([&] {
+            return std::ranges::any_of(app.Texts("PanelChatMessage"),
+                                       [&](const QString& text) { return text.contains(other); });
+        });
         app.Settle();
         Shoot(name);
         app.Tap("PanelChatMessage/buttonBack");

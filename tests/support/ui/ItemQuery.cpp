@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace kemu::test {
@@ -104,8 +105,13 @@ std::vector<QQuickItem*> PickAt(const std::vector<QQuickItem*>& found, std::size
 
 std::vector<QQuickItem*> FindStep(const std::vector<QQuickItem*>& parents, const QString& step)
 {
-    static const QRegularExpression Syntax(uR"(\A([^[=]+)(?:\[(\d+)\]|=(.*))?\z)"_s);
+    // A text may run over several lines; a step that is not of this form names nothing.
+    static const QRegularExpression Syntax(uR"(\A([^[=]+)(?:\[(\d+)\]|=(.*))?\z)"_s,
+                                           QRegularExpression::DotMatchesEverythingOption);
     const auto parts = Syntax.match(step);
+    if (!parts.hasMatch()) {
+        throw std::invalid_argument("\"" + step.toStdString() + "\" is not a step of a path.");
+    }
     const QString name = parts.captured(1);
 
     std::vector<QQuickItem*> found;
