@@ -64,12 +64,17 @@ void PanelChatMessage::OnClose()
     DetachChat();
 }
 
+std::shared_ptr<requests::FetchChatMessages> PanelChatMessage::FirstPageRequest() const
+{
+    return std::make_shared<requests::FetchChatMessages>(
+        _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
+}
+
 Task<> PanelChatMessage::FirstLoadAsync()
 {
     const int opening = _opening;
     const DateTime listening = DateTime::UtcNow();
-    const auto list = std::make_shared<requests::FetchChatMessages>(
-        _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
+    const auto list = FirstPageRequest();
     try {
         const std::optional<requests::ChatMessageListPtr> loaded = co_await _load->Track(
             requests::FetchAsync(list), [](const auto& messages) { return messages->AllItems().empty(); });
@@ -141,8 +146,7 @@ Task<> PanelChatMessage::ReadAgainAsync()
     const DateTime listening = DateTime::UtcNow();
     // What joins from here on arrived while the page loaded.
     const std::size_t joined = _additionalMessages.size();
-    const auto list = std::make_shared<requests::FetchChatMessages>(
-        _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
+    const auto list = FirstPageRequest();
     std::exception_ptr failure;
     requests::ChatMessageListPtr loaded;
     try {

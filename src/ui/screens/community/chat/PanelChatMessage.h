@@ -58,6 +58,8 @@ protected:
     void OnClose() override;
 
 private:
+    /// The room's newest page, as the opening and each reading again ask for it.
+    std::shared_ptr<requests::FetchChatMessages> FirstPageRequest() const;
     Task<> FirstLoadAsync();
     void ShowFirstPage(const requests::FetchChatMessages& request, const requests::ChatMessageListPtr& loaded,
                        const DateTime& listening);
