@@ -142,26 +142,24 @@ QStringList BuiltItems(const QQuickItem& item, const QQuickItem& spared)
     return built;
 }
 
+/// The notices of a list of matches, loading at first.
+constexpr const char* MatchesNotice = R"(LoadStateView {
+            emptyText: "No matches of this game yet"
+            emptyDetail: "Play one on a board to see it here."
+        })";
+
 TEST(LoadStateView, BuildsTheSpinnerAloneWhileItLoads)
 {
     // Every screen of a list opens loading: a notice's texts, icon and layout built besides would slow each.
     const auto status = ui::MakeViewModel<ui::LoadStatus>();
-    QmlWindow window(R"(LoadStateView {
-            emptyText: "No matches of this game yet"
-            emptyDetail: "Play one on a board to see it here."
-        })",
-                     {{u"load"_s, QVariant::fromValue(status.get())}});
+    QmlWindow window(MatchesNotice, {{u"load"_s, QVariant::fromValue(status.get())}});
     EXPECT_EQ(BuiltItems(window.Root(), window.Item("loadingState")), QStringList());
 }
 
 TEST(LoadStateView, ShowsTheSpinnerAndTheIconsOfBothNoticesAtOneHeight)
 {
     const auto status = ui::MakeViewModel<ui::LoadStatus>();
-    QmlWindow window(R"(LoadStateView {
-            emptyText: "No matches of this game yet"
-            emptyDetail: "Play one on a board to see it here."
-        })",
-                     {{u"load"_s, QVariant::fromValue(status.get())}}, {360, 470});
+    QmlWindow window(MatchesNotice, {{u"load"_s, QVariant::fromValue(status.get())}}, {360, 470});
     const auto centre = [&](const char* icon) {
         const QQuickItem& item = window.Item(icon);
         return item.mapToScene({item.width() / 2, item.height() / 2}).y();
