@@ -130,12 +130,14 @@ test('the emoji font keeps every emoji, smaller, and takes the selector that ask
 
   const [large, small] = [readStrike(before), readStrike(after)];
   assert.equal(small.ppem, 32);
+  // As plain pixels, which load without a PNG's decoding each time that Qt measures an emoji.
+  assert.equal(small.imageFormat, 1);
   for (const [code, glyph] of old) {
     assert.equal(recordOf(small, glyph) === null, recordOf(large, glyph) === null, `U+${code.toString(16)}`);
   }
   for (const code of [0x1f3af, 0x1f1f9, 0x2764]) {
     const [original, scaled] = [recordOf(large, old.get(code)), recordOf(small, old.get(code))];
-    const picture = glyphPicture(scaled);
+    const picture = glyphPicture(small, scaled);
     // Height, width, bearings and advance, in small metrics.
     assert.deepEqual([picture.height, picture.width], [scaled[0], scaled[1]]);
     const metrics = (record) => [record[0], record[1], record.readInt8(2), record.readInt8(3), record[4]];
@@ -143,7 +145,7 @@ test('the emoji font keeps every emoji, smaller, and takes the selector that ask
       metrics(scaled),
       metrics(original).map((each) => Math.round((each * 32) / 109)),
     );
-    const [was, is] = [average(glyphPicture(original)), average(picture)];
+    const [was, is] = [average(glyphPicture(large, original)), average(picture)];
     is.forEach((channel, index) =>
       assert.ok(Math.abs(channel - was[index]) < 3, `${channel} for ${was[index]}`),
     );

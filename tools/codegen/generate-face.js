@@ -7,9 +7,9 @@
 //   another script whose taller lines would lift a line of Latin letters;
 // - the emoji font gains the emoji selector U+FE0F, which it drew through its sequences without having it,
 //   so that the selector no longer falls to another font, which would cut "🏳️‍🌈" into a flag and a rainbow.
-//   Its pictures shrink from 109 to 32 pixels to the em, still more than a title's emoji shows: Qt 6.4
-//   decodes a colour glyph's picture again each time that it measures the glyph, which the smaller picture
-//   makes three times as fast.
+//   Qt 6.4 loads a colour glyph's picture again each time that it measures the glyph, so its pictures shrink
+//   from 109 to 32 pixels to the em, still more than a title's emoji shows, and are kept as plain pixels,
+//   which load without the decoding of a PNG.
 // The shaper hides an invisible character, whichever glyph it has: the space's is one that draws nothing.
 // A name of its own keeps a face that the system has under the same name from taking its place.
 import { readFileSync, writeFileSync } from 'node:fs';
