@@ -22,9 +22,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <map>
 #include <optional>
@@ -66,11 +69,16 @@ struct Opening
     Milliseconds Handling{};
     Milliseconds Copying{};
     Milliseconds Drawing{};
+    /// The main thread's own time while the screen was made: the rest of the making is waiting.
+    Milliseconds Working{};
 
     void Print() const
     {
-        std::fprintf(stderr, "%6.1f ms  %-36s making %6.1f  copying %5.1f  drawing %5.1f  handling %5.1f\n",
-                     Total.count(), Name, Making.count(), Copying.count(), Drawing.count(), Handling.count());
+        std::fprintf(
+            stderr,
+            "%6.1f ms  %-36s making %6.1f  copying %5.1f  drawing %5.1f  handling %5.1f  working %5.1f\n",
+            Total.count(), Name, Making.count(), Copying.count(), Drawing.count(), Handling.count(),
+            Working.count());
     }
 };
 
@@ -80,6 +88,7 @@ class Player : public QObject
 public:
     explicit Player(QQuickWindow& window) : _window(&window)
     {
+        pthread_getcpuclockid(pthread_self(), &_mainThreadClock);
         connect(_window, &QQuickWindow::afterAnimating, this, &Player::OnFrameLaidOut);
         // These come from the render thread, the first while the main thread waits.
         connect(_window, &QQuickWindow::beforeSynchronizing, this, &Player::OnFrameBegun,
@@ -143,6 +152,7 @@ private:
         }
 
         _awaited = QString::fromUtf8(step.Opens);
+        const Milliseconds liftedWork = MainThreadTime();
         const auto lifted = Clock::now();
         if (finger) {
             finger->Release();
@@ -159,7 +169,13 @@ private:
             const Milliseconds making = _syncedFrom.load() - lifted;
             const Milliseconds copying = _syncedUntil.load() - _syncedFrom.load();
             const Milliseconds drawing = _openedAt.load() - _syncedUntil.load();
-            const Opening opening{step.Opens, _openings.back(), making, handled - lifted, copying, drawing};
+            const Opening opening{step.Opens,
+                                  _openings.back(),
+                                  making,
+                                  handled - lifted,
+                                  copying,
+                                  drawing,
+                                  _syncedFromWork.load() - liftedWork};
             opening.Print();
             _byName[opening.Name].push_back(opening.Total);
             Opening& slowest = _slowest[opening.Name];
@@ -221,6 +237,7 @@ private:
         if (_isOpeningFrame) {
             _awaited.clear();
             _syncedFrom = Clock::now();
+            _syncedFromWork = MainThreadTime();
         }
     }
 
@@ -239,13 +256,22 @@ private:
         }
     }
 
+    Milliseconds MainThreadTime() const
+    {
+        timespec time{};
+        clock_gettime(_mainThreadClock, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    }
+
     QQuickWindow* _window;
+    clockid_t _mainThreadClock{};
     QString _awaited;
     bool _isAwaitedInView = false;
     bool _isOpeningFrame = false;
     std::atomic<Clock::time_point> _lastActivity = Clock::now();
     std::atomic<Clock::time_point> _syncedFrom;
     std::atomic<Clock::time_point> _syncedUntil;
+    std::atomic<Milliseconds> _syncedFromWork{};
     std::atomic<Clock::time_point> _openedAt;
     std::vector<Milliseconds> _openings;
     /// The panels shown so far, by name.

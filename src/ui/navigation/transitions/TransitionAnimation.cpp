@@ -24,8 +24,11 @@ Task<> TransitionAnimation::PlayAsync(std::stop_token interruption)
     });
 
     const Seconds duration = Begin();
-    const Duration start = FrameClock::Instance().Now();
-    for (Seconds elapsed{}; elapsed < duration; elapsed = FrameClock::Instance().Now() - start) {
+    // A motion starts from what the screen shows already, so its first frame is the one a frame on: drawing
+    // the start would spend a frame, and the time of the next one, on showing nothing new.
+    const Duration start = FrameClock::Instance().Now() - FrameClock::FrameInterval;
+    for (Seconds elapsed = FrameClock::FrameInterval; elapsed < duration;
+         elapsed = FrameClock::Instance().Now() - start) {
         Draw(elapsed);
         co_await NextFrame();
         if (!self || interruption.stop_requested()) {
