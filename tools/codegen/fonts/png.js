@@ -1,19 +1,7 @@
-// Reads and writes the PNG pictures of a colour bitmap font, and scales them down.
-import { deflateSync, inflateSync } from 'node:zlib';
+// Reads the PNG pictures of a colour bitmap font, and scales them down.
+import { inflateSync } from 'node:zlib';
 
 const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-
-const crcTable = Array.from({ length: 256 }, (unused, byte) => {
-  let crc = byte;
-  for (let bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
-  return crc >>> 0;
-});
-
-function crc32(data) {
-  let crc = 0xffffffff;
-  for (const byte of data) crc = crcTable[(crc ^ byte) & 0xff] ^ (crc >>> 8);
-  return (crc ^ 0xffffffff) >>> 0;
-}
 
 function paeth(left, up, upLeft) {
   const estimate = left + up - upLeft;
@@ -97,39 +85,6 @@ export function readPng(png) {
     }
   }
   return { width, height, pixels };
-}
-
-function chunk(type, body) {
-  const typed = Buffer.concat([Buffer.from(type, 'latin1'), body]);
-  const framed = Buffer.alloc(typed.length + 8);
-  framed.writeUInt32BE(body.length, 0);
-  typed.copy(framed, 4);
-  framed.writeUInt32BE(crc32(typed), typed.length + 4);
-  return framed;
-}
-
-/** An RGBA PNG of the picture, each row filtered by its left neighbour, which suits a drawing. */
-export function writePng({ width, height, pixels }) {
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header[8] = 8;
-  header[9] = 6;
-  const rowBytes = width * 4;
-  const filtered = Buffer.alloc((rowBytes + 1) * height);
-  for (let y = 0; y < height; ++y) {
-    filtered[y * (rowBytes + 1)] = 1;
-    for (let x = 0; x < rowBytes; ++x) {
-      const left = x >= 4 ? pixels[y * rowBytes + x - 4] : 0;
-      filtered[y * (rowBytes + 1) + 1 + x] = (pixels[y * rowBytes + x] - left) & 0xff;
-    }
-  }
-  return Buffer.concat([
-    signature,
-    chunk('IHDR', header),
-    chunk('IDAT', deflateSync(filtered, { level: 9 })),
-    chunk('IEND', Buffer.alloc(0)),
-  ]);
 }
 
 /** For each pixel of a line of `to`, the pixels of a line of `from` that it covers, and by how much. */
