@@ -513,6 +513,47 @@ TEST_F(MessageText, EachPieceIsAsHighAsTheTextItemDrawsItRunsTheWholeTextsWayAnd
         << "Plain breaks stay as they are.";
 }
 
+TEST_F(MessageText, AClusterWiderThanTheTextBreaksInsideItSoThatEachPieceDrawsAllOfItWithinItsWidth)
+{
+    const QString jamo = QChar(0x1100) + QString(QChar(0x1161)).repeated(60);
+    const QString marks = u"a"_s + QString(QChar(0x0301)).repeated(60) + QString(QChar(0x0331)).repeated(60);
+    const QString lines = QString(u"Triple twenty, then the bull.\n"_s).repeated(11);
+    struct Case
+    {
+        const char* Name;
+        QString Text;
+    };
+    for (const auto& [name, text] : {
+             Case{"HangulJamo", jamo},
+             Case{"BetweenWords", u"Look: "_s + jamo + u" and "_s + jamo + u"!"_s},
+             // The cluster's lines run across the edge between the first piece and the second.
+             Case{"AtAPiecesEdge", lines + jamo + u"\n"_s + lines},
+             Case{"CombiningMarks", marks},
+         }) {
+        const ui::MessageText laidOut = ui::LayOutMessageText(text, font, Width, 12);
+        EXPECT_EQ(QString(laidOut.Text).remove(QChar(0x200B)), text) << name;
+        int drawnLines = 0;
+        for (const ui::MessageTextPiece& piece : laidOut.Pieces) {
+            Draw(piece.Text, laidOut.Width);
+            drawnLines += Lines();
+            EXPECT_LE(body.property("contentWidth").toReal(), body.width()) << name << " at " << piece.Start;
+            EXPECT_EQ(piece.Height, std::ceil(body.implicitHeight())) << name << " at " << piece.Start;
+            // Nothing draws to the right of the text.
+            const QImage drawn = window.Screenshot().convertedTo(QImage::Format_RGB32);
+            const QRgb background = drawn.pixel(drawn.width() - 1, drawn.height() - 1);
+            int inkOutside = 0;
+            for (int y = 0; y < static_cast<int>(std::ceil(body.implicitHeight())); ++y) {
+                for (int x = static_cast<int>(std::ceil(body.width())) + 2; x < drawn.width(); ++x) {
+                    inkOutside += drawn.pixel(x, y) != background ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(inkOutside, 0) << name << " at " << piece.Start;
+        }
+        Draw(laidOut.Text, laidOut.Width);
+        EXPECT_EQ(drawnLines, Lines()) << name << ": the pieces draw every line of the whole text.";
+    }
+}
+
 TEST_F(MessageText, EveryBreakASenderWritesBreaksOnce)
 {
     const QString twelve = QString(u"x\n"_s).repeated(11) + u"x"_s;

@@ -32,7 +32,8 @@ Item {
         weight: Font.DemiBold
     }
 
-    // Its piece of the bubble; the corners of a side where the bubble goes on lie outside, cut off.
+    // Its piece of the bubble; the corners of a side where the bubble goes on lie outside, cut off. It clips
+    // what would still draw past its edges, such as a tower of marks over one letter.
     Item {
         id: bubble
 
@@ -41,7 +42,7 @@ Item {
         x: root.isMine ? root.width - width - Theme.margin : Theme.margin
         width: root.bubbleWidth
         height: root.bubbleHeight
-        clip: !root.opensBubble || !root.closesBubble
+        clip: true
 
         Rectangle {
             y: root.opensBubble ? 0 : -radius

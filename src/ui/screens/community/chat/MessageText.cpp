@@ -1,5 +1,7 @@
 #include "ui/screens/community/chat/MessageText.h"
 
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -162,6 +164,82 @@ void LayOut(const QString& text, const QFont& font, qreal width, OnLine&& onLine
     layout.endLayout();
 }
 
+/// The end of the longest run of whole code points of `text` from `start` that `metrics` draws within
+/// `width`; at least one code point, so that every run moves on.
+qsizetype FittingEnd(QStringView text, qsizetype start, qsizetype end, const QFontMetricsF& metrics,
+                     qreal width)
+{
+    const auto nextPoint = [&](qsizetype at) {
+        return at + (text[at].isHighSurrogate() && at + 1 < end && text[at + 1].isLowSurrogate() ? 2 : 1);
+    };
+    const auto fits = [&](qsizetype to) {
+        return metrics.horizontalAdvance(text.sliced(start, to - start).toString()) <= width;
+    };
+    // Growing steps, then halving ones: a run of marks that draw no wider is measured a few times, not once
+    // for each mark.
+    qsizetype fitting = nextPoint(start);
+    qsizetype step = 1;
+    while (fitting < end) {
+        qsizetype next = std::min(end, fitting + step);
+        if (next < end && text[next].isLowSurrogate()) {
+            ++next;
+        }
+        if (!fits(next)) {
+            break;
+        }
+        fitting = next;
+        step *= 2;
+    }
+    for (step /= 2; step > 0 && fitting < end; step /= 2) {
+        qsizetype next = std::min(end, fitting + step);
+        if (next < end && text[next].isLowSurrogate()) {
+            ++next;
+        }
+        if (fits(next)) {
+            fitting = next;
+        }
+    }
+    return fitting;
+}
+
+/// `text` with a zero-width space wherever one of its clusters that lie in `ranges` must break so that no
+/// part of it is wider than `width`. A text item breaks a line only between clusters, and draws a wider one
+/// past its edge.
+QString WithBreakableClusters(const QString& text, const std::vector<std::pair<qsizetype, qsizetype>>& ranges,
+                              const QFont& font, qreal width)
+{
+    const QFontMetricsF metrics(font);
+    QString broken;
+    qsizetype copied = 0;
+    for (const auto& [from, to] : ranges) {
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme,
+                                     QStringView(text).sliced(from, to - from));
+        for (qsizetype start = 0, end = clusters.toNextBoundary(); end > 0;
+             start = end, end = clusters.toNextBoundary()) {
+            const qsizetype clusterStart = from + start;
+            const qsizetype clusterEnd = from + end;
+            if (end - start < 2 ||
+                metrics.horizontalAdvance(text.sliced(clusterStart, clusterEnd - clusterStart)) <= width) {
+                continue;
+            }
+            for (qsizetype part = clusterStart; part < clusterEnd;) {
+                const qsizetype partEnd = FittingEnd(text, part, clusterEnd, metrics, width);
+                if (partEnd < clusterEnd) {
+                    broken += QStringView(text).sliced(copied, partEnd - copied);
+                    broken += QChar(0x200B);
+                    copied = partEnd;
+                }
+                part = partEnd;
+            }
+        }
+    }
+    if (copied == 0) {
+        return text;
+    }
+    broken += QStringView(text).sliced(copied);
+    return broken;
+}
+
 } // namespace
 
 QString WithPlainBreaks(const QString& text)
@@ -198,15 +276,31 @@ MessageText LayOutMessageText(const QString& text, const QFont& font, qreal widt
         pieceHeight = 0;
         pieceLines = 0;
     };
-    LayOut(laidOut.Text, font, width, [&](const QTextLine& line) {
-        pieceHeight += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
-        if (++pieceLines == std::max(linesPerPiece, 1)) {
-            endPiece(line.textStart() + line.textLength());
+    // A line wider than the text holds a cluster that no break divides, which the item would draw past its
+    // edge: the cluster is broken inside so that all of it shows, and the text laid out again.
+    std::vector<std::pair<qsizetype, qsizetype>> overWide;
+    for (int pass = 0; pass < 2; ++pass) {
+        LayOut(laidOut.Text, font, width, [&](const QTextLine& line) {
+            if (line.naturalTextWidth() > width) {
+                overWide.emplace_back(line.textStart(), line.textStart() + line.textLength());
+            }
+            pieceHeight += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+            if (++pieceLines == std::max(linesPerPiece, 1)) {
+                endPiece(line.textStart() + line.textLength());
+            }
+        });
+        if (pieceLines > 0 || laidOut.Pieces.empty()) {
+            endPiece(static_cast<int>(laidOut.Text.size()));
         }
-    });
-    if (pieceLines > 0 || laidOut.Pieces.empty()) {
-        endPiece(static_cast<int>(laidOut.Text.size()));
+        if (pass > 0 || overWide.empty()) {
+            break;
+        }
+        laidOut.Text = WithBreakableClusters(laidOut.Text, overWide, font, width);
+        laidOut.Pieces.clear();
+        overWide.clear();
+        widest = 0;
+        pieceStart = 0;
     }
     const std::vector<Line> lines = LinesOf(laidOut.Text, laidOut.RightToLeft);
     std::size_t firstLine = 0;

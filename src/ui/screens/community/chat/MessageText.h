@@ -26,7 +26,8 @@ struct MessageTextPiece
 /// that no text item ever holds more than a few lines however long the message is.
 struct MessageText
 {
-    /// The message with each of its line breaks made a "\n".
+    /// The message with each of its line breaks made a "\n", and a zero-width space wherever a cluster wider
+    /// than a line breaks: a text item breaks only between clusters.
     QString Text;
     /// The direction of the whole message, from its first letter, which each piece keeps.
     bool RightToLeft = false;
