@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,6 +36,22 @@ bool IsHalfWidth(QChar value)
 int LengthConsideringHalfWidthAndFullWidth(const QString& value)
 {
     return static_cast<int>(2 * value.size() - std::ranges::count_if(value, IsHalfWidth));
+}
+
+QString Shortened(const QString& text, qsizetype mostUnits)
+{
+    if (text.size() <= mostUnits) {
+        return text;
+    }
+    // Only the start is looked at: a code point past the cut tells whether a cluster ends at it.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme,
+                                 QStringView(text).first(std::min(text.size(), mostUnits + 2)));
+    clusters.setPosition(mostUnits);
+    qsizetype cut = clusters.isAtBoundary() ? mostUnits : clusters.toPreviousBoundary();
+    if (cut <= 0) {
+        cut = text[mostUnits - 1].isHighSurrogate() ? mostUnits - 1 : mostUnits;
+    }
+    return text.first(cut) + QChar(0x2026);
 }
 
 bool IsUrlFormat(const QString& input)

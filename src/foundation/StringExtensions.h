@@ -13,6 +13,10 @@ bool IsHalfWidth(QChar value);
 /// Counts 1 for each half-width UTF-16 unit and 2 for any other.
 int LengthConsideringHalfWidthAndFullWidth(const QString& value);
 
+/// The text, or where it is longer than `mostUnits` UTF-16 units, as much of its start as ends at a cluster's
+/// end within them, and an ellipsis. A cluster that alone is longer is cut between its code points.
+QString Shortened(const QString& text, qsizetype mostUnits);
+
 /// Tells a web address from an asset address. It does not prove that the address can be fetched.
 bool IsUrlFormat(const QString& input);
 

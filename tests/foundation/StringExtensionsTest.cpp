@@ -39,6 +39,33 @@ TEST(StringExtensions, EveryUnitBeyondAsciiIsTwoWide)
         EXPECT_EQ(Strings::LengthConsideringHalfWidthAndFullWidth(text), width) << text;
 }
 
+TEST(StringExtensions, ALongTextIsShortenedAtTheEndOfAClusterWithAnEllipsis)
+{
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467"_s;
+    const QString nine(9, u'x');
+    const QString marks = u"a"_s + QString(QChar(0x0301)).repeated(40);
+    struct Case
+    {
+        const char* Name;
+        QString Text;
+        QString Shortened;
+    };
+    for (const auto& [name, text, shortened] : {
+             Case{"AsLongAsAllowed", QString(10, u'x'), QString(10, u'x')},
+             Case{"OneUnitLonger", QString(11, u'x'), QString(10, u'x') + u"…"_s},
+             Case{"ASurrogatePairAcrossTheCut", nine + u"🎯🎯"_s, nine + u"…"_s},
+             Case{"AClusterAcrossTheCut", nine.first(5) + family, nine.first(5) + u"…"_s},
+             Case{"OneClusterLongerThanAllowed", marks, marks.first(10) + u"…"_s},
+             Case{"TwoClustersOfEmoji", family + family, family + u"…"_s},
+             // Never half a code point.
+             Case{"OneClusterOfEmojiLongerThanAllowed", family + u"\u200D"_s + family, family + u"\u200D…"_s},
+         }) {
+        EXPECT_EQ(Strings::Shortened(text, 10), shortened) << name;
+    }
+    const QString name = QString(u"Ton 80 "_s).repeated(100'000);
+    EXPECT_EQ(Strings::Shortened(name, 500), name.first(500) + u"…"_s);
+}
+
 TEST(StringExtensions, TellsWebAddressesFromOtherTexts)
 {
     for (const QString& text : {u"https://a.test/b?c=d#e"_s, u"shttps://a.test"_s, u"http://a.test\n"_s})

@@ -1,12 +1,20 @@
 #include "ui/components/lists/ChatListItemData.h"
 
+#include "foundation/StringExtensions.h"
 #include "foundation/localization/LocaleFormats.h"
 #include "foundation/localization/LocalizationSettings.h"
 #include "ui/components/display/DateTimeExtensions.h"
+#include "ui/kit/theme/Theme.h"
 
 #include <QHashFunctions>
 
 namespace kemu::ui {
+
+QString ChatRoomListItemData::Message() const
+{
+    return ChatRoom() ? StringExtensions::Shortened(ChatRoom()->Message, Theme::MostShownInOneLine)
+                      : QString();
+}
 
 bool ChatRoomListItemData::operator==(const ChatRoomListItemData& other) const
 {

@@ -30,7 +30,8 @@ public:
 
 private:
     PlayerValue Partner() const { return {ChatRoom() ? ChatRoom()->Player : nullptr}; }
-    QString Message() const { return ChatRoom() ? ChatRoom()->Message : QString(); }
+    /// Cut off, with an ellipsis, far past what its one line shows.
+    QString Message() const;
     int UnReadCount() const { return ChatRoom() ? ChatRoom()->UnReadCount : 0; }
     int RoomId() const { return ChatRoom() ? ChatRoom()->RoomId : 0; }
     bool IsEdit() const { return ChatRoom() && ChatRoom()->IsEdit; }

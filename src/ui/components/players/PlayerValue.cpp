@@ -1,6 +1,8 @@
 #include "ui/components/players/PlayerValue.h"
 
+#include "foundation/StringExtensions.h"
 #include "ui/components/display/Colors.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace kemu::ui {
 
@@ -11,7 +13,8 @@ int PlayerValue::PlayerId() const
 
 QString PlayerValue::NickName() const
 {
-    return Player ? Player->NickName.Value : QString();
+    return Player ? StringExtensions::Shortened(Player->NickName.Value, Theme::MostShownInOneLine)
+                  : QString();
 }
 
 QString PlayerValue::KemuId() const

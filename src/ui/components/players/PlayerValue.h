@@ -15,6 +15,7 @@ struct PlayerValue
     QML_VALUE_TYPE(playerValue)
     Q_PROPERTY(bool valid READ IsValid CONSTANT FINAL)
     Q_PROPERTY(int playerId READ PlayerId CONSTANT FINAL)
+    /// Cut off, with an ellipsis, far past what any row shows.
     Q_PROPERTY(QString nickName READ NickName CONSTANT FINAL)
     Q_PROPERTY(QString kemuId READ KemuId CONSTANT FINAL)
     Q_PROPERTY(kemu::ui::CountryValue country READ Country CONSTANT FINAL)

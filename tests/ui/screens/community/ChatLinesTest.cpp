@@ -1,6 +1,7 @@
 #include "application/INotificationCenter.h"
 #include "platform/Http.h"
 #include "platform/Text.h"
+#include "support/platform/Waiting.h"
 #include "support/ui/QmlWindow.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/screens/community/chat/ChatMessageExtensions.h"
@@ -387,6 +388,37 @@ TEST(MessageLines, AMessageOfManyLinesTakesRowsThatOpenOneBubbleCloseItAndAreFou
               ui::MessageScrollerController::DateTextHeight + ui::MessageScrollerController::LineGap);
     EXPECT_EQ(list->FindMessage(lines), 1);
     EXPECT_EQ(rows[0].ItemHeight(), rows[4].ItemHeight()) << "A short message keeps one row.";
+}
+
+TEST(MessageLines, ALongMessageShowsItsStartInAnOpenBubbleAtOnceAndTheWholeOnceLaidOutInTheBackground)
+{
+    const auto list = ui::MakeViewModel<ui::MessageScrollerController>();
+    list->SetListWidth(390);
+    const QString english = u"Triple twenty, then the bull. "_s;
+    const domain::ChatMessage longOne =
+        Post(At(2026, 1, 5, 11), english.repeated(62'000 / static_cast<int>(english.size())));
+    list->ReplaceMessages({Post(At(2026, 1, 5, 10)), longOne, Post(At(2026, 1, 5, 12))});
+    const auto pieces = [&list] {
+        QString joined;
+        bool closed = false;
+        for (const ui::ChatMessageListItemData& row : list->Items()) {
+            if (row.ChatMsgOrSeparator().Message && row.ChatMsgOrSeparator().Message->Content.size() > 2) {
+                joined += row.Text();
+                closed = row.ClosesBubble();
+            }
+        }
+        return std::pair(joined, closed);
+    };
+    const auto [start, closedAtOnce] = pieces();
+    EXPECT_TRUE(longOne.Content.startsWith(start));
+    EXPECT_LE(start.size(), ui::MessageScrollerController::LaidOutAtOnce) << "Only its start is laid out.";
+    EXPECT_FALSE(closedAtOnce) << "Its bubble stays open below.";
+    EXPECT_EQ(list->Items().back().Text(), u"Hi"_s) << "The messages after it show meanwhile.";
+
+    WaitUntil([&] { return pieces().second; });
+    EXPECT_EQ(pieces().first, longOne.Content);
+    EXPECT_EQ(list->FindMessage(longOne), 1);
+    EXPECT_EQ(list->Items().back().Text(), u"Hi"_s);
 }
 
 /// Twelve lines and more of English, then as many of another language.

@@ -1,5 +1,6 @@
 #include "ui/screens/community/chat/MessageScrollerController.h"
 
+#include "platform/Background.h"
 #include "ui/kit/theme/Theme.h"
 #include "ui/screens/community/chat/ChatMessageExtensions.h"
 
@@ -37,18 +38,21 @@ Task<MessageScrollerController::Data> MessageScrollerController::LoadOlder()
         co_return Data();
     }
     _messages = std::move(messages);
+    _followsEnd = false;
     co_return RowsOf(_messages);
 }
 
 void MessageScrollerController::ReplaceMessages(Messages messages)
 {
     _messages = std::move(messages);
+    _followsEnd = true;
     ReplaceData(RowsOf(_messages));
 }
 
 void MessageScrollerController::AddNewRow(domain::ChatMessage message)
 {
     _messages.push_back(std::move(message));
+    _followsEnd = true;
     ReplaceData(RowsOf(_messages));
     ReDraw(1);
     const int count = GetNumberOfCells();
@@ -61,7 +65,14 @@ void MessageScrollerController::AddNewRow(domain::ChatMessage message)
 void MessageScrollerController::ClearAll()
 {
     _messages.clear();
+    _followsEnd = false;
     ScrollerController::ClearAll();
+}
+
+void MessageScrollerController::OnBeginDrag()
+{
+    _followsEnd = false;
+    ScrollerControllerBase::OnBeginDrag();
 }
 
 void MessageScrollerController::SetListWidth(float width)
@@ -93,12 +104,13 @@ MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages
                               ChatLineMeasure{.TextWidth = listWidth, .Height = DateSeparatorHeight});
             continue;
         }
-        const MessageText& text = LaidOut(line.Message->Content);
+        const LaidOutText& laidOut = LaidOut(line.Message->Content);
+        const MessageText& text = laidOut.Text;
         const std::size_t count = text.Pieces.size();
         for (std::size_t index = 0; index < count; ++index) {
             const MessageTextPiece& piece = text.Pieces[index];
             const bool opens = index == 0;
-            const bool closes = index + 1 == count;
+            const bool closes = index + 1 == count && laidOut.Whole;
             const float top = opens ? BubblePaddingY : 0;
             const float bottom = closes ? BubblePaddingY : 0;
             // A bubble of one piece keeps its least height, with its text in the middle.
@@ -118,17 +130,76 @@ MessageScrollerController::Data MessageScrollerController::RowsOf(const Messages
     return rows;
 }
 
-const MessageText& MessageScrollerController::LaidOut(const QString& text)
+qreal MessageScrollerController::TextWidth() const
+{
+    return std::max<qreal>(1, ListWidthOr(_listWidth) * BubbleShare - 2 * BubblePaddingX);
+}
+
+const MessageScrollerController::LaidOutText& MessageScrollerController::LaidOut(const QString& text)
 {
     auto laidOut = _laidOut.constFind(text);
-    if (laidOut == _laidOut.constEnd()) {
-        const float listWidth = ListWidthOr(_listWidth);
-        const qreal width = std::max<qreal>(1, listWidth * BubbleShare - 2 * BubblePaddingX);
-        laidOut = _laidOut.insert(
-            text, LayOutMessageText(text, Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal),
-                                    width, LinesPerPiece));
+    if (laidOut != _laidOut.constEnd()) {
+        return *laidOut;
     }
+    const QFont font = Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal);
+    if (text.size() <= LaidOutAtOnce) {
+        return *_laidOut.insert(text, {.Text = LayOutMessageText(text, font, TextWidth(), LinesPerPiece)});
+    }
+    // Its start, but for the last piece, whose last line may go on past the start.
+    qsizetype start = LaidOutAtOnce;
+    if (text[start - 1].isHighSurrogate()) {
+        --start;
+    }
+    MessageText begun = LayOutMessageText(text.first(start), font, TextWidth(), LinesPerPiece);
+    if (begun.Pieces.size() > 1) {
+        begun.Pieces.pop_back();
+    }
+    laidOut = _laidOut.insert(text, {.Text = std::move(begun), .Whole = false});
+    Forget(LayOutInBackground(text, TextWidth()));
     return *laidOut;
+}
+
+Task<> MessageScrollerController::LayOutInBackground(QString text, qreal width)
+{
+    MessageText whole = co_await RunInBackground(
+        [text, width, font = Theme::CurrentTypeface().Font(Theme::SizeBody, QFont::Normal)] {
+            return LayOutMessageText(text, font, width, LinesPerPiece);
+        });
+    // The list's width changed meanwhile: the text is laid out again at the new one.
+    const auto laidOut = _laidOut.find(text);
+    if (width != TextWidth() || laidOut == _laidOut.end() || laidOut->Whole) {
+        co_return;
+    }
+    *laidOut = {.Text = std::move(whole)};
+    if (std::ranges::any_of(
+            _messages, [&text](const domain::ChatMessage& message) { return message.Content == text; })) {
+        ShowLaidOut();
+    }
+}
+
+void MessageScrollerController::ShowLaidOut()
+{
+    // The view stays at the end, and goes on to it where a message was just added there. Otherwise it keeps
+    // the line at its top where it was below the start of its message: the pieces shown before the rest
+    // joined stay as they were.
+    const float position = CurrentScrollPosition();
+    const float range = ContentSize() - static_cast<float>(ViewPortSize().height());
+    const bool atEnd = _followsEnd || range <= 0 || position >= range - 1;
+    const int top = RowAt(position);
+    std::optional<domain::ChatMessage> anchor;
+    float below = position - RowStart(top);
+    if (top < GetNumberOfCells() && Items()[static_cast<std::size_t>(top)].ChatMsgOrSeparator().Message) {
+        anchor = Items()[static_cast<std::size_t>(top)].ChatMsgOrSeparator().Message;
+        below = position - RowStart(FindMessage(*anchor));
+    }
+    ReplaceData(RowsOf(_messages));
+    if (atEnd) {
+        ReDraw(1);
+        return;
+    }
+    const int row = anchor ? std::max(FindMessage(*anchor), 0) : top;
+    const float newRange = ContentSize() - static_cast<float>(ViewPortSize().height());
+    ReDraw(newRange > 0 ? (RowStart(row) + below) / newRange : 1);
 }
 
 } // namespace kemu::ui

@@ -13,7 +13,9 @@ namespace kemu::ui {
 /// The lines of a chat, oldest first: older messages by a pull at the top. Each line is as high as its text
 /// needs, measured once when it is first shown at the list's width, so that scrolling measures nothing. A
 /// message of more than a few lines takes several list lines, each drawing a piece of its text: a text item
-/// lays its whole text out whenever the list makes it, and so stays short however long the message is.
+/// lays its whole text out whenever the list makes it, and so stays short however long the message is. A
+/// long message is laid out on a pool thread, so that no frame waits for it: until then it shows the pieces
+/// of its start in a bubble that stays open below, and the list keeps its place when the rest joins.
 class MessageScrollerController : public kemu::ui::ScrollerController<ChatMessageListItemData>
 {
 public:
@@ -33,6 +35,9 @@ public:
     static constexpr float TextSlack = 1;
     /// The most lines of text that one list line draws.
     static constexpr int LinesPerPiece = 12;
+    /// A text up to this long is laid out at once; of a longer one, this much at first, and the whole of it
+    /// on a pool thread.
+    static constexpr qsizetype LaidOutAtOnce = 2'000;
 
     MessageScrollerController();
 
@@ -55,6 +60,7 @@ public:
     /// Measures the lines again for a list of this width; does nothing while it stays the same.
     void SetListWidth(float width);
     void ClearAll() override;
+    void OnBeginDrag() override;
 
     /// The index of the message's line, or -1.
     int FindMessage(const domain::ChatMessage& message) const;
@@ -67,13 +73,28 @@ protected:
 
 private:
     Task<Data> LoadOlder();
+    /// A text, laid out whole, or only its start while the whole is laid out on a pool thread.
+    struct LaidOutText
+    {
+        MessageText Text;
+        bool Whole = true;
+    };
+
     Data RowsOf(const Messages& messages);
-    const MessageText& LaidOut(const QString& text);
+    const LaidOutText& LaidOut(const QString& text);
+    /// The width that a bubble's text is laid out at.
+    qreal TextWidth() const;
+    Task<> LayOutInBackground(QString text, qreal width);
+    /// Shows the rows again with what is now laid out, keeping the list's place.
+    void ShowLaidOut();
 
     Messages _messages;
+    /// The messages were shown at the end, or one was added there, and the player has not moved the list
+    /// since: a text laid out meanwhile keeps the end in view.
+    bool _followsEnd = false;
     float _listWidth = 0;
     /// By content: a text is laid out once for each width.
-    QHash<QString, MessageText> _laidOut;
+    QHash<QString, LaidOutText> _laidOut;
 };
 
 } // namespace kemu::ui
