@@ -131,7 +131,7 @@ public:
     static constexpr qreal ParagraphLineHeight = 1.2;
     /// More of a name or a preview than any row of one line shows, at the narrowest letters: what lies past
     /// it is cut off before a text item lays it out, for the item would shape all of it to draw its ellipsis.
-    static constexpr qsizetype MostShownInOneLine = 500;
+    static constexpr qsizetype MostShownInOneLine = 200;
 
     static constexpr int Margin = 16;
     static constexpr int Space2 = 2;
