@@ -134,6 +134,47 @@ TEST_F(Community, ChatMessagesWithLineBreaksAndALongOne)
     Shoot(u"long"_s);
 }
 
+TEST_F(Community, ChatMessagesWithAClusterWiderThanTheirBubble)
+{
+    Arrive();
+    // One letter with sixty vowel signs, which no break divides: it breaks inside the bubble, alone and in
+    // a message of more lines than one piece of the list holds.
+    const QString jamo = QChar(0x1100) + QString(QChar(0x1161)).repeated(60);
+    for (const QString& content :
+         {jamo, QString(u"Triple twenty, then the bull.\n"_s).repeated(11) + jamo + u"\nGame on."_s}) {
+        sandbox.Control(u"chat"_s, {{"from", 32}, {"to", DemoAccount.MainPlayer155}, {"content", content}});
+    }
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    app.Tap("room=Jordan");
+    app.WaitFor("PanelChatMessage/line");
+    app.Settle();
+    Shoot(u"cluster"_s);
+}
+
+TEST_F(Community, ChatRoomsOfPlayersWithVeryLongNames)
+{
+    // Every other player's name, and a latest message, run to thousands of characters: far longer than their
+    // rows, they end in an ellipsis.
+    const QString words = u" Triple twenty, then the bull. 吾輩は猫である"_s;
+    for (const Json& player : sandbox.Control(u"players"_s)) {
+        if (const int id = player.at("id").get<int>(); id != DemoAccount.MainPlayer155) {
+            const QString name = QString::fromStdString(player.at("player_name").get<std::string>());
+            sandbox.Control(u"changePlayer"_s,
+                            {{"id", id}, {"player_name", (name + words.repeated(300)).toStdString()}});
+        }
+    }
+    sandbox.Control(u"chat"_s,
+                    {{"from", 32},
+                     {"to", DemoAccount.MainPlayer155},
+                     {"content", QString(u"Ready for a few legs? "_s).repeated(3'000).toStdString()}});
+    Arrive();
+    Shoot(u"longNames"_s);
+    app.Tap("buttonMessage");
+    app.WaitFor("PanelChatRoomList/room");
+    Shoot(u"longNames"_s);
+}
+
 TEST_F(Community, ChatMessagesThatGoOnInAnotherDirection)
 {
     Arrive();
