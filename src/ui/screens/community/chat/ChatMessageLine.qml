@@ -32,8 +32,7 @@ Item {
         weight: Font.DemiBold
     }
 
-    // Its piece of the bubble; the corners of a side where the bubble goes on lie outside, cut off. It clips
-    // what would still draw past its edges, such as a tower of marks over one letter.
+    // Its piece of the bubble; the corners of a side where the bubble goes on lie outside, cut off.
     Item {
         id: bubble
 
@@ -42,7 +41,7 @@ Item {
         x: root.isMine ? root.width - width - Theme.margin : Theme.margin
         width: root.bubbleWidth
         height: root.bubbleHeight
-        clip: true
+        clip: !root.opensBubble || !root.closesBubble
 
         Rectangle {
             y: root.opensBubble ? 0 : -radius
