@@ -25,14 +25,6 @@ struct UploadFile
 /// Files that are sent under one part name, which is the group's index.
 using UploadGroup = std::vector<UploadFile>;
 
-/// An answer's record, with what the answer told of the server's clock.
-template <typename T>
-struct Dated
-{
-    T Data;
-    ClockReading Clock;
-};
-
 /// Posts operations to one endpoint. A call needs nothing of its requester once it has started.
 ///
 /// A call fails with one of "graphql/Exceptions.h", or with JsonReadError when the answer does not fit
@@ -48,15 +40,6 @@ public:
                       std::stop_token token = {}) const
     {
         return ParseAsync<T>(SendJsonAsync(
-            {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)}));
-    }
-
-    /// As `PostAsync`, with what the answer told of the server's clock.
-    template <GraphQLResponse T>
-    Task<Dated<T>> PostDatedAsync(API api, Json args, QString authToken, std::uint32_t timeoutMilliSec,
-                                  std::stop_token token = {}) const
-    {
-        return ParseDatedAsync<T>(SendJsonAsync(
             {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)}));
     }
 
@@ -92,13 +75,6 @@ private:
     static Task<T> ParseAsync(Task<HttpResponse> answer)
     {
         co_return ParseResponse<T>((co_await answer).Body);
-    }
-
-    template <GraphQLResponse T>
-    static Task<Dated<T>> ParseDatedAsync(Task<HttpResponse> answer)
-    {
-        const HttpResponse response = co_await answer;
-        co_return Dated<T>{ParseResponse<T>(response.Body), response.Clock};
     }
 
     static Task<HttpResponse> SendJsonAsync(Call call);

@@ -55,7 +55,7 @@ Task<> WebSocketNotificationCenter::ConnectAsync(QString host, QString authToken
         if (weak.lock() == _wsClient)
             OnConnectionLost();
     });
-    BeginDelivering(DateTime::Now());
+    OnConnected.Raise();
 }
 
 void WebSocketNotificationCenter::Disconnect()
@@ -133,8 +133,7 @@ void WebSocketNotificationCenter::OnConnectionLost()
 void WebSocketNotificationCenter::DropConnection()
 {
     _connectionLost.Reset();
-    if (std::exchange(_isConnecting, false))
-        EndDelivering(DateTime::Now());
+    _isConnecting = false;
     if (const auto client = std::exchange(_wsClient, nullptr))
         client->Dispose();
 }
@@ -145,8 +144,8 @@ void WebSocketNotificationCenter::OnReceiveChatMessage(const Message& message)
         Log::w(u"A chat message without a sender was dropped."_s);
         return;
     }
-    ReceiveChat(requests::WebSocketEntitiesTypeMapper::ToDomainModel(*message.from),
-                message.chat_room_id.value_or(0), message.body.value_or(QString()), DateTime::Now());
+    OnReceiveChat.Raise(requests::WebSocketEntitiesTypeMapper::ToDomainModel(*message.from),
+                        message.chat_room_id.value_or(0), message.body.value_or(QString()), DateTime::Now());
 }
 
 void WebSocketNotificationCenter::OnMatchRequested(const GraphQLTypes::MatchRequestInfo& /*info*/)

@@ -6,8 +6,6 @@
 #include "platform/ProcessState.h"
 #include "platform/Text.h"
 
-#include <QDateTime>
-#include <QLocale>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -59,11 +57,9 @@ QNetworkReply* Start(const HttpRequest& request)
 
 HttpResponse Conclude(QNetworkReply& reply)
 {
-    HttpResponse response{
-        .Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-        .ContentType = reply.rawHeader("Content-Type"),
-        .Body = reply.isReadable() ? reply.readAll() : QByteArray(),
-        .Clock = {.ServerDate = Http::ReadDate(reply.rawHeader("Date")), .ReceivedAt = DateTime::UtcNow()}};
+    HttpResponse response{.Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                          .ContentType = reply.rawHeader("Content-Type"),
+                          .Body = reply.isReadable() ? reply.readAll() : QByteArray()};
     if (response.Status >= 400) {
         QString description = u"HTTP %1"_s.arg(response.Status);
         throw HttpError(HttpError::Kind::Protocol, std::move(description), std::move(response));
@@ -125,17 +121,6 @@ Task<HttpResponse> Http::DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink
 Task<HttpResponse> Http::GetAsync(QUrl url, std::stop_token token)
 {
     return SendAsync({.Url = std::move(url)}, std::move(token));
-}
-
-std::optional<DateTime> Http::ReadDate(const QByteArray& header)
-{
-    const QDateTime read =
-        QLocale::c().toDateTime(QString::fromLatin1(header.trimmed()), u"ddd, dd MMM yyyy HH:mm:ss 'GMT'"_s);
-    if (!read.isValid()) {
-        return std::nullopt;
-    }
-    const QDateTime utc(read.date(), read.time(), Qt::UTC);
-    return DateTime::FromUnixMilliseconds(utc.toMSecsSinceEpoch());
 }
 
 QSslConfiguration Http::TlsConfiguration()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/DateTime.h"
 #include "platform/Task.h"
 
 #include <QByteArray>
@@ -30,22 +29,12 @@ struct HttpRequest
     QByteArray Body;
 };
 
-/// What an answer tells of the server's clock, against this device's.
-struct ClockReading
-{
-    /// The server's clock as it answered, to the second, from the Date header (UTC); none without one.
-    std::optional<DateTime> ServerDate;
-    /// This device's clock when the answer was complete.
-    DateTime ReceivedAt;
-};
-
 struct HttpResponse
 {
     /// 0 when no answer arrived.
     int Status = 0;
     QByteArray ContentType;
     QByteArray Body;
-    ClockReading Clock;
 };
 
 /// A failed exchange. Its message names neither the address nor the body: both can carry secrets.
@@ -78,10 +67,6 @@ Task<HttpResponse> SendAsync(HttpRequest request, std::stop_token token = {});
 Task<HttpResponse> GetAsync(QUrl url, std::stop_token token = {});
 /// A GET whose body goes to `sink` as it arrives, an error page included, and not into the response.
 Task<HttpResponse> DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token = {});
-
-/// Reads a Date header, "Sun, 06 Nov 1994 08:49:37 GMT", the one form that servers send, in UTC: any second
-/// of the calendar. Anything else is no date.
-std::optional<DateTime> ReadDate(const QByteArray& header);
 
 /// Verifies peers against the system's authorities and the settings' extra certificate.
 QSslConfiguration TlsConfiguration();

@@ -63,6 +63,22 @@ TEST(ChatMessage, IsTheSamePostWhateverItsContent)
     EXPECT_THROW(ChatMessage(1, u"Hi"_s, noon, nullptr, 5), MissingValue);
 }
 
+TEST(ChatMessage, IsTheSameServerPostByItsIdOrWithoutOneByAuthorTimeAndText)
+{
+    const DateTime noon(2024, 5, 1, 12, 0, 0);
+    const auto post = [&](const QString& text, std::optional<QString> id, const DateTime& at) {
+        ChatMessage message(1, text, at, MakePlayer({.ID = 2}), 5);
+        message.Id = std::move(id);
+        return message;
+    };
+    const ChatMessage hi = post(u"Hi"_s, u"5-7"_s, noon);
+    EXPECT_TRUE(hi.IsSamePost(post(u"Hi, edited"_s, u"5-7"_s, noon.AddDays(1))));
+    EXPECT_FALSE(hi.IsSamePost(post(u"Hi"_s, u"5-8"_s, noon))) << "A repeat at the same moment.";
+    EXPECT_TRUE(post(u"Hi"_s, {}, noon).IsSamePost(post(u"Hi"_s, u"5-7"_s, noon)));
+    EXPECT_FALSE(post(u"Hi"_s, {}, noon).IsSamePost(post(u"Hello"_s, {}, noon)));
+    EXPECT_FALSE(post(u"Hi"_s, {}, noon).IsSamePost(post(u"Hi"_s, {}, noon.Add(std::chrono::seconds(1)))));
+}
+
 TEST(Ranking, HasAtMostFourPages)
 {
     for (const auto& [entries, pages] :

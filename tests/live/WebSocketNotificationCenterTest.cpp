@@ -63,12 +63,6 @@ TEST_F(NotificationCenter, RaisesChatAndNothingElse)
 
     WaitUntil([&] { return !chats.isEmpty(); });
     EXPECT_THAT(chats, ElementsAre(u"6 in 9: "_s + longText));
-    const application::INotificationCenter::RoomChats delivered = Center->ReceivedChats(9);
-    ASSERT_EQ(delivered.Chats.size(), 1U) << "It keeps what it delivered.";
-    EXPECT_EQ(delivered.Chats.back().Text, longText);
-    EXPECT_EQ(delivered.Chats.back().ReceivedAt, now.Add(9h));
-    ASSERT_TRUE(delivered.Since);
-    EXPECT_LE(*delivered.Since, now.Add(9h));
     EXPECT_EQ(CountLogged(u"[Warning] A chat message without a sender was dropped."), 1);
     EXPECT_THAT(Logged.Messages(LogType::Exception),
                 ElementsAre(u"ParseResponseError: ParseResponseError <- FormatError"_s));

@@ -224,6 +224,15 @@ describe('the sandbox', () => {
     await call('PostMessage', { input: { roomId, playerId: 1, content: 'Game on' } }, accessToken);
     await Promise.all([once(socket, 'close'), control('closeLive')]);
 
+    const posts = (await control('chatPosts', { room: roomId })).slice(-2);
+    assert.deepEqual(
+      posts.map(({ content, from }) => [content, from]),
+      [
+        ['Ready?', 6],
+        ['Game on', 1],
+      ],
+    );
+    assert.notEqual(posts[0].id, posts[1].id);
     assert.deepEqual(
       pushed.map(({ service_code, from, body, chat_room_id }) => [service_code, from.id, body, chat_room_id]),
       [

@@ -38,6 +38,11 @@ bool ChatMessage::Equals(const ChatMessage& other) const
     return *this == other && Content == other.Content;
 }
 
+bool ChatMessage::IsSamePost(const ChatMessage& other) const
+{
+    return Id && other.Id ? *Id == *other.Id && RoomId == other.RoomId : Equals(other);
+}
+
 std::size_t qHash(const ChatMessage& message, std::size_t seed)
 {
     return qHashMulti(seed, message.PostedAt.Ticks(), Require(message.PostedBy), message.RoomId,

@@ -46,11 +46,15 @@ struct ChatMessage
     PlayerPtr PostedBy;
     int RoomId = 0;
     bool IsMyPost = false;
+    /// The server's id of the post; none for a line of the live channel, and where the server gives none.
+    std::optional<QString> Id;
 
     /// The same post: room, author, time and `IsMyPost`. The content takes no part.
     bool operator==(const ChatMessage& other) const;
     /// The same post with the same content.
     bool Equals(const ChatMessage& other) const;
+    /// The same post of the server: by the ids where both have one, otherwise by author, time and text.
+    bool IsSamePost(const ChatMessage& other) const;
 };
 
 std::size_t qHash(const ChatMessage& message, std::size_t seed = 0);

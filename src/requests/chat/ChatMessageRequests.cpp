@@ -13,14 +13,16 @@ namespace kemu::requests {
 namespace {
 
 Task<ChatMessageList::PageInfo> LoadMessagesAsync(PageQuery query, std::optional<QString> cursor,
-                                                  int readerId, std::shared_ptr<ClockReading> clock)
+                                                  int readerId)
 {
-    const auto answer = co_await query.PostAsync<graphql::ViewChatMessageResponse>(cursor, std::move(clock));
+    const auto answer = co_await query.PostAsync<graphql::ViewChatMessageResponse>(cursor);
     co_return GraphQLTypeMapper::ToPage<domain::ChatMessage>(
         Require(answer.view_chat_messages), [readerId](const GraphQLTypes::ChatMessage& message) {
-            return domain::ChatMessage(readerId, message.content.value_or(QString()), message.posted_at,
-                                       GraphQLTypeMapper::ToDomainModel(Require(message.posted_by)),
-                                       message.room_id);
+            domain::ChatMessage post(readerId, message.content.value_or(QString()), message.posted_at,
+                                     GraphQLTypeMapper::ToDomainModel(Require(message.posted_by)),
+                                     message.room_id);
+            post.Id = message.id;
+            return post;
         });
 }
 
@@ -36,10 +38,9 @@ Json FetchChatMessages::args() const
 FetchChatMessages::Loader FetchChatMessages::MakeLoader(std::stop_token token) const
 {
     const PageQuery query{APIName::view_chat_messages, args(), AccessToken().Token, std::move(token)};
-    return
-        [query, readerId = _playerId, clock = _firstPageClock](std::optional<QString> cursor, int /*count*/) {
-            return LoadMessagesAsync(query, std::move(cursor), readerId, clock);
-        };
+    return [query, readerId = _playerId](std::optional<QString> cursor, int /*count*/) {
+        return LoadMessagesAsync(query, std::move(cursor), readerId);
+    };
 }
 
 Json PostMessage::args() const

@@ -19,9 +19,6 @@ public:
         , _recordNum(recordNum)
     {}
 
-    /// What the first page's latest answer told of the server's clock; nothing until it arrives.
-    const ClockReading& FirstPageClock() const { return *_firstPageClock; }
-
 private:
     Json args() const override;
     Loader MakeLoader(std::stop_token token) const override;
@@ -29,7 +26,6 @@ private:
     int _roomId;
     int _playerId;
     int _recordNum;
-    std::shared_ptr<ClockReading> _firstPageClock = std::make_shared<ClockReading>();
 };
 
 /// Fails with `BlockedFriendship` when the other player blocks the poster, and with `BlockingFriendship`

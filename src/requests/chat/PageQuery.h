@@ -39,29 +39,16 @@ struct PageQuery
     QString Bearer;
     std::stop_token Token;
 
-    /// When set, `clock` receives what the first page's answer told of the server's clock.
     template <graphql::GraphQLResponse Answer>
-    Task<Answer> PostAsync(const std::optional<QString>& cursor,
-                           std::shared_ptr<ClockReading> clock = nullptr) const
+    Task<Answer> PostAsync(const std::optional<QString>& cursor) const
     {
         if (!cursor) {
-            return PostFirstAsync<Answer>(*this, std::move(clock));
+            return RequesterFactory::Create().PostAsync<Answer>(Operation, Variables, Bearer,
+                                                                RequestTimeoutMilliSec, Token);
         }
         Json variables = Variables;
         variables["input"]["args"]["after"] = *cursor;
         return FetchAsync(std::make_shared<LaterPageRequest<Answer>>(Operation, std::move(variables)), Token);
-    }
-
-private:
-    template <graphql::GraphQLResponse Answer>
-    static Task<Answer> PostFirstAsync(PageQuery query, std::shared_ptr<ClockReading> clock)
-    {
-        graphql::Dated<Answer> answer = co_await RequesterFactory::Create().PostDatedAsync<Answer>(
-            query.Operation, query.Variables, query.Bearer, RequestTimeoutMilliSec, query.Token);
-        if (clock) {
-            *clock = answer.Clock;
-        }
-        co_return std::move(answer.Data);
     }
 };
 

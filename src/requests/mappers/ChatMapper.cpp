@@ -14,8 +14,10 @@ domain::ChatInfo GraphQLTypeMapper::ToDomainModel(const graphql::GraphQLTypes::C
 domain::ChatMessage GraphQLTypeMapper::ToDomainModel(const graphql::GraphQLTypes::ChatMessage& message,
                                                      int ownPlayerId)
 {
-    return {ownPlayerId, message.content.value_or(QString()), message.posted_at,
-            ToSimpleDomainModel(Require(message.posted_by)), message.room_id};
+    domain::ChatMessage post(ownPlayerId, message.content.value_or(QString()), message.posted_at,
+                             ToSimpleDomainModel(Require(message.posted_by)), message.room_id);
+    post.Id = message.id;
+    return post;
 }
 
 } // namespace kemu::requests

@@ -6,8 +6,10 @@
 #include "platform/Checked.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/Journey.h"
+#include "support/platform/Waiting.h"
 #include "support/ui/ItemQuery.h"
 
+#include <QAbstractItemModel>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ using testing::ElementsAre;
 using testing::IsSupersetOf;
 
 constexpr int Jordan = 32;
+/// Jordan's room with the demo player.
+constexpr int JordanRoom = 1;
 /// However long a message is, the list draws it in texts of at most this many lines.
 constexpr int MostLinesInAText = 12;
 
@@ -94,6 +98,65 @@ protected:
     {
         app.WaitUntil([] { return application::NotificationCenterHolder::Center()->IsConnecting(); });
         app.Settle();
+    }
+
+    /// Waits for the channel to connect again, after `attempts` handshakes so far.
+    void AwaitChannelAfter(std::size_t attempts)
+    {
+        app.WaitUntil([&] {
+            return sandbox.LiveAttempts().size() > attempts &&
+                   application::NotificationCenterHolder::Center()->IsConnecting();
+        });
+        app.Settle();
+    }
+
+    /// The server drops the live channel, which connects again by itself.
+    void Reconnect()
+    {
+        const std::size_t attempts = sandbox.LiveAttempts().size();
+        sandbox.Control(u"cutLive"_s);
+        AwaitChannelAfter(attempts);
+    }
+
+    /// The texts of Jordan's room as the server holds them, oldest first.
+    QStringList ServerPosts()
+    {
+        QStringList posts;
+        for (const Json& post : sandbox.Control(u"chatPosts"_s, {{"room", JordanRoom}})) {
+            posts << QString::fromStdString(post.at("content").get<std::string>());
+        }
+        return posts;
+    }
+
+    /// The texts of the messages that the room's list holds, oldest first, those out of view too.
+    QStringList Shown()
+    {
+        const auto* rows = qobject_cast<QAbstractItemModel*>(
+            app.Item("PanelChatMessage/messages").property("model").value<QObject*>());
+        if (rows == nullptr) {
+            return {};
+        }
+        const QHash<int, QByteArray> roles = rows->roleNames();
+        QStringList shown;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const QModelIndex line = rows->index(row, 0);
+            // A long message takes several lines, of which the first opens its bubble.
+            if (!line.data(roles.key("isSeparator")).toBool() &&
+                line.data(roles.key("opensBubble")).toBool()) {
+                shown << line.data(roles.key("text")).toString();
+            }
+        }
+        return shown;
+    }
+
+    /// Pulls at the top until the room's start shows.
+    void PullAllOlderPages()
+    {
+        for (int asked = -1; asked != sandbox.CountReceived(u"view_chat_messages"_s);) {
+            asked = sandbox.CountReceived(u"view_chat_messages"_s);
+            PullAtTop();
+            app.Settle();
+        }
     }
 
     void LeaveRoom()
@@ -595,14 +658,17 @@ TEST_F(ChatMessages, ALineSentWhileThePageLoadsWhoseAnswerComesAfterTheFirstPage
     EXPECT_EQ(CountOf(text), 2) << "A repeat is a message of its own.";
 }
 
-TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndAReconnect)
+TEST_F(ChatMessages, AfterEachReadTheRoomShowsTheServersNewestPostsEachOnceInTheServersOrder)
 {
     struct Case
     {
         const char* Name;
+        /// Of the row's own text.
         QString Text;
-        int Sent;
-        /// Ends in the room, on the list of lines as they are after the last of them.
+        int Held;
+        /// How many of the server's newest posts the room must show at the least; all of them when -1.
+        int AtLeast;
+        /// Ends in the room, once the room has read what follows the last of it.
         std::function<void(const QString& text)> Happen;
     };
     // Delivered once before the room opens; sent again while its page loads, pushed once the page shows.
@@ -614,8 +680,86 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
         Chat(Jordan, text + u", and on"_s);
         app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
     };
+    const auto writeInTheBackground = [&](const QString& text, int lines) {
+        AwayAndBack([&] {
+            for (int line = 0; line < lines; ++line) {
+                Chat(Jordan, u"%1 %2"_s.arg(text).arg(line));
+            }
+        });
+    };
     const Case cases[] = {
-        {"ASendWhoseAnswerComesBeforeThePage", u"Mine, while it loads"_s, 1,
+        {"TheQuestionTwiceEachBetweenTwoReconnects", u"?"_s, 2, 22,
+         [&](const QString& text) {
+             OpenJordan();
+             for (int line = 0; line < 20; ++line) {
+                 Chat(Jordan, u"Leg %1"_s.arg(line));
+             }
+             app.WaitUntil([&] { return CountOf(u"Leg 19"_s) == 1; });
+             for (int twice = 0; twice < 2; ++twice) {
+                 Reconnect();
+                 Chat(Jordan, text);
+                 Reconnect();
+             }
+         }},
+        {"TwentyFiveLinesInTheBackground", u"Away"_s, 0, 25,
+         [&](const QString& text) {
+             OpenJordan();
+             writeInTheBackground(text, 25);
+         }},
+        {"FiftyInTheBackgroundWithABreakAfterTwentyFiveAndEveryOlderPagePulled", u"Gone"_s, 0, -1,
+         [&](const QString& text) {
+             OpenJordan();
+             writeInTheBackground(text, 25);
+             writeInTheBackground(text + u" again"_s, 25);
+             PullAllOlderPages();
+         }},
+        {"TwentyOneLinesWhileTheFirstPageLoads", u"Early"_s, 0, 20,
+         [&](const QString& text) {
+             OpenJordanWhile(false, [&] {
+                 for (int line = 1; line <= 21; ++line) {
+                     Chat(Jordan, u"%1 %2"_s.arg(text).arg(line, 3, 10, QChar(u'0')));
+                 }
+             });
+         }},
+        {"MyLineSentWhileTheChannelIsDownWaitsForItsAnswerAcrossTwoReconnects", u"Mine, the long way"_s, 1, 1,
+         [&](const QString& text) {
+             OpenJordan();
+             const int sent = sandbox.CountReceived(u"PostMessage"_s);
+             sandbox.Control(u"hold"_s, {{"operation", "PostMessage"}, {"afterExecuting", true}});
+             app.SetWaitsForRequests(false);
+             // The channel is down while the app is away. Frame time stands still from here, or the send
+             // would time out and go again.
+             AppEvents::Instance().NotifyFocus(false);
+             Send(text);
+             test::WaitUntil([&] { return sandbox.CountReceived(u"PostMessage"_s) == sent + 1; });
+             const auto reconnect = [&] {
+                 const int read = sandbox.CountReceived(u"view_chat_messages"_s);
+                 AppEvents::Instance().NotifyFocus(true);
+                 test::WaitUntil([&] {
+                     return application::NotificationCenterHolder::Center()->IsConnecting() &&
+                            sandbox.CountReceived(u"view_chat_messages"_s) > read;
+                 });
+             };
+             reconnect();
+             // The room has read the post back while its answer is still on the way.
+             test::WaitUntil([&] { return Shown().contains(text); });
+             AppEvents::Instance().NotifyFocus(false);
+             reconnect();
+             sandbox.Release(u"PostMessage"_s);
+             app.SetWaitsForRequests(true);
+             app.WaitUntil([&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
+         }},
+        {"APushThatComesLateMeetsThePageReadAgainAfterAReconnect", u"Late"_s, 1, 1,
+         [&](const QString& text) {
+             OpenJordan();
+             sandbox.Hold(u"LivePush"_s);
+             Chat(Jordan, text);
+             Reconnect();
+             sandbox.Release(u"LivePush"_s);
+             Chat(Jordan, text + u", and on"_s);
+             app.WaitUntil([&] { return CountOf(text + u", and on"_s) == 1; });
+         }},
+        {"ASendWhoseAnswerComesBeforeThePage", u"Mine, while it loads"_s, 1, 1,
          [&](const QString& text) {
              ChatAndSeeItsToast(u"Partner, before"_s);
              OpenJordanWhile(false, [&] {
@@ -624,40 +768,36 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
                      [&] { return app.Item("inputMessage").property("text").toString().isEmpty(); });
              });
          }},
-        {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2, repeatWhosePushComesLate},
-        {"ARepeatOnThePageWhosePushComesAfterItAfterAReconnect", u"rep again"_s, 2,
+        {"ARepeatOnThePageWhosePushComesAfterIt", u"rep"_s, 2, 2, repeatWhosePushComesLate},
+        {"ARepeatOnThePageWhosePushComesAfterItAfterAReconnect", u"rep again"_s, 2, 2,
          [&](const QString& text) {
              AwayAndBack();
              repeatWhosePushComesLate(text);
          }},
-        {"ThreeAroundAReconnectJustBeforeTheRoomOpened", u"ok"_s, 3,
+        {"ThreeAroundAReconnectJustBeforeTheRoomOpened", u"ok"_s, 3, 3,
          [&](const QString& text) {
              ChatAndSeeItsToast(text);
              AwayAndBack();
              ChatAndSeeItsToast(text);
              OpenJordanWhile(true, [&] { Chat(Jordan, text); });
          }},
-        {"AnEarlierRepeatPushedOutOfTheChannelsMemory", u"Again"_s, 3,
+        {"ALineWhileThePageLoadsAndARepeatOfOneDeliveredBefore", u"Twice"_s, 2, 3,
          [&](const QString& text) {
              ChatAndSeeItsToast(text);
-             ChatAndSeeItsToast(text);
-             int room = 0;
-             for (std::size_t line = 0; line < application::INotificationCenter::RememberedChats; ++line) {
-                 room = sandbox
-                            .Control(u"chat"_s, {{"from", RivalAccount.MainPlayer155},
-                                                 {"to", DemoAccount.MainPlayer155},
-                                                 {"content", u"Filler %1"_s.arg(line)}})
-                            .get<int>();
-             }
-             app.WaitUntil([&] {
-                 const auto chats =
-                     application::NotificationCenterHolder::Center()->ReceivedChats(room).Chats;
-                 return !chats.empty() && chats.back().Text == u"Filler 63"_s;
+             OpenJordanWhile(false, [&] {
+                 Chat(Jordan, u"Once"_s);
+                 Chat(Jordan, text);
              });
-             app.WaitUntilGone("toast");
-             OpenJordanWhile(true, [&] { Chat(Jordan, text); });
          }},
-        {"TwoLinesWhileTheAppIsInTheBackground", u"Back soon"_s, 2,
+        {"TheSameOnceThePageWasRead", u"Twice, read first"_s, 2, 3,
+         [&](const QString& text) {
+             ChatAndSeeItsToast(text);
+             OpenJordanWhile(true, [&] {
+                 Chat(Jordan, u"Once, read first"_s);
+                 Chat(Jordan, text);
+             });
+         }},
+        {"TwoLinesWhileTheAppIsInTheBackground", u"Back soon"_s, 2, 2,
          [&](const QString& text) {
              OpenJordan();
              AwayAndBack([&] {
@@ -665,27 +805,29 @@ TEST_F(ChatMessages, EveryLineShowsAsOftenAsItWasSentAroundTheFirstPageAndARecon
                  Chat(Jordan, text);
              });
          }},
-        {"ADropOfTheChannelInFront", u"Still there?"_s, 2,
+        {"ADropOfTheChannelInFront", u"Still there?"_s, 2, 2,
          [&](const QString& text) {
              OpenJordan();
-             const std::size_t connections = sandbox.LiveAttempts().size();
+             const std::size_t attempts = sandbox.LiveAttempts().size();
              sandbox.Control(u"cutLive"_s);
              Chat(Jordan, text);
              // However soon after it was made the connection dropped, it is back in a few seconds.
-             app.WaitUntil([&] {
-                 return sandbox.LiveAttempts().size() > connections &&
-                        application::NotificationCenterHolder::Center()->IsConnecting();
-             });
-             app.Settle();
+             AwaitChannelAfter(attempts);
              Chat(Jordan, text);
              app.WaitUntil([&] { return CountOf(text) >= 2; });
          }},
     };
-    for (const auto& [name, text, sent, happen] : cases) {
+    for (const auto& [name, text, held, atLeast, happen] : cases) {
         SCOPED_TRACE(name);
         happen(text);
         app.Settle();
-        EXPECT_EQ(CountOf(text), sent);
+        const QStringList posts = ServerPosts();
+        const QStringList shown = Shown();
+        EXPECT_EQ(posts.count(text), held);
+        EXPECT_EQ(shown.count(text), held);
+        EXPECT_GE(shown.size(), atLeast < 0 ? posts.size() : std::min<qsizetype>(atLeast, posts.size()));
+        EXPECT_EQ(shown, posts.mid(std::max<qsizetype>(0, posts.size() - shown.size())))
+            << shown.size() << " shown of " << posts.size();
         LeaveRoom();
     }
 }
@@ -748,10 +890,14 @@ TEST_F(ChatMessages, AFailedFirstLoadStillCloses)
 TEST_F(ChatMessages, ASignInAgainLeavesTheRoomLive)
 {
     OpenJordan();
+    // Held, so that the line comes only as the new channel delivers it.
+    sandbox.Hold(u"LivePush"_s);
+    Chat(Jordan, u"Still here"_s);
     // A renewal that signs in again makes a new channel.
     SignInAs(DemoAccount);
     application::NotificationCenterHolder::Center()->OnReceiveChat.Raise(
-        domain::MakePlayer({.ID = Jordan, .NickName = {u"Jordan"_s}}), 1, u"Still here"_s, DateTime::Now());
+        domain::MakePlayer({.ID = Jordan, .NickName = {u"Jordan"_s}}), JordanRoom, u"Still here"_s,
+        DateTime::Now());
     app.Settle();
     EXPECT_EQ(CountOf(u"Still here"_s), 1);
     EXPECT_EQ(app.Count("toast"), 0);

@@ -100,25 +100,20 @@ TEST_F(ChatRequests, ReadingARoomClearsItsCountAndAPostBetweenPagesRepeatsNothin
     EXPECT_FALSE(messages->HasNextPage());
 }
 
-TEST_F(ChatRequests, TheFirstPageTellsTheServersClockAndALaterPageLeavesItSo)
+TEST_F(ChatRequests, EachPostOfAPageAndThePostThatSendingReturnsCarriesTheServersId)
 {
-    using std::chrono::milliseconds;
-    for (const int ahead : {10'000, -10'000}) {
-        sandbox.Control(u"setClock"_s, {{"ahead", ahead}});
-        const auto request = std::make_shared<FetchChatMessages>(RoomWithJordan, alex->ID, 20, 30);
-        const DateTime before = DateTime::UtcNow();
-        const ChatMessageListPtr messages = Await(FetchAsync(request));
-        const ClockReading told = request->FirstPageClock();
-        ASSERT_TRUE(told.ServerDate) << ahead;
-        // The header tells whole seconds.
-        EXPECT_GT(*told.ServerDate, before.Add(milliseconds(ahead - 1000))) << ahead;
-        EXPECT_LE(*told.ServerDate, told.ReceivedAt.Add(milliseconds(ahead))) << ahead;
-        EXPECT_GE(told.ReceivedAt, before);
-
-        sandbox.Control(u"setClock"_s, {{"ahead", 0}});
-        Await(messages->LoadNextAsync(false));
-        EXPECT_EQ(request->FirstPageClock().ServerDate, told.ServerDate);
+    const domain::ChatMessage sent = Fetch<PostMessage>(alex->ID, RoomWithJordan, u"Same words"_s);
+    Fetch<PostMessage>(alex->ID, RoomWithJordan, u"Same words"_s);
+    const ChatMessageListPtr messages = Fetch<FetchChatMessages>(RoomWithJordan, alex->ID, 20, 30);
+    Await(messages->LoadNextAsync(false));
+    QStringList ids;
+    for (const domain::ChatMessage& message : messages->AllItems()) {
+        ASSERT_TRUE(message.Id) << message.Content.toStdString();
+        ids << *message.Id;
     }
+    EXPECT_EQ(ids.size(), QSet<QString>(ids.begin(), ids.end()).size()) << "A repeat is a post of its own.";
+    ASSERT_TRUE(sent.Id);
+    EXPECT_EQ(ids.at(1), *sent.Id);
 }
 
 TEST_F(ChatRequests, ALaterPageIsRetriedRenewedAndTranslatedOnItsOwn)

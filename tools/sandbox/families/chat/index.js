@@ -104,6 +104,10 @@ export default {
   control: {
     chat: ({ from, to, content }, world) =>
       sendDirectly(world, community(world).player(from), community(world).player(to), content).room_id,
+    chatPosts: ({ room }, world) =>
+      rooms(world)
+        .byId(room)
+        .messages.map(({ id, content, posted_by }) => ({ id, content, from: posted_by.id })),
   },
   events: {
     accountDeleted: (account, world) => account.player.forEach((player) => rooms(world).forget(player)),

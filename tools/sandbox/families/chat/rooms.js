@@ -63,9 +63,13 @@ export class Rooms {
     return room;
   }
 
+  byId(id) {
+    return this.#rooms.find((candidate) => candidate.id === id) ?? refuse('ChatRoomNotFound');
+  }
+
   /** A room that `player` is a member of. */
   enter(id, player) {
-    const room = this.#rooms.find((candidate) => candidate.id === id) ?? refuse('ChatRoomNotFound');
+    const room = this.byId(id);
     return room.players.includes(player) ? room : refuse('ChatMemberNotFound');
   }
 

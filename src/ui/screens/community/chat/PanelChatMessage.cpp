@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ranges>
 
 namespace kemu::ui {
 
@@ -27,7 +28,7 @@ namespace Holder = application::NotificationCenterHolder;
 
 void PanelChatMessage::OnCreated()
 {
-    _controller->hasNextPage = [this] { return _messages && _messages->HasNextPage(); };
+    _controller->hasNextPage = [this] { return _older && _older->HasNextPage(); };
     _controller->OnLoadNext = [this] { return LoadOlderAsync(); };
     _controller->OnNextPageLoaded = Callback(this, &PanelChatMessage::OnNextPageLoaded);
 }
@@ -37,13 +38,14 @@ void PanelChatMessage::OnOpen(const PanelParam& param)
     ++_opening;
     _backEnabled = false;
     _firstLoadDone = false;
-    _readingAgain = false;
+    _reading = false;
     _readAgain = false;
     _sending = false;
-    _messages = nullptr;
+    _older = nullptr;
+    _posts.clear();
+    _live.clear();
+    _readsAsked = 0;
     _pagedOn = false;
-    _additionalMessages.clear();
-    _firstPagePosts = {};
     _controller->ClearAll();
     _load->Reset();
     SetInputText({});
@@ -64,7 +66,7 @@ void PanelChatMessage::OnClose()
     DetachChat();
 }
 
-std::shared_ptr<requests::FetchChatMessages> PanelChatMessage::FirstPageRequest() const
+std::shared_ptr<requests::FetchChatMessages> PanelChatMessage::NewestPageRequest() const
 {
     return std::make_shared<requests::FetchChatMessages>(
         _chatInfo ? _chatInfo->RoomId : 0, Cache::CurrentPlayer()->ID, RecordNum, ItemCountPerPage);
@@ -73,171 +75,171 @@ std::shared_ptr<requests::FetchChatMessages> PanelChatMessage::FirstPageRequest(
 Task<> PanelChatMessage::FirstLoadAsync()
 {
     const int opening = _opening;
-    const DateTime listening = DateTime::UtcNow();
-    const auto list = FirstPageRequest();
+    _reading = true;
+    const int readsAsked = ++_readsAsked;
     try {
-        const std::optional<requests::ChatMessageListPtr> loaded = co_await _load->Track(
-            requests::FetchAsync(list), [](const auto& messages) { return messages->AllItems().empty(); });
-        if (loaded && opening == _opening) {
-            ShowFirstPage(*list, *loaded, listening);
+        const std::optional<requests::ChatMessageListPtr> loaded =
+            co_await _load->Track(requests::FetchAsync(NewestPageRequest()),
+                                  [](const auto& messages) { return messages->AllItems().empty(); });
+        if (!loaded || opening != _opening) {
+            co_return;
         }
+        TakeRead(*loaded, readsAsked);
     } catch (...) {
         if (opening == _opening) {
             // The room can still be left; its messages go back to the toasts meanwhile.
+            _reading = false;
             _backEnabled = true;
             DetachChat();
         }
         throw;
     }
-}
-
-void PanelChatMessage::ShowFirstPage(const requests::FetchChatMessages& request,
-                                     const requests::ChatMessageListPtr& loaded, const DateTime& listening)
-{
-    _messages = loaded;
-    const std::vector<domain::ChatMessage> page = _messages->AllItemsReverse();
-    // The page tells the server's time, the channel this device's: both are compared in this device's.
-    _firstPagePosts = {page, listening, ChatMessageExtensions::ServerAhead(request.FirstPageClock(), page),
-                       DeliveredBefore(listening, false)};
-    _firstPagePosts.DropFrom(_additionalMessages);
-    std::vector<domain::ChatMessage> shown = WithAdded(page);
-    _load->Show(shown.empty());
-    _controller->ReplaceMessages(std::move(shown));
-    _controller->ReDraw(1);
     _firstLoadDone = true;
     _backEnabled = true;
-    if (std::exchange(_readAgain, false)) {
-        Forget(ReadAgainAsync());
+    _reading = false;
+    // What arrived while the page loaded may or may not be on it.
+    if (_readAgain || !_live.empty()) {
+        Forget(ReadAsync());
     }
 }
 
-ChatMessageExtensions::FirstPagePosts::Delivered PanelChatMessage::DeliveredBefore(const DateTime& listening,
-                                                                                   bool withTaken) const
+Task<> PanelChatMessage::ReadAsync()
 {
-    ChatMessageExtensions::FirstPagePosts::Delivered delivered;
-    const auto center = Holder::Center();
-    if (!center || !_chatInfo) {
-        return delivered;
-    }
-    application::INotificationCenter::RoomChats room = center->ReceivedChats(_chatInfo->RoomId);
-    delivered.Since = room.Since;
-    delivered.Breaks = std::move(room.Breaks);
-    for (const application::INotificationCenter::ReceivedChat& chat : room.Chats) {
-        if (!chat.Sender || chat.ReceivedAt.ToUtc() > listening.ToUtc()) {
-            continue;
-        }
-        domain::ChatMessage message(Cache::CurrentPlayer()->ID, chat.Text, chat.ReceivedAt, chat.Sender,
-                                    chat.RoomId);
-        // What the room took while an earlier load of it ran is among its own messages.
-        if (withTaken ||
-            std::ranges::none_of(_additionalMessages, [&](const ChatMessageExtensions::AddedMessage& added) {
-                return added.Live && added.Message.Equals(message);
-            })) {
-            delivered.Messages.push_back(std::move(message));
-        }
-    }
-    return delivered;
-}
-
-Task<> PanelChatMessage::ReadAgainAsync()
-{
-    const int opening = _opening;
-    _readingAgain = true;
-    const DateTime listening = DateTime::UtcNow();
-    // What joins from here on arrived while the page loaded.
-    const std::size_t joined = _additionalMessages.size();
-    const auto list = FirstPageRequest();
-    std::exception_ptr failure;
-    requests::ChatMessageListPtr loaded;
-    try {
-        loaded = co_await requests::FetchAsync(list);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (opening != _opening) {
+    _readAgain = true;
+    if (_reading || !_firstLoadDone) {
         co_return;
     }
-    _readingAgain = false;
+    const int opening = _opening;
+    _reading = true;
+    std::exception_ptr failure;
+    // Each round is asked for by what arrived during the one before: there are no more rounds than lines.
+    while (!failure && std::exchange(_readAgain, false)) {
+        const int readsAsked = ++_readsAsked;
+        try {
+            const requests::ChatMessageListPtr read = co_await requests::FetchAsync(NewestPageRequest());
+            while (read->HasNextPage() &&
+                   std::ranges::none_of(read->CurrentPageItems(),
+                                        [this](const auto& post) { return Holds(post); })) {
+                co_await read->LoadNextAsync(true);
+            }
+            if (opening != _opening) {
+                co_return;
+            }
+            TakeRead(read, readsAsked);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (opening != _opening) {
+            co_return;
+        }
+        // A line that arrived while the page was read may or may not be on it.
+        _readAgain = _readAgain || !_live.empty();
+    }
+    _reading = false;
     if (failure) {
-        if (std::exchange(_readAgain, false)) {
-            Forget(ReadAgainAsync());
-        }
         std::rethrow_exception(failure);
-    }
-    const std::vector<domain::ChatMessage> page = loaded->AllItemsReverse();
-    ChatMessageExtensions::FirstPagePosts posts{
-        page, listening, ChatMessageExtensions::ServerAhead(list->FirstPageClock(), page),
-        DeliveredBefore(listening, true)};
-    std::vector<domain::ChatMessage> shown = _messages->AllItemsReverse();
-    std::vector<ChatMessageExtensions::AddedMessage> arrived;
-    for (std::size_t index = 0; index < _additionalMessages.size(); ++index) {
-        const ChatMessageExtensions::AddedMessage& added = _additionalMessages[index];
-        if (!added.Live) {
-            shown.push_back(added.Message);
-        } else if (index >= joined) {
-            arrived.push_back(added);
-        }
-    }
-    std::vector<domain::ChatMessage> unshown = posts.Unshown(shown, std::move(arrived));
-    _firstPagePosts = std::move(posts);
-    if (!unshown.empty()) {
-        // Before what arrived meanwhile, which was made after them.
-        std::vector<ChatMessageExtensions::AddedMessage> missed;
-        missed.reserve(unshown.size());
-        for (domain::ChatMessage& message : unshown) {
-            missed.push_back({.Message = std::move(message)});
-        }
-        _additionalMessages.insert(_additionalMessages.begin() + static_cast<std::ptrdiff_t>(joined),
-                                   std::make_move_iterator(missed.begin()),
-                                   std::make_move_iterator(missed.end()));
-        _load->Show(false);
-        _controller->ReplaceMessages(WithAdded(_messages->AllItemsReverse()));
-        _controller->ReDraw(1);
-    }
-    if (std::exchange(_readAgain, false)) {
-        Forget(ReadAgainAsync());
     }
 }
 
-void PanelChatMessage::OnChannelConnected()
+void PanelChatMessage::TakeRead(const requests::ChatMessageListPtr& read, int readsAsked)
 {
-    // The channel delivered nothing while it was down: the page tells what came meanwhile.
-    if (!_firstLoadDone || _readingAgain) {
-        _readAgain = true;
+    const std::vector<domain::ChatMessage> posts = read->AllItemsReverse();
+    const auto onRead = [&](const RoomLine& line) {
+        return std::ranges::any_of(posts, [&](const auto& post) { return post.IsSamePost(line.Message); });
+    };
+    // The room keeps what lies before the read's span. A read that meets nothing the room holds is all of it.
+    const auto met = std::ranges::find_if(_posts, onRead);
+    if (met == _posts.end()) {
+        _older = read;
+    }
+    std::vector<RoomLine> held(_posts.begin(), met);
+    for (const domain::ChatMessage& post : posts) {
+        if (std::ranges::none_of(held, [&](const RoomLine& line) { return line.Message.IsSamePost(post); })) {
+            held.push_back({.Message = post, .ReadsAsked = readsAsked});
+        }
+    }
+    // A post sent from here whose answer came after the read was asked for may be newer than the read.
+    for (const RoomLine& line : std::ranges::subrange(met, _posts.end())) {
+        if (line.ReadsAsked >= readsAsked && !onRead(line)) {
+            held.push_back(line);
+        }
+    }
+    _posts = std::move(held);
+    std::erase_if(_live, [&](const RoomLine& line) { return line.ReadsAsked < readsAsked; });
+    ShowLines();
+}
+
+bool PanelChatMessage::Holds(const domain::ChatMessage& post) const
+{
+    return std::ranges::any_of(_posts, [&](const RoomLine& line) { return line.Message.IsSamePost(post); });
+}
+
+std::vector<domain::ChatMessage> PanelChatMessage::Lines() const
+{
+    std::vector<domain::ChatMessage> lines;
+    lines.reserve(_posts.size() + _live.size());
+    for (const std::vector<RoomLine>* part : {&_posts, &_live}) {
+        std::ranges::transform(*part, std::back_inserter(lines), &RoomLine::Message);
+    }
+    return lines;
+}
+
+void PanelChatMessage::ShowLines()
+{
+    std::vector<domain::ChatMessage> lines = Lines();
+    const std::vector<domain::ChatMessage>& shown = _controller->AllMessages();
+    // A line shows the same where only what its time does not show differs: the server's copy of a line that
+    // arrived a moment ago leaves it sliding in.
+    const auto alike = [](const domain::ChatMessage& one, const domain::ChatMessage& other) {
+        constexpr qint64 TicksPerMinute = 60LL * 10'000'000;
+        return one.IsMyPost == other.IsMyPost && one.PostedBy->ID == other.PostedBy->ID &&
+               one.Content == other.Content &&
+               one.PostedAt.ToLocal().Ticks() / TicksPerMinute ==
+                   other.PostedAt.ToLocal().Ticks() / TicksPerMinute;
+    };
+    _load->Show(lines.empty());
+    if (std::ranges::equal(lines, shown, alike)) {
         return;
     }
-    Forget(ReadAgainAsync());
+    if (!shown.empty() && lines.size() == shown.size() + 1 &&
+        std::equal(shown.begin(), shown.end(), lines.begin(), alike)) {
+        _controller->AddNewRow(std::move(lines.back()));
+        return;
+    }
+    _controller->ReplaceMessages(std::move(lines));
+    _controller->ReDraw(1);
 }
 
 Task<std::vector<domain::ChatMessage>> PanelChatMessage::LoadOlderAsync()
 {
     _pagedOn = false;
-    const requests::ChatMessageListPtr list = _messages;
+    const requests::ChatMessageListPtr list = _older;
     if (!list || !list->HasNextPage()) {
         co_return {};
     }
     co_await list->LoadNextAsync(true);
-    if (list != _messages) {
+    if (list != _older) {
         co_return {};
     }
+    std::vector<RoomLine> older;
+    for (const domain::ChatMessage& post : std::views::reverse(list->CurrentPageItems())) {
+        if (!Holds(post)) {
+            older.push_back({.Message = post});
+        }
+    }
+    _posts.insert(_posts.begin(), std::make_move_iterator(older.begin()),
+                  std::make_move_iterator(older.end()));
     _pagedOn = true;
-    co_return WithAdded(list->AllItemsReverse());
-}
-
-std::vector<domain::ChatMessage> PanelChatMessage::WithAdded(std::vector<domain::ChatMessage> page) const
-{
-    std::ranges::transform(_additionalMessages, std::back_inserter(page),
-                           &ChatMessageExtensions::AddedMessage::Message);
-    return page;
+    co_return Lines();
 }
 
 void PanelChatMessage::OnNextPageLoaded()
 {
-    if (!std::exchange(_pagedOn, false) || !_messages || _messages->CurrentPage().Id() < 1) {
+    if (!std::exchange(_pagedOn, false) || !_older || _older->CurrentPage().Id() < 1) {
         return;
     }
     // The oldest message shown before the pull stays where it was, at the top.
-    const auto& previous = _messages->Page(_messages->CurrentPage().Id() - 1).Items();
+    const auto& previous = _older->Page(_older->CurrentPage().Id() - 1).Items();
     const int row = previous.empty() ? -1 : _controller->FindMessage(previous.back().Item);
     _controller->JumpTo(std::max(row, 0), false);
 }
@@ -247,8 +249,8 @@ void PanelChatMessage::AttachChat()
     Toaster::Instance().UnSubscribeReceiveChat();
     if (const auto center = Holder::Center()) {
         _receiveChat = center->OnReceiveChat.Subscribe(Callback(this, &PanelChatMessage::OnReceiveChat));
-        _channelConnected =
-            center->OnConnected.Subscribe(Callback(this, &PanelChatMessage::OnChannelConnected));
+        // The channel delivered nothing while it was down.
+        _channelConnected = center->OnConnected.Subscribe([this] { Forget(ReadAsync()); });
     }
     // A sign-in again makes a new channel; the room keeps listening on it.
     _centerCreated = Holder::OnCenterCreated(Callback(this, &PanelChatMessage::AttachChat));
@@ -272,23 +274,14 @@ void PanelChatMessage::OnReceiveChat(const domain::PlayerPtr& author, int roomId
         Toaster::OnReceiveChat(author, roomId, text, postedAt);
         return;
     }
-    AddMessage(domain::ChatMessage(Cache::CurrentPlayer()->ID, text, postedAt, author, roomId), true);
-}
-
-void PanelChatMessage::AddMessage(domain::ChatMessage message, bool live)
-{
-    ChatMessageExtensions::AddedMessage added{.Message = std::move(message), .Live = live};
-    if (!_firstLoadDone) {
-        _additionalMessages.push_back(std::move(added));
-        return;
+    _live.push_back(
+        {.Message = domain::ChatMessage(Cache::CurrentPlayer()->ID, text, postedAt, author, roomId),
+         .ReadsAsked = _readsAsked});
+    if (_firstLoadDone) {
+        ShowLines();
     }
-    // A push or an answer slower than the first page may bring a post that the page shows already.
-    if (_firstPagePosts.Take(added)) {
-        return;
-    }
-    _load->Show(false);
-    _controller->AddNewRow(added.Message);
-    _additionalMessages.push_back(std::move(added));
+    // The server's copy takes its place: the channel may repeat a line, or bring one that the room has read.
+    Forget(ReadAsync());
 }
 
 void PanelChatMessage::EditInput(const QString& text)
@@ -339,7 +332,11 @@ Task<> PanelChatMessage::SendAsync(QString text)
         }
         std::rethrow_exception(failure);
     }
-    AddMessage(*sent, false);
+    // A read may have brought it first.
+    if (!Holds(*sent)) {
+        _posts.push_back({.Message = *sent, .ReadsAsked = _readsAsked});
+        ShowLines();
+    }
     // Only what went out leaves the input: what was typed meanwhile stays.
     const QString typed = InputText();
     EditInput(typed.startsWith(text) ? typed.mid(text.size()) : typed);
@@ -364,17 +361,6 @@ void PanelChatMessage::Reload()
     Forget(FirstLoadAsync());
 }
 
-std::optional<QString> PanelChatMessage::NewestLine() const
-{
-    if (!_additionalMessages.empty()) {
-        return _additionalMessages.back().Message.Content;
-    }
-    if (_messages && !_messages->AllItems().empty()) {
-        return _messages->AllItems().front().Content;
-    }
-    return std::nullopt;
-}
-
 void PanelChatMessage::Back()
 {
     if (!_backEnabled) {
@@ -383,7 +369,8 @@ void PanelChatMessage::Back()
     }
     DetachChat();
     if (const auto onClose = std::exchange(_onClose, nullptr)) {
-        onClose(NewestLine());
+        const std::vector<domain::ChatMessage> lines = Lines();
+        onClose(lines.empty() ? std::nullopt : std::optional(lines.back().Content));
     }
     Forget(Panels().CloseAsync(Name(), Transitions::SlideDown));
 }

@@ -6,7 +6,6 @@
 #include "ui/components/players/PlayerValue.h"
 #include "ui/navigation/Panel.h"
 #include "ui/navigation/viewmodel/LoadState.h"
-#include "ui/screens/community/chat/ChatMessageExtensions.h"
 #include "ui/screens/community/chat/MessageScrollerController.h"
 
 namespace kemu::ui {
@@ -14,6 +13,12 @@ namespace kemu::ui {
 /// One private chat room: its messages oldest first with their dates, older ones by a pull at the top, what
 /// the player sends and what arrives live. While it is open it takes the channel's chat messages from the
 /// toasts, and passes on those of other rooms.
+///
+/// What it shows are the server's posts, known by their ids. A line of the channel, which names no id, shows
+/// at once at the end and stands until the room reads the server's newest posts again, which it does after
+/// each such line and each time the channel is back: the read replaces the lines that arrived before it was
+/// asked for, and reads back until it meets a post that the room holds, so that nothing posted meanwhile is
+/// missed.
 class PanelChatMessage : public kemu::ui::Panel
 {
     Q_OBJECT
@@ -58,26 +63,29 @@ protected:
     void OnClose() override;
 
 private:
+    /// A post of the server, or a line of the channel, with how many reads the room had asked for when it
+    /// joined: a read covers what joined before it was asked for.
+    struct RoomLine
+    {
+        domain::ChatMessage Message;
+        int ReadsAsked = 0;
+    };
+
     /// The room's newest page, as the opening and each reading again ask for it.
-    std::shared_ptr<requests::FetchChatMessages> FirstPageRequest() const;
+    std::shared_ptr<requests::FetchChatMessages> NewestPageRequest() const;
     Task<> FirstLoadAsync();
-    void ShowFirstPage(const requests::FetchChatMessages& request, const requests::ChatMessageListPtr& loaded,
-                       const DateTime& listening);
-    /// The room's messages that the channel delivered before the room began to listen, oldest first.
-    /// With `withTaken`, also those that the room took itself while an earlier load of it ran.
-    ChatMessageExtensions::FirstPagePosts::Delivered DeliveredBefore(const DateTime& listening,
-                                                                     bool withTaken) const;
-    /// The channel is connected again: the room reads its first page again and adds what it missed.
-    void OnChannelConnected();
-    Task<> ReadAgainAsync();
-    /// What the room shows last, once it shows anything.
-    std::optional<QString> NewestLine() const;
+    /// Reads the newest page, and back page by page until a post that the room holds or the room's start;
+    /// once more while lines arrived meanwhile. A read asked for while one runs joins it.
+    Task<> ReadAsync();
+    /// The read's posts replace what the room showed over the span that it covers.
+    void TakeRead(const requests::ChatMessageListPtr& read, int readsAsked);
+    bool Holds(const domain::ChatMessage& post) const;
+    /// The server's posts, then the lines of the channel that no read covers yet.
+    std::vector<domain::ChatMessage> Lines() const;
+    void ShowLines();
     Task<std::vector<domain::ChatMessage>> LoadOlderAsync();
     void OnNextPageLoaded();
     Task<> SendAsync(QString text);
-    void AddMessage(domain::ChatMessage message, bool live);
-    /// The page's messages followed by those added since it was asked for.
-    std::vector<domain::ChatMessage> WithAdded(std::vector<domain::ChatMessage> page) const;
     /// Takes the channel's chat messages from the toasts, on the channel held and on every later one.
     void AttachChat();
     /// Gives them back.
@@ -88,16 +96,17 @@ private:
     std::shared_ptr<LoadStatus> _load = MakeViewModel<LoadStatus>();
     std::optional<domain::ChatInfo> _chatInfo;
     std::function<void(const std::optional<QString>&)> _onClose;
-    requests::ChatMessageListPtr _messages;
-    /// Sent here or received live since the first page was asked for, in arrival order.
-    std::vector<ChatMessageExtensions::AddedMessage> _additionalMessages;
-    /// What the first page shows that a push or an answer coming after it may still be.
-    ChatMessageExtensions::FirstPagePosts _firstPagePosts;
+    /// The pages back from the oldest post held, for a pull at the top.
+    requests::ChatMessageListPtr _older;
+    /// The server's posts that the room holds, oldest first, each once: a span of the room without a gap.
+    std::vector<RoomLine> _posts;
+    /// What the channel delivered since the last read was asked for, in arrival order.
+    std::vector<RoomLine> _live;
+    int _readsAsked = 0;
     /// Counts the rooms opened, so that what a room's task brings back late stays out of the next one.
     int _opening = 0;
     bool _firstLoadDone = false;
-    bool _readingAgain = false;
-    /// The channel connected again while the page was being read: it is read once more after.
+    bool _reading = false;
     bool _readAgain = false;
     bool _backEnabled = false;
     bool _sending = false;
