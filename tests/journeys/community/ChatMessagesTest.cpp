@@ -691,10 +691,14 @@ TEST_F(ChatMessages, AfterEachReadTheRoomShowsTheServersNewestPostsEachOnceInThe
         {"TheQuestionTwiceEachBetweenTwoReconnects", u"?"_s, 2, 22,
          [&](const QString& text) {
              OpenJordan();
+             const int reads = sandbox.CountReceived(u"view_chat_messages"_s);
              for (int line = 0; line < 20; ++line) {
                  Chat(Jordan, u"Leg %1"_s.arg(line));
              }
              app.WaitUntil([&] { return CountOf(u"Leg 19"_s) == 1; });
+             app.Settle();
+             // Lines that arrive while the room reads ask for one read more between them, not one each.
+             EXPECT_LE(sandbox.CountReceived(u"view_chat_messages"_s) - reads, 4);
              for (int twice = 0; twice < 2; ++twice) {
                  Reconnect();
                  Chat(Jordan, text);
