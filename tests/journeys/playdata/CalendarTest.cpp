@@ -12,6 +12,8 @@ constexpr int Rookie = 3;
 class Calendar : public Journey
 {
 protected:
+    const QString Months = u"GetZeroOneActivityList"_s;
+
     void OpenCalendar(const char* screen)
     {
         app.Tap("playDataButton");
@@ -53,6 +55,33 @@ protected:
         const QVariantList days = Days();
         return static_cast<int>(std::ranges::count_if(
             days, [&](const QVariant& day) { return day.toMap().value(mark).toBool(); }));
+    }
+
+    /// Opens the 01 calendar while the server fails every month, and leaves it once this month says so.
+    void FailThisMonth()
+    {
+        sandbox.Fail(Months, u"RDBError"_s, Sandbox::Always);
+        OpenCalendar("button01");
+        app.WaitUntil([&] { return app.IsShown(u"calendar=%1/monthNotLoaded"_s.arg(MonthTitle(0))); });
+        sandbox.ClearFaults();
+        LeaveCalendar();
+    }
+
+    void LeaveCalendar()
+    {
+        app.SwipeDown();
+        app.SwipeBack();
+        app.SwipeBack();
+    }
+
+    /// This month, which failed, is asked for again and shows its days.
+    void OpenCalendarAgain()
+    {
+        const int asked = sandbox.CountReceived(Months);
+        OpenCalendar("button01");
+        WaitForMarks();
+        EXPECT_GT(sandbox.CountReceived(Months), asked);
+        EXPECT_EQ(app.Count("monthNotLoaded"), 0);
     }
 
     void TapDay(int day)
@@ -146,6 +175,24 @@ TEST_F(Calendar, AFailedMonthSaysSoUntilItLoads)
     app.Drag("calendarList", {0, -3000});
     app.WaitUntil([&] { return app.Count("monthNotLoaded") == 0; });
     WaitForMarks();
+}
+
+TEST_F(Calendar, AFailedMonthIsAskedAgainWhenTheCalendarOpensAgain)
+{
+    ArriveHome();
+    FailThisMonth();
+    OpenCalendarAgain();
+}
+
+TEST_F(Calendar, AFailedMonthIsAskedAgainAfterAnotherPlayersCalendar)
+{
+    ArriveHome();
+    FailThisMonth();
+    ArriveHome(DemoAccount, Rookie);
+    OpenCalendar("button01");
+    LeaveCalendar();
+    ArriveHome(DemoAccount, DemoAccount.MainPlayer155);
+    OpenCalendarAgain();
 }
 
 TEST_F(Calendar, AMonthShowsThatItLoadsUntilItsDaysCome)

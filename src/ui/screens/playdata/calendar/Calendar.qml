@@ -37,6 +37,15 @@ Item {
         root.controller.GetCellView(root.index);
     }
 
+    Connections {
+        function onFailedMonthsAskedAgain() {
+            if (root.failed && !root.pooled)
+                root.controller.GetCellView(root.index);
+        }
+
+        target: root.controller
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.leftMargin: Theme.margin

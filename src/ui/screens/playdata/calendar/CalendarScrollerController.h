@@ -97,6 +97,9 @@ public:
 
     /// A cell shows row `index`: asks for the month unless it is there, and for today in the current month.
     Q_INVOKABLE void GetCellView(int index);
+    /// The list comes into view again with the cells it had: each month among them whose query failed is
+    /// asked for again, in the order of the cells.
+    void AskAgainForFailedMonths() { emit failedMonthsAskedAgain(); }
     /// How far the content is pulled past its top while the user drags.
     Q_INVOKABLE void Dragged(qreal pulledBy);
     Q_INVOKABLE void DragEnded();
@@ -107,6 +110,8 @@ public:
 
 signals:
     void moveTo(int index);
+    /// Each cell in the list whose month failed calls `GetCellView`.
+    void failedMonthsAskedAgain();
 
 private:
     using MonthKey = std::tuple<int, int, domain::CalendarType>;

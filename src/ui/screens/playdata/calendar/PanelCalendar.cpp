@@ -60,6 +60,8 @@ void PanelCalendar::OnShown()
 {
     if (_isOpened) {
         _list->MoveToCurrentMonth();
+        // The cells that the list kept while it was closed are not given again.
+        _list->AskAgainForFailedMonths();
     }
 }
 
