@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/Task.h"
+
 #include <QString>
 
+#include <deque>
+#include <memory>
 #include <optional>
+#include <stop_token>
 
 /// What the picture and video downloads have in common.
 namespace kemu::storage::Downloads {
@@ -10,5 +15,44 @@ namespace kemu::storage::Downloads {
 /// Why an answer that came without an error is still no `subject` ("texture" or "video"), or nothing
 /// when it may be one. `size` is the length of its body.
 std::optional<QString> FindFault(QLatin1StringView subject, int status, qint64 size);
+
+/// Lets a few downloads run at once and the others wait their turn, first come, first served. The
+/// connections to a host are few, and the requests to the service share them: downloads that hang
+/// must leave them some. Main thread only.
+class Turns
+{
+public:
+    /// While a turn lives, its download may run. Copies share the turn.
+    class Turn
+    {
+    public:
+        Turn() = default;
+
+    private:
+        friend class Turns;
+        struct Held;
+
+        std::shared_ptr<Held> _held;
+    };
+
+    explicit Turns(int atOnce);
+
+    /// Ends once the download may run; fails with `OperationCanceled` when the token fires first. While it
+    /// waits, it counts as real-time work, as the downloads that it waits for do.
+    Task<Turn> WaitAsync(std::stop_token token);
+
+private:
+    struct Queue
+    {
+        int Free = 0;
+        std::deque<CompletionSource<Turn>> Waiting;
+
+        /// Hands a turn that has ended to the first download that still waits, or keeps it free.
+        static void Pass(const std::shared_ptr<Queue>& queue);
+        static Turn Give(const std::shared_ptr<Queue>& queue);
+    };
+
+    std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+};
 
 } // namespace kemu::storage::Downloads

@@ -7,6 +7,7 @@
 #include "platform/Cancellation.h"
 #include "platform/Http.h"
 #include "platform/NotImplemented.h"
+#include "platform/ProcessState.h"
 #include "storage/media/Downloads.h"
 #include "storage/media/Textures.h"
 
@@ -17,6 +18,13 @@ namespace {
 using application::DownloadTextureFailed;
 
 constexpr auto LoadFailed = "Texture load failed. cause "_L1;
+/// Leaves the other connections to a host to the requests to the service.
+constexpr int DownloadsAtOnce = 2;
+
+struct PictureDownloads
+{
+    Downloads::Turns Turns{DownloadsAtOnce};
+};
 
 QString Describe(const HttpError& failure)
 {
@@ -26,10 +34,25 @@ QString Describe(const HttpError& failure)
         failure.Message(), result, QString::number(failure.Response().Status));
 }
 
+/// The picture's exchange, in its turn, and ended when it takes too long.
+Task<HttpResponse> GetAsync(QUrl url, std::stop_token token)
+{
+    const Downloads::Turns::Turn turn = co_await ProcessWide<PictureDownloads>().Turns.WaitAsync(token);
+    const Timeout timeout(WebImageRepository::DownloadTimeout);
+    const LinkedStopSource stop{token, timeout.Token()};
+    try {
+        co_return co_await Http::GetAsync(std::move(url), stop.Token());
+    } catch (const OperationCanceled&) {
+        if (token.stop_requested() || !timeout.HasFired())
+            throw;
+    }
+    throw HttpError(HttpError::Kind::Connection, u"Request timeout"_s);
+}
+
 Task<QImage> DownloadAsync(QUrl url, std::stop_token token)
 {
     try {
-        const HttpResponse response = co_await Http::GetAsync(url, token);
+        const HttpResponse response = co_await GetAsync(url, token);
         if (const auto fault = Downloads::FindFault("texture"_L1, response.Status, response.Body.size()))
             throw DownloadTextureFailed(*fault);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/IImageRepository.h"
+#include "platform/FrameClock.h"
 
 #include <QUrl>
 
@@ -10,6 +11,10 @@ namespace kemu::storage {
 class WebImageRepository final : public application::IImageRepository
 {
 public:
+    /// How long a download may take once it has started, after waiting its turn: only a few run at once. One
+    /// that takes longer fails as one whose connection broke.
+    static constexpr Duration DownloadTimeout = 15s;
+
     /// Throws `InvalidURL` unless `url` is an absolute address.
     explicit WebImageRepository(const QString& url);
 

@@ -1,4 +1,6 @@
+#include "platform/Background.h"
 #include "support/app/Journey.h"
+#include "support/platform/Waiting.h"
 
 namespace kemu::test {
 namespace {
@@ -177,6 +179,39 @@ TEST_F(Rankings, TheFiltersComeBackWhenTheRankingIsOpenedAgain)
     EXPECT_EQ(app.Texts("boardSelectButton").first(), u"155 PLAYER"_s);
     EXPECT_EQ(LastFilter(CurrentBulls)["countryCode"], "JP");
     EXPECT_EQ(LastFilter(CurrentBulls)["boardType"], "SoftTip155");
+}
+
+TEST_F(Rankings, PicturesThatNeverComeHoldNoRequestOfTheBoardBack)
+{
+    // The driver cannot wait for the pictures, which never come: it waits for the service in real time while
+    // the app's clock stands still, and moves it only for what it shows.
+    const QString pictures = u"FileDownload"_s;
+    const auto answered = [&](int requests, std::source_location where = std::source_location::current()) {
+        test::WaitUntil(
+            [&] {
+                return sandbox.CountReceived(CurrentBulls) == requests &&
+                       (sandbox.CountReceived(pictures) > 0 || !RealTimeWork::IsPending());
+            },
+            where);
+    };
+    sandbox.Hold(pictures);
+    app.SetWaitsForRequests(false);
+    app.Tap("entry=Bulls");
+    answered(1);
+    app.WaitFor("PanelRankingBoard/row");
+    test::WaitUntil([&] { return sandbox.CountReceived(pictures) >= 2; });
+    const QString everywhere = app.Text("PanelRankingBoard/row[0]");
+
+    app.Tap("countrySelectButton");
+    app.ScrollTo("PanelFlagSelectList/scroller", "row=Japan");
+    app.Tap("PanelFlagSelectList/row=Japan");
+    answered(2);
+    app.WaitUntil([&] {
+        return app.IsShown("PanelRankingBoard/row") && app.Text("PanelRankingBoard/row[0]") != everywhere;
+    });
+    EXPECT_EQ(LastFilter(CurrentBulls)["countryCode"], "JP");
+    EXPECT_FALSE(app.IsShown("PanelMessageModal"));
+    sandbox.Release();
 }
 
 /// The board on the narrowest screen.

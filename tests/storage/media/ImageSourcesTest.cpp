@@ -1,9 +1,11 @@
 #include "application/Errors.h"
 #include "foundation/TextureExtensions.h"
 #include "platform/Background.h"
+#include "platform/BuildSettings.h"
 #include "platform/Checked.h"
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
+#include "platform/Http.h"
 #include "platform/NotImplemented.h"
 #include "storage/media/CacheFileName.h"
 #include "storage/media/FileImageRepository.h"
@@ -210,6 +212,39 @@ TEST(WebImageRepository, AMissingPictureAndACancellationAreNotLogged)
     stop.request_stop();
     EXPECT_THROW(Await(cancelled), OperationCanceled);
     EXPECT_EQ(console.Messages(), QStringList());
+}
+
+TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfterItsTimeOut)
+{
+    const Sandbox sandbox;
+    const QString url = sandbox.PutFile(u"a.png"_s, Encoded(PlainPicture(Qt::green))).toString();
+    sandbox.Hold(u"FileDownload"_s);
+    std::vector<Task<QImage>> loads;
+    for (int load = 0; load < 8; ++load)
+        loads.push_back(WebImageRepository(url).LoadAsync());
+
+    const HttpResponse answer = Await(Http::SendAsync({.Method = HttpMethod::Post,
+                                                       .Url = BuildSettings::Current().ApiUrl,
+                                                       .Headers = {{"Content-Type", "application/json"}},
+                                                       .Body = R"({"query": "{ __typename }"})"}));
+    EXPECT_EQ(answer.Status, 200) << "The service answers while the pictures are held.";
+    EXPECT_EQ(sandbox.CountReceived(u"FileDownload"_s), 2);
+
+    AdvanceClock(WebImageRepository::DownloadTimeout - 1ms);
+    EXPECT_FALSE(loads[0].IsDone());
+    AdvanceClock(1ms);
+    WaitUntil([&] { return loads[0].IsDone() && loads[1].IsDone(); });
+    const std::exception_ptr failure = Await(FailureOf(loads[0]));
+    EXPECT_EQ(ExceptionMessage(failure),
+              "Texture load failed. cause Request timeout \nBroltWebRequestError:Request timeout\n"
+              "BroltWebRequestStatus:ConnectionError\n HttpStatusCode: 0"_L1);
+    WaitUntil([&] { return sandbox.CountReceived(u"FileDownload"_s) == 4; });
+    EXPECT_FALSE(loads[2].IsDone()) << "The next two start their own time.";
+
+    sandbox.Release();
+    for (std::size_t load = 2; load < loads.size(); ++load)
+        EXPECT_EQ(Await(loads[load]).pixelColor(3, 3), QColor(Qt::green)) << load;
+    EXPECT_EQ(sandbox.CountReceived(u"FileDownload"_s), 8);
 }
 
 TEST(WebImageRepository, OnlyWebAddressesAreFetched)
