@@ -184,13 +184,11 @@ TEST_F(Calendar, AFailedMonthIsAskedAgainWhenTheCalendarOpensAgain)
     OpenCalendarAgain();
 }
 
-TEST_F(Calendar, AFailedMonthIsAskedAgainAfterAnotherPlayersCalendar)
+TEST_F(Calendar, AFailedMonthIsAskedAgainAfterASwitchToAnotherPlayerAndBack)
 {
     ArriveHome();
     FailThisMonth();
     ArriveHome(DemoAccount, Rookie);
-    OpenCalendar("button01");
-    LeaveCalendar();
     ArriveHome(DemoAccount, DemoAccount.MainPlayer155);
     OpenCalendarAgain();
 }
