@@ -18,12 +18,9 @@ namespace {
 using application::DownloadTextureFailed;
 
 constexpr auto LoadFailed = "Texture load failed. cause "_L1;
-/// Leaves the other connections to a host to the requests to the service.
-constexpr int DownloadsAtOnce = 2;
-
 struct PictureDownloads
 {
-    Downloads::Turns Turns{DownloadsAtOnce};
+    Downloads::Turns Turns{WebImageRepository::DownloadsAtOnce};
 };
 
 QString Describe(const HttpError& failure)

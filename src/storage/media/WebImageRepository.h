@@ -11,8 +11,11 @@ namespace kemu::storage {
 class WebImageRepository final : public application::IImageRepository
 {
 public:
-    /// How long a download may take once it has started, after waiting its turn: only a few run at once. One
-    /// that takes longer fails as one whose connection broke.
+    /// How many downloads run at once, while the others wait their turn: Qt opens six connections to a host
+    /// at most, and the requests to the service need the rest.
+    static constexpr int DownloadsAtOnce = 3;
+    /// How long a download may take once its turn has come. One that takes longer fails as one whose
+    /// connection broke.
     static constexpr Duration DownloadTimeout = 15s;
 
     /// Throws `InvalidURL` unless `url` is an absolute address.

@@ -19,6 +19,7 @@
 #include <QDir>
 
 #include <ctime>
+#include <ranges>
 
 namespace kemu::test {
 namespace {
@@ -218,9 +219,11 @@ TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfte
 {
     const Sandbox sandbox;
     const QString url = sandbox.PutFile(u"a.png"_s, Encoded(PlainPicture(Qt::green))).toString();
-    sandbox.Hold(u"FileDownload"_s);
+    const QString pictures = u"FileDownload"_s;
+    constexpr int AtOnce = WebImageRepository::DownloadsAtOnce;
+    sandbox.Hold(pictures);
     std::vector<Task<QImage>> loads;
-    for (int load = 0; load < 8; ++load)
+    for (int load = 0; load < 2 * AtOnce + 2; ++load)
         loads.push_back(WebImageRepository(url).LoadAsync());
 
     const HttpResponse answer = Await(Http::SendAsync({.Method = HttpMethod::Post,
@@ -228,23 +231,22 @@ TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfte
                                                        .Headers = {{"Content-Type", "application/json"}},
                                                        .Body = R"({"query": "{ __typename }"})"}));
     EXPECT_EQ(answer.Status, 200) << "The service answers while the pictures are held.";
-    EXPECT_EQ(sandbox.CountReceived(u"FileDownload"_s), 2);
+    EXPECT_EQ(sandbox.CountReceived(pictures), AtOnce);
 
     AdvanceClock(WebImageRepository::DownloadTimeout - 1ms);
     EXPECT_FALSE(loads[0].IsDone());
     AdvanceClock(1ms);
-    WaitUntil([&] { return loads[0].IsDone() && loads[1].IsDone(); });
-    const std::exception_ptr failure = Await(FailureOf(loads[0]));
-    EXPECT_EQ(ExceptionMessage(failure),
+    WaitUntil([&] { return std::ranges::all_of(loads | std::views::take(AtOnce), &Task<QImage>::IsDone); });
+    EXPECT_EQ(ExceptionMessage(Await(FailureOf(loads[0]))),
               "Texture load failed. cause Request timeout \nBroltWebRequestError:Request timeout\n"
               "BroltWebRequestStatus:ConnectionError\n HttpStatusCode: 0"_L1);
-    WaitUntil([&] { return sandbox.CountReceived(u"FileDownload"_s) == 4; });
-    EXPECT_FALSE(loads[2].IsDone()) << "The next two start their own time.";
+    WaitUntil([&] { return sandbox.CountReceived(pictures) == 2 * AtOnce; });
+    EXPECT_FALSE(loads[AtOnce].IsDone()) << "The next ones count their own time.";
 
     sandbox.Release();
-    for (std::size_t load = 2; load < loads.size(); ++load)
+    for (std::size_t load = AtOnce; load < loads.size(); ++load)
         EXPECT_EQ(Await(loads[load]).pixelColor(3, 3), QColor(Qt::green)) << load;
-    EXPECT_EQ(sandbox.CountReceived(u"FileDownload"_s), 8);
+    EXPECT_EQ(sandbox.CountReceived(pictures), std::ssize(loads));
 }
 
 TEST(WebImageRepository, OnlyWebAddressesAreFetched)
