@@ -232,6 +232,10 @@ TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfte
                                                        .Body = R"({"query": "{ __typename }"})"}));
     EXPECT_EQ(answer.Status, 200) << "The service answers while the pictures are held.";
     EXPECT_EQ(sandbox.CountReceived(pictures), AtOnce);
+    std::stop_source stop;
+    const auto cancelled = WebImageRepository(url).LoadAsync(stop.get_token());
+    stop.request_stop();
+    EXPECT_THROW(Await(cancelled), OperationCanceled) << "Also while it waits its turn.";
 
     AdvanceClock(WebImageRepository::DownloadTimeout - 1ms);
     EXPECT_FALSE(loads[0].IsDone());
@@ -246,7 +250,7 @@ TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfte
     sandbox.Release();
     for (std::size_t load = AtOnce; load < loads.size(); ++load)
         EXPECT_EQ(Await(loads[load]).pixelColor(3, 3), QColor(Qt::green)) << load;
-    EXPECT_EQ(sandbox.CountReceived(pictures), std::ssize(loads));
+    EXPECT_EQ(sandbox.CountReceived(pictures), std::ssize(loads)) << "The cancelled one took no turn.";
 }
 
 TEST(WebImageRepository, OnlyWebAddressesAreFetched)
