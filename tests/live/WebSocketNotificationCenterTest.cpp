@@ -91,6 +91,24 @@ TEST_F(NotificationCenter, AChatArrivesWholeAndAFrameWithJunkAfterANulNotAtAll)
     EXPECT_THAT(chats, ElementsAre(bom, bom + u"180!"_s));
 }
 
+TEST_F(NotificationCenter, HalfASurrogatePairInAPushReadsAsAReplacementCharacter)
+{
+    QStringList chats;
+    const Subscription subscription = Center->OnReceiveChat.Subscribe(
+        [&](const domain::PlayerPtr& player, int roomId, const QString& text, DateTime) {
+            chats << u"%1 in %2: %3"_s.arg(player->NickName.Value).arg(roomId).arg(text);
+        });
+    ConnectAndBeat();
+
+    // A JavaScript server writes a text cut inside a pair with the half left alone as an escape.
+    Server.ControlText(u"changePlayer"_s, R"({"id": 32, "player_name": "Jordan \udc3b"})");
+    Server.ControlText(u"chat"_s, R"({"from": 32, "to": 1, "content": "Nice \ud83c"})");
+
+    WaitUntil([&] { return !chats.isEmpty(); });
+    EXPECT_THAT(chats, ElementsAre(u"Jordan \uFFFD in 1: Nice \uFFFD"_s));
+    EXPECT_TRUE(Logged.Messages(LogType::Exception).isEmpty());
+}
+
 TEST_F(NotificationCenter, BeatsEveryTenSecondsForTheCurrentPlayer)
 {
     ConnectAndBeat();

@@ -76,6 +76,18 @@ TEST_F(PlayerListRequests, APageStartsAtAnOffsetAndCountsWhatTheProfileCounts)
     EXPECT_FALSE(last.HasNextPage);
 }
 
+TEST_F(PlayerListRequests, HalfASurrogatePairInANameFailsNoPage)
+{
+    // A JavaScript server writes a name cut inside a pair with the half left alone as an escape.
+    sandbox.ControlText(u"changePlayer"_s, R"({"id": 32, "player_name": "Jordan \ud83c"})");
+    const PlayerPage page = Await(LoadTwenty<FetchFriendsNextPage>({}, {}));
+
+    ASSERT_EQ(page.Items.size(), 20U);
+    const auto jordan = std::ranges::find(page.Items, 32, [](const auto& item) { return item.Item->ID; });
+    ASSERT_NE(jordan, page.Items.end());
+    EXPECT_EQ(jordan->Item->NickName.Value, u"Jordan \uFFFD"_s);
+}
+
 TEST_F(PlayerListRequests, ASearchTextNarrowsAList)
 {
     const auto found =

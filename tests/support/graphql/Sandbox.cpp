@@ -84,7 +84,12 @@ Sandbox::Sandbox() : _controlPort(static_cast<quint16>(QUrl(Server().Address("co
 
 Json Sandbox::Control(const QString& command, const Json& parameters) const
 {
-    const Json answer = ParseJson(Post(_controlPort, command, ToJsonText(parameters))).value();
+    return ControlText(command, ToJsonText(parameters));
+}
+
+Json Sandbox::ControlText(const QString& command, const QByteArray& parameters) const
+{
+    const Json answer = ParseJson(Post(_controlPort, command, parameters)).value();
     if (const Json* error = FindMember(answer, "error"))
         throw InvalidOperation(u"The sandbox refused %1: %2"_s.arg(command, error->get<QString>()));
     return answer.at("result");

@@ -45,6 +45,9 @@ public:
 
     /// Sends any command of docs/sandbox.md and returns its result. Throws when it is refused.
     Json Control(const QString& command, const Json& parameters = Json::object()) const;
+    /// As `Control`, with the parameters written out: for what no `Json` holds, such as half of a surrogate
+    /// pair escaped alone.
+    Json ControlText(const QString& command, const QByteArray& parameters) const;
 
     /// Opens a session without a request.
     SandboxTokens SignIn(const SandboxAccount& account = DemoAccount) const;
