@@ -23,6 +23,7 @@ struct ConsoleState
     std::shared_ptr<ILogHandler> Handler = std::make_shared<DefaultLogHandler>();
     Event<const QString&, const QString&, LogType> MessageReceived;
     std::atomic<bool> Echo = true;
+    std::atomic<bool> FontWarned = false;
 };
 
 void Publish(LogType type, const QString& message, const QString& stackTrace)
@@ -63,6 +64,15 @@ LogType ToLogType(QtMsgType type)
     }
 }
 
+/// Qt warns of each face that a text in a script such as Bengali or Khmer tries before the one that shapes
+/// it, at each size and weight: thousands of lines in a chat, which would crowd everything else out of an
+/// error report. The first of them says all there is to say.
+bool IsRepeatedFontWarning(QtMsgType type, const QString& message)
+{
+    return type == QtWarningMsg && QStringView(message).trimmed().startsWith("OpenType support missing"_L1) &&
+           ProcessWide<ConsoleState>().FontWarned.exchange(true);
+}
+
 /// Routes Qt's messages for as long as the rest of the process-wide state lives.
 struct QtMessageRoute
 {
@@ -72,7 +82,8 @@ struct QtMessageRoute
 
     QtMessageHandler Previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            Publish(ToLogType(type), message, {});
+            if (!IsRepeatedFontWarning(type, message))
+                Publish(ToLogType(type), message, {});
         });
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/logging/LogFileCreator.h"
 
+#include "foundation/localization/LocalizationSettings.h"
 #include "foundation/logging/Log.h"
 #include "foundation/logging/ReportRecords.h"
 #include "platform/Files.h"
@@ -8,6 +9,7 @@
 #include "support/platform/Testing.h"
 
 #include <QDir>
+#include <QTextLayout>
 
 namespace kemu::test {
 namespace {
@@ -100,6 +102,27 @@ TEST_F(ErrorReports, AFileThatCannotBeOpenedFailsTheReportAndKeepsTheLines)
 
     QDir().rmdir(LogFileCreator::LogFilePath());
     EXPECT_TRUE(Files::Read(Capture.WriteLogFile({})).contains("E:[Error] precious"));
+}
+
+TEST_F(ErrorReports, QtsWarningOfFacesWithoutAScriptsShapesIsKeptOnce)
+{
+    Console::CaptureQtMessages();
+    QFont font;
+    font.setFamilies(LocalizationSettings::SelectedLocale().FontFamilies());
+    for (const int size : {13, 15, 17}) {
+        for (const QString& text : {u"আমার সোনার বাংলা"_s, u"வணக்கம்"_s, u"ආයුබෝවන්"_s, u"សួស្តី"_s}) {
+            font.setPixelSize(size);
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+        }
+    }
+    qWarning("Something else");
+
+    const QByteArray report = Files::Read(Capture.WriteLogFile({}));
+    EXPECT_EQ(report.count("OpenType support missing"), 1);
+    EXPECT_TRUE(report.endsWith("W:Something else\n\n"));
 }
 
 TEST(Memory, ReadsInTheLargestUnitThatFits)
