@@ -193,25 +193,57 @@ TEST(TopBar, ATitleStaysInTheMiddleWhereItFitsThereAndElseTakesTheRoomThatTheSid
         int ActionWidth;
         bool Centred;
     };
-    for (const Case& each : {Case{"Background", 0, true}, Case{"Background", 150, false},
-                             Case{"Treffereffekte", 150, false}, Case{"アワードムービー", 150, false}}) {
+    for (const Case& each :
+         {Case{"Background", 0, true}, Case{"Background", 150, false}, Case{"Treffereffekte", 150, false},
+          Case{"アワードムービー", 150, false}, Case{"Matchverlauf", 0, true}}) {
         SCOPED_TRACE(std::string(each.Title) + " " + std::to_string(each.ActionWidth));
         QmlWindow window(R"(Item { id: root; property string title; property int actionWidth; TopBar {
             width: parent.width
             title: root.title
             actions: Item { objectName: "action"; implicitWidth: root.actionWidth; implicitHeight: 44 }
-        } })",
+        }
+        BodyText { objectName: "reference"; size: Theme.sizeTitle; weight: Font.DemiBold; text: root.title } })",
                          {{u"title"_s, QString::fromUtf8(each.Title)}, {u"actionWidth"_s, each.ActionWidth}},
                          {360, 640});
         const QQuickItem& title = window.Item("txtTitle");
         const QRectF box = title.mapRectToScene(title.boundingRect());
         EXPECT_FALSE(title.property("truncated").toBool());
         EXPECT_EQ(title.property("lineCount").toInt(), 1);
+        EXPECT_NEAR(title.property("contentWidth").toReal(), window.Item("reference").implicitWidth(), 0.5)
+            << "At its full size.";
         EXPECT_GE(box.left(), window.Item("buttonBack").mapRectToScene({0, 0, 44, 44}).right());
         if (each.ActionWidth > 0) {
             EXPECT_LE(box.right(), window.Item("action").mapToScene({}).x());
         }
         EXPECT_EQ(std::abs(box.center().x() - 180) < 1, each.Centred) << box.center().x();
+    }
+}
+
+TEST(TopBar, ALongTitleShrinksInsideTheRoomThatTheSidesLeaveWhenTheBarTakesItsWidth)
+{
+    // Of many words, which take two lines at a smaller size, and of one word too wide for any line.
+    for (const char* title :
+         {"ناصر ناصر ناصر ناصر ناصر ناصر ناصر ناصر ناصر", "mmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmmm i"}) {
+        for (const int actionWidth : {0, 44}) {
+            SCOPED_TRACE(std::string(title) + " " + std::to_string(actionWidth));
+            QmlWindow window(
+                R"(Item { id: root; property string title; property int actionWidth; property real barWidth
+            TopBar {
+                width: root.barWidth
+                title: root.title
+                actions: Item { objectName: "action"; implicitWidth: root.actionWidth; implicitHeight: 44 }
+            } })",
+                {{u"title"_s, QString::fromUtf8(title)}, {u"actionWidth"_s, actionWidth}}, {390, 640});
+            for (const qreal width : {360, 390}) {
+                window.Root().setProperty("barWidth", width);
+                window.Settle();
+                const QQuickItem& heading = window.Item("txtTitle");
+                const QRectF box = heading.mapRectToScene(heading.boundingRect());
+                EXPECT_GE(box.left(), window.Item("buttonBack").mapRectToScene({0, 0, 44, 44}).right());
+                EXPECT_LE(box.right(),
+                          actionWidth > 0 ? window.Item("action").mapToScene({}).x() : width - 16);
+            }
+        }
     }
 }
 

@@ -37,13 +37,24 @@ Item {
         visible: text !== ""
         // In the middle of the bar where it fits there, else moved towards the narrower side; only a title wider
         // than the whole room shrinks.
-        width: Math.min(Math.ceil(implicitWidth), room)
+        width: Math.min(Math.ceil(natural.implicitWidth), room)
         x: Math.max(start, Math.min((root.width - width) / 2, end - width))
         height: Theme.touchTarget
         anchors.verticalCenter: parent.verticalCenter
         size: Theme.sizeTitle
         weight: Font.DemiBold
         Accessible.role: Accessible.Heading
+
+        // The title on one line at its full size. Not the heading's own implicit width: the heading fits its size
+        // to its width, and so that would follow the width that it sets.
+        Text {
+            id: natural
+
+            visible: false
+            font: heading.font
+            text: heading.text
+            textFormat: heading.textFormat
+        }
     }
 
     RowLayout {
