@@ -118,6 +118,8 @@ TEST(Json, HalfASurrogatePairAloneReadsAsAReplacementCharacter)
         {R"([\ud800])", std::nullopt},
         {R"("\ud800" "\ud800")", std::nullopt},
         {R"("\)", std::nullopt},
+        // Not an escape but the half written in UTF-8's way, which is no UTF-8.
+        {"\"\xED\xA0\x80\"", std::nullopt},
     };
     for (const auto& [text, string] : cases) {
         SCOPED_TRACE(text.toStdString());
