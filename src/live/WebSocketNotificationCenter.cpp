@@ -2,10 +2,15 @@
 
 #include "foundation/ApplicationLifeCycle.h"
 #include "foundation/logging/Log.h"
+#include "platform/AppEvents.h"
+#include "platform/Console.h"
 #include "platform/FrameClock.h"
 #include "platform/ProcessState.h"
+#include "platform/Random.h"
 #include "platform/Text.h"
 #include "requests/mappers/PlayerMapper.h"
+
+#include <QScopedValueRollback>
 
 namespace kemu::live {
 namespace {
@@ -33,21 +38,40 @@ void WebSocketNotificationCenter::BecomeLive()
     if (const auto previous = std::exchange(LiveCenter(), shared_from_this()))
         previous->Disconnect();
     auto& lifeCycle = ApplicationLifeCycle::Instance();
-    _onFocus = lifeCycle.OnFocus.Subscribe([this] { Forget(ApplicationOnFocus()); });
+    _onFocus = lifeCycle.OnFocus.Subscribe([this] { ApplicationOnFocus(); });
     _onPaused = lifeCycle.OnPaused.Subscribe([this] { ApplicationOnPaused(); });
+    // Once the network is back, the channel need not wait for the next step of its back-off.
+    _onNetworkChanged = AppEvents::Instance().NetworkChanged.Subscribe([this] {
+        if (_reconnecting)
+            Reconnect(0s);
+    });
 }
 
 Task<> WebSocketNotificationCenter::ConnectAsync(QString host, QString authToken)
 {
     BecomeLive();
+    _host = host;
+    _authToken = authToken;
+    co_await ConnectClientAsync(std::move(host), std::move(authToken), WebSocketClient::ConnectPolicy());
+}
+
+Task<> WebSocketNotificationCenter::ConnectClientAsync(QString host, QString authToken, RetryPolicy policy)
+{
     if (!_wsClient) {
         _wsClient = std::make_shared<KemuServerWSClient>();
         _wsClient->SetKemuServerDelegates(KemuServerDelegates(weak_from_this()));
     }
-    _host = host;
-    _authToken = authToken;
     const std::shared_ptr<KemuServerWSClient> client = _wsClient;
-    co_await client->ConnectAsync(host, authToken);
+    if (const std::exception_ptr failure =
+            co_await FailureOf(client->ConnectAsync(host, authToken, std::move(policy)))) {
+        // Else the next reconnection would take the client that is left for a connection. One that a pause
+        // or a sign-out dropped meanwhile is disposed already.
+        if (_wsClient == client) {
+            _wsClient.reset();
+            client->Dispose();
+        }
+        std::rethrow_exception(failure);
+    }
     _isConnecting = true;
     _connectedAt = FrameClock::Instance().Now();
     // The center forgets its client before it closes it: an end that finds the client still held is a drop.
@@ -64,9 +88,11 @@ void WebSocketNotificationCenter::Disconnect()
     DropConnection();
     _onFocus.Reset();
     _onPaused.Reset();
+    _onNetworkChanged.Reset();
     _host.clear();
     _authToken.clear();
     _hbRequest.reset();
+    WakeUp();
     if (LiveCenter() == self)
         LiveCenter().reset();
 }
@@ -94,24 +120,72 @@ void WebSocketNotificationCenter::StopHeartBeat()
         _wsClient->StopHeartBeat();
 }
 
-Task<> WebSocketNotificationCenter::ApplicationOnFocus()
+void WebSocketNotificationCenter::ApplicationOnFocus()
 {
     _paused = false;
-    co_await ReconnectAsync(0s);
+    _failures = 0;
+    Reconnect(0s);
 }
 
-Task<> WebSocketNotificationCenter::ReconnectAsync(Duration wait)
+void WebSocketNotificationCenter::Reconnect(Duration wait)
 {
-    if (wait > 0s)
-        co_await Delay(wait);
-    // A sign-in that ended in the background has a connection that no pause has dropped.
-    if (_wsClient || _host.isEmpty() || _paused)
-        co_return;
+    if (!_reconnecting) {
+        Forget(KeepReconnectingAsync(wait));
+    } else if (wait == 0s) {
+        // An attempt under way may fail because of what brings this call: the next one follows at once.
+        _tryAtOnce = true;
+        WakeUp();
+    }
+}
+
+void WebSocketNotificationCenter::WakeUp()
+{
+    // The reconnection resumes within the call, and may wait again: on a new source.
+    const std::stop_source woken = std::exchange(_wakeUp, std::stop_source());
+    woken.request_stop();
+}
+
+Task<> WebSocketNotificationCenter::KeepReconnectingAsync(Duration wait)
+{
+    const QScopedValueRollback reconnecting(_reconnecting, true);
+    for (;;) {
+        if (wait > 0s && !std::exchange(_tryAtOnce, false))
+            co_await FailureOf(Delay(wait, _wakeUp.get_token()));
+        _tryAtOnce = false;
+        if (!MayReconnect())
+            co_return;
+        const std::exception_ptr failure = co_await FailureOf(ReconnectOnceAsync());
+        if (!failure)
+            co_return;
+        Console::LogException(failure);
+        // A pause or a sign-out that ended the attempt ends the reconnection too.
+        if (!MayReconnect())
+            co_return;
+        wait = NextWait();
+    }
+}
+
+Task<> WebSocketNotificationCenter::ReconnectOnceAsync()
+{
     // A refresh may have replaced the token since the last connection.
     const QString current = _sessions->GetAccessToken().Token;
-    co_await ConnectAsync(_host, current.isEmpty() ? _authToken : current);
+    // One attempt: the waits between attempts are the center's, which a focus or the network cut short.
+    co_await ConnectClientAsync(_host, current.isEmpty() ? _authToken : current, RetryPolicy{{0s}});
     if (_hbRequest)
         StartRememberedHeartBeat();
+}
+
+bool WebSocketNotificationCenter::MayReconnect() const
+{
+    // A sign-in that ended in the background has a connection that no pause has dropped.
+    return !_wsClient && !_host.isEmpty() && !_paused;
+}
+
+Duration WebSocketNotificationCenter::NextWait()
+{
+    const int doublings = std::min(_failures++, 16);
+    const Duration step = std::min<Duration>(FirstWait * (Duration::rep{1} << doublings), LongestWait);
+    return step - Duration(Random::Range(0, static_cast<int>(step.count() / 10) + 1));
 }
 
 void WebSocketNotificationCenter::ApplicationOnPaused()
@@ -119,6 +193,7 @@ void WebSocketNotificationCenter::ApplicationOnPaused()
     _paused = true;
     StopHeartBeat();
     DropConnection();
+    WakeUp();
 }
 
 void WebSocketNotificationCenter::OnConnectionLost()
@@ -127,7 +202,12 @@ void WebSocketNotificationCenter::OnConnectionLost()
     Log::w(u"The live channel's connection dropped; it is made again."_s);
     StopHeartBeat();
     DropConnection();
-    Forget(ReconnectAsync(lasted < ShortestConnection ? ShortestConnection : 0s));
+    if (lasted >= ShortestConnection) {
+        _failures = 0;
+        Reconnect(0s);
+    } else {
+        Reconnect(std::max(ShortestConnection, NextWait()));
+    }
 }
 
 void WebSocketNotificationCenter::DropConnection()

@@ -8,16 +8,22 @@ namespace kemu::live {
 
 /// The live channel of one sign-in. It drops its connection when the app leaves the foreground, and makes a
 /// new one, with the same heart-beat, when the app comes back or when the connection drops in the
-/// foreground. Chat is the only message it acts on.
+/// foreground, trying again for as long as the app stays in front. Chat is the only message it acts on.
 class WebSocketNotificationCenter final : public application::INotificationCenter,
                                           public IKemuServerMessageEventListener,
                                           public std::enable_shared_from_this<WebSocketNotificationCenter>
 {
 public:
     static constexpr Duration HeartBeatInterval = 10s;
-    /// A connection that drops sooner than this after it was made waits as long before it is made again, so
-    /// that a server that ends each connection at once is not asked again and again.
+    /// A connection that drops sooner than this after it was made counts as a failed attempt, and waits at
+    /// least as long before it is made again, so that a server that ends each connection at once is not
+    /// asked again and again.
     static constexpr Duration ShortestConnection = 5s;
+    /// While the channel is down in front, the wait after a failed attempt to connect again starts at
+    /// `FirstWait` and doubles with each further failure up to `LongestWait`. A random draw takes up to a
+    /// tenth off each, so that the devices that one outage cut off do not all come back in step.
+    static constexpr Duration FirstWait = 1s;
+    static constexpr Duration LongestWait = 60s;
 
     /// `sessions` gives the access token to reconnect with.
     explicit WebSocketNotificationCenter(application::SessionRepositoryPtr sessions);
@@ -43,11 +49,20 @@ public:
     void OnReceiveStampMessage(const GraphQLTypes::Stamp& stamp) override;
 
 private:
-    Task<> ApplicationOnFocus();
+    void ApplicationOnFocus();
     void ApplicationOnPaused();
-    /// Connects again with the remembered address, the current token and the heart-beat, after `wait`,
-    /// unless the channel has been connected, paused or finished meanwhile.
-    Task<> ReconnectAsync(Duration wait);
+    /// A failed connect leaves no client behind.
+    Task<> ConnectClientAsync(QString host, QString authToken, RetryPolicy policy);
+    /// Connects again after `wait`, and after each failed attempt after the next wait of the back-off, until
+    /// the channel is connected, paused or finished. While it runs, a call without a wait tries at once.
+    void Reconnect(Duration wait);
+    Task<> KeepReconnectingAsync(Duration wait);
+    /// Ends the reconnection's wait, so that it tries at once or, when the channel may not connect, stops.
+    void WakeUp();
+    /// With the remembered address, the current token and the heart-beat.
+    Task<> ReconnectOnceAsync();
+    bool MayReconnect() const;
+    Duration NextWait();
     void OnConnectionLost();
     void DropConnection();
     void StartRememberedHeartBeat();
@@ -61,9 +76,16 @@ private:
     bool _paused = false;
     /// When the connection was made, by the frame clock.
     Duration _connectedAt{};
+    /// Failed attempts since the last connection that lasted.
+    int _failures = 0;
+    bool _reconnecting = false;
+    bool _tryAtOnce = false;
+    /// Cuts the current wait of the reconnection short.
+    std::stop_source _wakeUp;
     Subscription _connectionLost;
     Subscription _onFocus;
     Subscription _onPaused;
+    Subscription _onNetworkChanged;
 };
 
 } // namespace kemu::live

@@ -4,6 +4,7 @@
 #include "platform/ProcessState.h"
 
 #include <QGuiApplication>
+#include <QNetworkInformation>
 
 namespace kemu {
 
@@ -21,6 +22,11 @@ void AppEvents::FollowApplication()
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &_connections,
                      [this] { ReportingFailures([this] { Quitting.Raise(); }); });
+    // Without a backend for this system there is no news of the network, and nothing waits for it.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged,
+                         &_connections, [this] { NotifyNetworkChanged(); });
+    }
 }
 
 void AppEvents::NotifyFocus(bool hasFocus)
@@ -32,6 +38,11 @@ void AppEvents::NotifyPause(bool paused)
 {
     if (std::exchange(_paused, paused) != paused)
         ReportingFailures([&] { PauseChanged.Raise(paused); });
+}
+
+void AppEvents::NotifyNetworkChanged()
+{
+    ReportingFailures([this] { NetworkChanged.Raise(); });
 }
 
 } // namespace kemu

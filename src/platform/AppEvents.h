@@ -6,7 +6,7 @@
 
 namespace kemu {
 
-/// What the operating system tells the app about its life: focus, pause and quit.
+/// What the operating system tells the app about its life: focus, pause, quit, and a change of network.
 class AppEvents
 {
 public:
@@ -17,11 +17,14 @@ public:
 
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool paused);
+    /// The device's connection to a network has come, gone or changed.
+    void NotifyNetworkChanged();
     bool IsPaused() const { return _paused; }
 
     Event<bool> FocusChanged;
     Event<bool> PauseChanged;
     Event<> Quitting;
+    Event<> NetworkChanged;
 
 private:
     bool _paused = false;

@@ -3,6 +3,9 @@
 #include "LiveTest.h"
 #include "live/WebSocketNotificationCenterFactory.h"
 #include "platform/AppEvents.h"
+#include "platform/Background.h"
+#include "platform/ProcessState.h"
+#include "platform/Random.h"
 #include "platform/SettingsStore.h"
 #include "platform/WallClock.h"
 
@@ -17,9 +20,17 @@ std::string BeatOf(int playerId)
     return R"({"loginPlayerId":)" + std::to_string(playerId) + R"(,"deviceId":"phone"})";
 }
 
+/// Every draw in the middle: each wait of the back-off loses a twentieth.
+struct MiddleDraws final : IRandomSource
+{
+    double NextUnit() override { return 0.5; }
+};
+
 class NotificationCenter : public LiveTest
 {
 protected:
+    NotificationCenter() { Service<IRandomSource>::Provide(std::make_shared<MiddleDraws>()); }
+
     void ConnectAndBeat()
     {
         Await(Center->ConnectAsync(Host, Token));
@@ -32,6 +43,39 @@ protected:
     void AwaitReconnection() const
     {
         WaitUntil([this] { return Center->IsConnecting(); });
+    }
+
+    /// Lets the connection last, then has the server cut it and refuse every attempt after.
+    void CutAndRefuse()
+    {
+        AdvanceClock(live::WebSocketNotificationCenter::ShortestConnection);
+        Server.Control(u"refuseLive"_s);
+        Server.Control(u"cutLive"_s);
+        WaitUntil([this] { return !Center->IsConnecting(); });
+    }
+
+    /// The attempts until one connects or none is due any more: the frame time since the one before, the
+    /// first since `since`.
+    std::vector<Duration> AttemptsUntilConnected(Duration since) const
+    {
+        std::vector<Duration> gaps;
+        const std::size_t before = Attempts();
+        while (!Center->IsConnecting()) {
+            SkipWaitsUntil([&] {
+                return Attempts() > before + gaps.size() || Center->IsConnecting() ||
+                       !FrameClock::Instance().NextDueIn();
+            });
+            if (Attempts() == before + gaps.size())
+                break;
+            gaps.push_back(FrameClock::Instance().Now() - since);
+            since = FrameClock::Instance().Now();
+        }
+        return gaps;
+    }
+
+    void AwaitAttempt(std::size_t attempts) const
+    {
+        WaitUntil([&] { return Attempts() == attempts && !RealTimeWork::IsPending(); });
     }
 
     application::NotificationCenterPtr Center = live::WebSocketNotificationCenterFactory().Create();
@@ -171,7 +215,8 @@ TEST_F(NotificationCenter, AFailedOrInterruptedReconnectionIsTriedAgainOnTheNext
     EXPECT_EQ(Server.Control(u"push"_s, {{"body", "ok"}}), 1) << "open connections";
 }
 
-TEST_F(NotificationCenter, AConnectionThatDropsInFrontIsMadeAgainWithTheRetrysWaitsAndAClosedOneStaysClosed)
+TEST_F(NotificationCenter,
+       AConnectionThatDropsInFrontIsMadeAgainAfterTheBackOffsWaitsAndAClosedOneStaysClosed)
 {
     using live::WebSocketNotificationCenter;
     int connected = 0;
@@ -181,37 +226,120 @@ TEST_F(NotificationCenter, AConnectionThatDropsInFrontIsMadeAgainWithTheRetrysWa
     };
     ConnectAndBeat();
 
-    // Cut as soon as it was made: a wait before it is made again, then those of the retry.
+    // Cut as soon as it was made, a connection counts as a failed attempt and waits at least as long as a
+    // connection has to last; the two refusals after it wait 1.9 and 3.8 s. One cut at once again waits
+    // the next step, so that such a server is not asked every few seconds.
     Server.Control(u"refuseLive"_s, {{"times", 2}});
-    Duration cut = FrameClock::Instance().Now();
-    Server.Control(u"cutLive"_s);
-    awaitConnection(4);
-    // The retry's wait of none lasts to the next frame.
-    const Duration waited = FrameClock::Instance().Now() - cut;
-    EXPECT_GE(waited, WebSocketNotificationCenter::ShortestConnection + 3s);
-    EXPECT_LT(waited, WebSocketNotificationCenter::ShortestConnection + 3s + 100ms);
+    for (std::size_t attempts = 4;
+         const Duration wait : {WebSocketNotificationCenter::ShortestConnection + 1900ms + 3800ms, 7600ms}) {
+        const Duration cut = FrameClock::Instance().Now();
+        Server.Control(u"cutLive"_s);
+        awaitConnection(attempts++);
+        // Each failed attempt's retry lasts to the next frame.
+        const Duration waited = FrameClock::Instance().Now() - cut;
+        EXPECT_GE(waited, wait);
+        EXPECT_LT(waited, wait + 100ms);
+    }
     EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
-    EXPECT_EQ(CountLogged(u"[Warning] The live channel's connection dropped; it is made again."), 1);
+    EXPECT_EQ(CountLogged(u"[Warning] The live channel's connection dropped; it is made again."), 2);
 
     // One that lasted is made again at once, whether the server cut it or closed it.
     AdvanceClock(WebSocketNotificationCenter::ShortestConnection);
     Server.Control(u"closeLive"_s, {{"code", 1001}, {"reason", "going away"}});
-    cut = FrameClock::Instance().Now();
-    awaitConnection(5);
-    EXPECT_EQ(FrameClock::Instance().Now(), cut);
-    EXPECT_EQ(connected, 3) << "Each connection is announced.";
+    const Duration closed = FrameClock::Instance().Now();
+    awaitConnection(6);
+    EXPECT_EQ(FrameClock::Instance().Now(), closed);
+    EXPECT_EQ(connected, 4) << "Each connection is announced.";
 
     // A pause stays closed until the focus, and a sign-out for good.
     Focus(false);
-    EXPECT_EQ(AwaitClose(4), u"1000 client want close."_s);
-    SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
-    EXPECT_EQ(Attempts(), 5U);
-    Focus(true);
-    awaitConnection(6);
-    Center->Disconnect();
     EXPECT_EQ(AwaitClose(5), u"1000 client want close."_s);
     SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
     EXPECT_EQ(Attempts(), 6U);
+    Focus(true);
+    awaitConnection(7);
+    Center->Disconnect();
+    EXPECT_EQ(AwaitClose(6), u"1000 client want close."_s);
+    SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
+    EXPECT_EQ(Attempts(), 7U);
+    EXPECT_FALSE(Center->IsConnecting());
+}
+
+TEST_F(NotificationCenter, KeepsTryingWhileTheServerRefusesAndIsBackWithinAWaitOfItsAccepting)
+{
+    using live::WebSocketNotificationCenter;
+    const Json sender{{"id", 6}, {"kemu_id", "rival_6"}, {"player_name", "Rival"}};
+    int connected = 0;
+    QStringList chats;
+    const Subscription onConnected = Center->OnConnected.Subscribe([&] { ++connected; });
+    const Subscription onChat =
+        Center->OnReceiveChat.Subscribe([&](const domain::PlayerPtr&, int roomId, const QString& text,
+                                            DateTime) { chats << u"%1: %2"_s.arg(roomId).arg(text); });
+    ConnectAndBeat();
+    CutAndRefuse();
+    const Duration cut = FrameClock::Instance().Now();
+    const Subscription accept =
+        FrameClock::Instance().Schedule(2min, [this] { Server.Control(u"acceptLive"_s); });
+
+    const std::vector<Duration> gaps = AttemptsUntilConnected(cut);
+
+    // The first at once, since the connection had lasted; then waits that double up to a minute, less
+    // the draw's twentieth, each after the frame in which an attempt fails.
+    const std::vector<Duration> backOff{0ms,     950ms,   1900ms,  3800ms, 7600ms,
+                                        15200ms, 30400ms, 57000ms, 57000ms};
+    QStringList seen;
+    for (const Duration gap : gaps)
+        seen << QString::number(gap.count());
+    ASSERT_EQ(gaps.size(), backOff.size()) << "attempts after the cut, ms apart: " << seen.join(u' ');
+    for (std::size_t attempt = 0; attempt < gaps.size(); ++attempt) {
+        EXPECT_GE(gaps[attempt], backOff[attempt]) << attempt;
+        EXPECT_LE(gaps[attempt], backOff[attempt] + FrameClock::FrameInterval) << attempt;
+    }
+    ASSERT_TRUE(Center->IsConnecting());
+    EXPECT_LE(FrameClock::Instance().Now() - cut - 2min, WebSocketNotificationCenter::LongestWait);
+    EXPECT_EQ(connected, 2) << "The room reads again on the reconnect.";
+    EXPECT_THAT(AwaitMessages(1), ElementsAre(BeatOf(1)));
+
+    const Json chat{
+        {"service_code", "newChatMessage"}, {"from", sender}, {"chat_room_id", 9}, {"body", "back"}};
+    EXPECT_EQ(Server.Control(u"push"_s, {{"body", Json{{"receive_message", chat}}.dump()}}), 1)
+        << "open connections";
+    WaitUntil([&] { return !chats.isEmpty(); });
+    EXPECT_THAT(chats, ElementsAre(u"9: back"_s));
+    EXPECT_EQ(CountLogged(u"WSConnectionCanNotEstablished: "), 8) << "each refusal once";
+}
+
+TEST_F(NotificationCenter, WhileTryingAgainANetworkChangeOrAFocusTriesAtOnceAndNeitherThePauseNorASignOut)
+{
+    ConnectAndBeat();
+    CutAndRefuse();
+    // Refused at once and after 0.95, 1.9 and 3.8 s: now it waits 7.6 s.
+    SkipWaitsUntil([&] { return Attempts() == 5; });
+    AwaitAttempt(5);
+    const Duration since = FrameClock::Instance().Now();
+
+    // The attempt that the network's change brings is still under way when the app leaves the front.
+    Server.Control(u"hangLive"_s);
+    AppEvents::Instance().NotifyNetworkChanged();
+    WaitUntil([&] { return Attempts() == 6; });
+    EXPECT_EQ(FrameClock::Instance().Now(), since);
+
+    Focus(false);
+    WaitUntil([] { return !RealTimeWork::IsPending(); });
+    EXPECT_FALSE(FrameClock::Instance().NextDueIn()) << "nothing waits to try again";
+    AdvanceClock(10min);
+    EXPECT_EQ(Attempts(), 6U) << "none in the background";
+
+    Server.Control(u"refuseLive"_s);
+    const Duration focused = FrameClock::Instance().Now();
+    Focus(true);
+    AwaitAttempt(7);
+    EXPECT_EQ(FrameClock::Instance().Now(), focused);
+    Center->Disconnect();
+    SkipWaitsUntil([] { return !FrameClock::Instance().NextDueIn(); });
+    Server.Control(u"acceptLive"_s);
+    AdvanceClock(10min);
+    EXPECT_EQ(Attempts(), 7U) << "none after the sign-out";
     EXPECT_FALSE(Center->IsConnecting());
 }
 

@@ -27,7 +27,7 @@ QUrl ParseAddress(const QString& host)
 
 } // namespace
 
-Task<> WebSocketClient::ConnectAsync(QString host, QString authToken)
+Task<> WebSocketClient::ConnectAsync(QString host, QString authToken, RetryPolicy policy)
 {
     LogHelper::d(u"StartSocket host:[%1]"_s.arg(host));
     if (_connectionRetry && _connectionRetry->IsRunning()) {
@@ -39,16 +39,16 @@ Task<> WebSocketClient::ConnectAsync(QString host, QString authToken)
 
     _webSocket = std::make_shared<WebSocket>(authToken, KeepAliveInterval);
     LogHelper::d(u"Call StartSocket with ws status => [%1]"_s.arg(NameOf(CurrentState())));
-    co_await ConnectWithRetryAsync(ParseAddress(host));
+    co_await ConnectWithRetryAsync(ParseAddress(host), std::move(policy));
 
     _receiveThread = std::make_shared<MessageReceiveThread>(weak_from_this(), weak_from_this());
     _receiveThread->Run();
 }
 
-Task<> WebSocketClient::ConnectWithRetryAsync(QUrl url)
+Task<> WebSocketClient::ConnectWithRetryAsync(QUrl url, RetryPolicy policy)
 {
-    _connectionRetry = std::make_shared<Retry>([this, url] { return AttemptAsync(url); },
-                                               RetryPolicy{{0s, 3s, 5s, 5s, 5s}}, CancellationOnDestroy());
+    _connectionRetry = std::make_shared<Retry>([this, url] { return AttemptAsync(url); }, std::move(policy),
+                                               CancellationOnDestroy());
     const auto forgetRetry = qScopeGuard([this] { _connectionRetry.reset(); });
     if (const std::exception_ptr failure = co_await FailureOf(_connectionRetry->RunAsync()))
         throw WSConnectionCanNotEstablished(failure);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live/websocket/MessageReceiveThread.h"
+#include "live/websocket/Retry.h"
 #include "live/websocket/WebSocketTypes.h"
 #include "platform/Event.h"
 #include "platform/Task.h"
@@ -13,7 +14,6 @@ class QUrl;
 
 namespace kemu::live {
 
-class Retry;
 class WebSocket;
 
 /// A text-message connection to one server. Subclasses receive each message on the main thread, in order.
@@ -22,10 +22,13 @@ class WebSocketClient : public IMessageReceiverThreadEventListener,
                         public std::enable_shared_from_this<WebSocketClient>
 {
 public:
-    /// Makes up to five attempts, then fails with `WSConnectionCanNotEstablished`. Fails with `FormatError`
-    /// when `host` is no address, and with `ReceiveMessageAlreadyStartedOnThisClient`, leaving the
-    /// connection as it is, when there is one.
-    Task<> ConnectAsync(QString host, QString authToken);
+    /// Five attempts, with waits of 0, 3, 5, 5 and 5 s after them.
+    static RetryPolicy ConnectPolicy() { return {{0s, 3s, 5s, 5s, 5s}}; }
+
+    /// Makes the policy's attempts, then fails with `WSConnectionCanNotEstablished`. Fails with
+    /// `FormatError` when `host` is no address, and with `ReceiveMessageAlreadyStartedOnThisClient`,
+    /// leaving the connection as it is, when there is one.
+    Task<> ConnectAsync(QString host, QString authToken, RetryPolicy policy = ConnectPolicy());
 
     /// Fails unless `IsOpen`.
     Task<> SendMessageAsync(QString message, std::stop_token token = {});
@@ -60,7 +63,7 @@ protected:
     std::stop_token CancellationOnDestroy() const { return _cancellationOnDestroy.get_token(); }
 
 private:
-    Task<> ConnectWithRetryAsync(QUrl url);
+    Task<> ConnectWithRetryAsync(QUrl url, RetryPolicy policy);
     Task<> AttemptAsync(QUrl url);
 
     std::shared_ptr<WebSocket> _webSocket;
