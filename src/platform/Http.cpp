@@ -71,7 +71,8 @@ HttpResponse Conclude(QNetworkReply& reply)
     return response;
 }
 
-Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice> sink, std::stop_token token)
+Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice> sink, std::stop_token token,
+                                 std::function<void()> received = {})
 {
     ThrowIfCancelled(token);
     // The manager would just as well serve "file:" and "qrc:" addresses.
@@ -89,7 +90,11 @@ Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice>
 
     if (sink)
         QObject::connect(reply, &QIODevice::readyRead, sink.get(),
-                         [reply, to = sink.get()] { to->write(reply->readAll()); });
+                         [reply, to = sink.get(), received = std::move(received)] {
+                             to->write(reply->readAll());
+                             if (received)
+                                 received();
+                         });
 
     const CompletionSource<> finished;
     QObject::connect(
@@ -113,9 +118,10 @@ Task<HttpResponse> Http::SendAsync(HttpRequest request, std::stop_token token)
     return ExchangeAsync(std::move(request), nullptr, std::move(token));
 }
 
-Task<HttpResponse> Http::DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token)
+Task<HttpResponse> Http::DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token,
+                                       std::function<void()> received)
 {
-    return ExchangeAsync({.Url = std::move(url)}, std::move(sink), std::move(token));
+    return ExchangeAsync({.Url = std::move(url)}, std::move(sink), std::move(token), std::move(received));
 }
 
 Task<HttpResponse> Http::GetAsync(QUrl url, std::stop_token token)

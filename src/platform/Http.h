@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QUrl>
 
+#include <functional>
 #include <stop_token>
 #include <utility>
 #include <vector>
@@ -66,7 +67,9 @@ namespace Http {
 Task<HttpResponse> SendAsync(HttpRequest request, std::stop_token token = {});
 Task<HttpResponse> GetAsync(QUrl url, std::stop_token token = {});
 /// A GET whose body goes to `sink` as it arrives, an error page included, and not into the response.
-Task<HttpResponse> DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token = {});
+/// `received` is called after each piece written.
+Task<HttpResponse> DownloadAsync(QUrl url, std::shared_ptr<QIODevice> sink, std::stop_token token = {},
+                                 std::function<void()> received = {});
 
 /// Verifies peers against the system's authorities and the settings' extra certificate.
 QSslConfiguration TlsConfiguration();

@@ -2,6 +2,7 @@
 
 #include "platform/Background.h"
 #include "platform/Cancellation.h"
+#include "platform/ProcessState.h"
 #include "platform/Text.h"
 
 namespace kemu::storage {
@@ -9,6 +10,11 @@ namespace kemu::storage {
 namespace {
 
 constexpr qint64 MinimumBytes = 10;
+
+struct SharedTurns
+{
+    Downloads::Turns Turns{Downloads::AtOnce};
+};
 
 } // namespace
 
@@ -45,6 +51,11 @@ Downloads::Turns::Turns(int atOnce)
     _queue->Free = atOnce;
 }
 
+Downloads::Turns& Downloads::Turns::Shared()
+{
+    return ProcessWide<SharedTurns>().Turns;
+}
+
 Task<Downloads::Turns::Turn> Downloads::Turns::WaitAsync(std::stop_token token)
 {
     ThrowIfCancelled(token);
@@ -77,6 +88,23 @@ Downloads::Turns::Turn Downloads::Turns::Queue::Give(const std::shared_ptr<Queue
     Turn turn;
     turn._held = std::make_shared<Turn::Held>(queue);
     return turn;
+}
+
+Downloads::IdleTimeout::IdleTimeout(Duration duration)
+    : _duration(duration)
+    , _since(FrameClock::Instance().Now())
+    , _call(FrameClock::Instance().Schedule(duration, [this] { Check(); }))
+{}
+
+// One call stays scheduled however often the time restarts: a download restarts it for every piece that it
+// receives.
+void Downloads::IdleTimeout::Check()
+{
+    const Duration idle = FrameClock::Instance().Now() - _since;
+    if (idle >= _duration)
+        _source.request_stop();
+    else
+        _call = FrameClock::Instance().Schedule(_duration - idle, [this] { Check(); });
 }
 
 } // namespace kemu::storage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/FrameClock.h"
 #include "platform/Task.h"
 
 #include <QString>
@@ -15,6 +16,10 @@ namespace kemu::storage::Downloads {
 /// Why an answer that came without an error is still no `subject` ("texture" or "video"), or nothing
 /// when it may be one. `size` is the length of its body.
 std::optional<QString> FindFault(QLatin1StringView subject, int status, qint64 size);
+
+/// How many downloads run at once, pictures and videos together, while the others wait their turn: they come
+/// from one host, to which Qt opens six connections at most, and the requests to the service need the rest.
+inline constexpr int AtOnce = 3;
 
 /// Lets a few downloads run at once and the others wait their turn, first come, first served. The
 /// connections to a host are few, and the requests to the service share them: downloads that hang
@@ -37,6 +42,9 @@ public:
 
     explicit Turns(int atOnce);
 
+    /// The process's turns, which every picture and video download takes.
+    static Turns& Shared();
+
     /// Ends once the download may run; fails with `OperationCanceled` when the token fires first. While it
     /// waits, it counts as real-time work, as the downloads that it waits for do.
     Task<Turn> WaitAsync(std::stop_token token);
@@ -53,6 +61,30 @@ private:
     };
 
     std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
+};
+
+/// A token that fires once `Restart` has not been called for some frame time, as long as this object lives:
+/// a download that still receives bytes is slow, one that receives none for long is lost. Main thread only.
+class IdleTimeout
+{
+public:
+    explicit IdleTimeout(Duration duration);
+    Q_DISABLE_COPY_MOVE(IdleTimeout)
+    ~IdleTimeout() = default;
+
+    std::stop_token Token() const { return _source.get_token(); }
+    bool HasFired() const { return _source.stop_requested(); }
+
+    /// Counts the time again from now.
+    void Restart() { _since = FrameClock::Instance().Now(); }
+
+private:
+    void Check();
+
+    Duration _duration;
+    Duration _since;
+    std::stop_source _source;
+    Subscription _call;
 };
 
 } // namespace kemu::storage::Downloads

@@ -54,7 +54,19 @@ Task<> StreamAsync(QUrl url, QString path, std::stop_token token)
     if (!file->open(QIODevice::WriteOnly))
         throw cannotWrite();
 
-    const HttpResponse response = co_await Http::DownloadAsync(url, file, token);
+    const Downloads::Turns::Turn turn = co_await Downloads::Turns::Shared().WaitAsync(token);
+    Downloads::IdleTimeout idle(WebVideoRepository::IdleTimeout);
+    const LinkedStopSource stop{token, idle.Token()};
+    HttpResponse response;
+    try {
+        response =
+            co_await Http::DownloadAsync(std::move(url), file, stop.Token(), [&idle] { idle.Restart(); });
+    } catch (const OperationCanceled&) {
+        if (token.stop_requested() || !idle.HasFired())
+            throw;
+        throw application::DownloadVideoFailed(u"Download video failed. cause => \n msg:Request timeout \n "
+                                               u"BroltWebRequestResult:ConnectionError\n httpCode:0"_s);
+    }
     if (const auto fault = Downloads::FindFault("video"_L1, response.Status, file->pos()))
         throw application::DownloadVideoFailed(*fault);
     if (!file->commit())

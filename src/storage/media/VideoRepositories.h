@@ -1,6 +1,7 @@
 #pragma once
 
 #include "application/IVideoRepository.h"
+#include "platform/FrameClock.h"
 
 #include <optional>
 
@@ -32,13 +33,18 @@ private:
 class WebVideoRepository final : public application::IVideoRepository
 {
 public:
+    /// How long a download may receive nothing once its turn has come; one that is slow but still receives
+    /// goes on.
+    static constexpr Duration IdleTimeout = 15s;
+
     explicit WebVideoRepository(QString url);
 
     /// Creates the folder if it can.
     static QString SaveFolderPath();
 
-    /// Fails with `DownloadVideoFailed`, `HttpError`, `IoError` or a cancellation, and with
-    /// `NotSupported` for a page of the video site. Each failure has been logged.
+    /// Fails with `DownloadVideoFailed` (also for a download that receives nothing for too long),
+    /// `HttpError`, `IoError` or a cancellation, and with `NotSupported` for a page of the video site. Each
+    /// failure has been logged.
     Task<QFileInfo> LoadAsync(std::stop_token token = {}) override;
     /// Throws `NotImplemented`.
     void SaveAsync(QByteArray data) override;

@@ -7,7 +7,6 @@
 #include "platform/Cancellation.h"
 #include "platform/Http.h"
 #include "platform/NotImplemented.h"
-#include "platform/ProcessState.h"
 #include "storage/media/Downloads.h"
 #include "storage/media/Textures.h"
 
@@ -18,10 +17,6 @@ namespace {
 using application::DownloadTextureFailed;
 
 constexpr auto LoadFailed = "Texture load failed. cause "_L1;
-struct PictureDownloads
-{
-    Downloads::Turns Turns{WebImageRepository::DownloadsAtOnce};
-};
 
 QString Describe(const HttpError& failure)
 {
@@ -34,7 +29,7 @@ QString Describe(const HttpError& failure)
 /// The picture's exchange, in its turn, and ended when it takes too long.
 Task<HttpResponse> GetAsync(QUrl url, std::stop_token token)
 {
-    const Downloads::Turns::Turn turn = co_await ProcessWide<PictureDownloads>().Turns.WaitAsync(token);
+    const Downloads::Turns::Turn turn = co_await Downloads::Turns::Shared().WaitAsync(token);
     const Timeout timeout(WebImageRepository::DownloadTimeout);
     const LinkedStopSource stop{token, timeout.Token()};
     try {

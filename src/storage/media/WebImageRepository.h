@@ -11,9 +11,6 @@ namespace kemu::storage {
 class WebImageRepository final : public application::IImageRepository
 {
 public:
-    /// How many downloads run at once, while the others wait their turn: Qt opens six connections to a host
-    /// at most, and the requests to the service need the rest.
-    static constexpr int DownloadsAtOnce = 3;
     /// How long a download may take once its turn has come. One that takes longer fails as one whose
     /// connection broke.
     static constexpr Duration DownloadTimeout = 15s;

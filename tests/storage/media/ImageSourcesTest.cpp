@@ -8,6 +8,7 @@
 #include "platform/Http.h"
 #include "platform/NotImplemented.h"
 #include "storage/media/CacheFileName.h"
+#include "storage/media/Downloads.h"
 #include "storage/media/FileImageRepository.h"
 #include "storage/media/Textures.h"
 #include "storage/media/VaultixImageRepository.h"
@@ -220,7 +221,7 @@ TEST(WebImageRepository, HeldPicturesLeaveConnectionsToTheServiceAndEachEndsAfte
     const Sandbox sandbox;
     const QString url = sandbox.PutFile(u"a.png"_s, Encoded(PlainPicture(Qt::green))).toString();
     const QString pictures = u"FileDownload"_s;
-    constexpr int AtOnce = WebImageRepository::DownloadsAtOnce;
+    constexpr int AtOnce = storage::Downloads::AtOnce;
     sandbox.Hold(pictures);
     std::vector<Task<QImage>> loads;
     for (int load = 0; load < 2 * AtOnce + 2; ++load)

@@ -5,10 +5,15 @@
 #include "platform/BuildSettings.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "storage/media/Downloads.h"
+#include "storage/media/WebImageRepository.h"
 #include "support/graphql/Sandbox.h"
+#include "support/platform/Pictures.h"
 #include "support/platform/Testing.h"
 
 #include <QDir>
+
+#include <ranges>
 
 namespace kemu::test {
 namespace {
@@ -111,6 +116,54 @@ TEST(WebVideoRepository, AFailedDownloadIsLoggedAndLeavesNoFile)
     EXPECT_EQ(console.Messages(LogType::Error).size(), 4);
     EXPECT_TRUE(console.Text().contains("Download video failed. too small."_L1));
     EXPECT_EQ(Await(source.LoadAsync()).size(), 10);
+}
+
+TEST(WebVideoRepository, HeldVideosTakeTheTurnsOfPicturesAndEachEndsWhenNothingComes)
+{
+    const Sandbox sandbox;
+    constexpr int AtOnce = storage::Downloads::AtOnce;
+    const QString picture = sandbox.PutFile(u"a.png"_s, Encoded(PlainPicture(Qt::green))).toString();
+    sandbox.Hold(Download);
+    std::vector<Task<QFileInfo>> videos;
+    for (int load = 0; load < AtOnce; ++load) {
+        const QUrl url = sandbox.PutFile(u"clip-%1.mp4"_s.arg(load), QByteArray(1000, 'v'));
+        videos.push_back(WebVideoRepository(url.toString()).LoadAsync());
+    }
+    std::vector<Task<QImage>> pictures;
+    for (int load = 0; load < AtOnce; ++load)
+        pictures.push_back(storage::WebImageRepository(picture).LoadAsync());
+
+    WaitUntil([&] { return sandbox.CountReceived(Download) == AtOnce; });
+    const HttpResponse answer = Await(Http::SendAsync({.Method = HttpMethod::Post,
+                                                       .Url = BuildSettings::Current().ApiUrl,
+                                                       .Headers = {{"Content-Type", "application/json"}},
+                                                       .Body = R"({"query": "{ __typename }"})"}));
+    EXPECT_EQ(answer.Status, 200) << "The service answers while the videos and pictures are held.";
+    EXPECT_EQ(sandbox.CountReceived(Download), AtOnce) << "The pictures wait for the videos' turns.";
+
+    AdvanceClock(WebVideoRepository::IdleTimeout - 1ms);
+    EXPECT_FALSE(videos[0].IsDone());
+    AdvanceClock(1ms);
+    WaitUntil([&] { return std::ranges::all_of(videos, &Task<QFileInfo>::IsDone); });
+    for (const Task<QFileInfo>& video : videos)
+        EXPECT_THROW(video.Result(), application::DownloadVideoFailed);
+    EXPECT_EQ(CachedVideos(), QStringList());
+
+    WaitUntil([&] { return sandbox.CountReceived(Download) == 2 * AtOnce; });
+    sandbox.Release();
+    for (const Task<QImage>& load : pictures)
+        EXPECT_EQ(Await(load).pixelColor(3, 3), QColor(Qt::green));
+}
+
+TEST(Downloads, AnIdleTimeOutCountsFromItsLastRestart)
+{
+    storage::Downloads::IdleTimeout idle(10s);
+    AdvanceClock(6s);
+    idle.Restart();
+    AdvanceClock(9s);
+    EXPECT_FALSE(idle.HasFired()) << "15 s in all, 9 s idle.";
+    AdvanceClock(1s);
+    EXPECT_TRUE(idle.HasFired());
 }
 
 TEST(WebVideoRepository, NothingIsRequestedWithoutAFileToWrite)
