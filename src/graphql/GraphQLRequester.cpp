@@ -6,6 +6,7 @@
 #include "graphql/MultipartForm.h"
 #include "graphql/QueryFetcher.h"
 #include "graphql/Redaction.h"
+#include "platform/Background.h"
 #include "platform/Cancellation.h"
 #include "platform/Files.h"
 #include "platform/FrameClock.h"
@@ -108,6 +109,7 @@ Task<HttpResponse> GraphQLRequester::ExchangeAsync(Call call, QByteArray content
     if (call.TimeoutMilliSec != 0)
         timeout.emplace(Duration(call.TimeoutMilliSec));
     const LinkedStopSource stop{call.Token, timeout ? timeout->Token() : std::stop_token()};
+    const RealTimeWork work(u"the operation %1"_s.arg(call.Operation.Name()));
 
     try {
         co_return co_await Http::SendAsync(std::move(request), stop.Token());

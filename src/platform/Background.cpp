@@ -2,14 +2,23 @@
 
 #include "platform/Console.h"
 #include "platform/ProcessState.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <mutex>
 
 namespace kemu {
+
+struct detail::RealTimeLedger
+{
+    std::mutex Lock;
+    /// The oldest first.
+    std::list<RealTimeEntry> Entries;
+};
 
 namespace {
 
@@ -19,9 +28,10 @@ struct MainThreadMailbox : QObject
     MainThreadMailbox() { moveToThread(QCoreApplication::instance()->thread()); }
 };
 
-struct RealTimeLedger
+struct RealTimeLedgers
 {
-    std::shared_ptr<const int> Share = std::make_shared<const int>();
+    /// A reset starts a new one; work that outlives it leaves the new one alone.
+    std::shared_ptr<detail::RealTimeLedger> Current = std::make_shared<detail::RealTimeLedger>();
 };
 
 /// Each thread that ever ran a job keeps a stack, a heap of its own and the blocks it freed last for as long
@@ -53,16 +63,41 @@ void PostToMainThread(std::function<void()> action)
         Qt::QueuedConnection);
 }
 
-RealTimeWork::RealTimeWork() : _share(ProcessWide<RealTimeLedger>().Share) {}
+RealTimeWork::RealTimeWork(QString what) : _ledger(ProcessWide<RealTimeLedgers>().Current)
+{
+    const std::scoped_lock lock(_ledger->Lock);
+    _entry =
+        _ledger->Entries.insert(_ledger->Entries.end(), {std::move(what), std::chrono::steady_clock::now()});
+}
+
+RealTimeWork::~RealTimeWork()
+{
+    const std::scoped_lock lock(_ledger->Lock);
+    _ledger->Entries.erase(_entry);
+}
 
 bool RealTimeWork::IsPending()
 {
-    return ProcessWide<RealTimeLedger>().Share.use_count() > 1;
+    detail::RealTimeLedger& ledger = *ProcessWide<RealTimeLedgers>().Current;
+    const std::scoped_lock lock(ledger.Lock);
+    return !ledger.Entries.empty();
 }
 
-Task<> detail::RunOnPool(std::function<void()> job)
+std::vector<RealTimeWork::Piece> RealTimeWork::Pending()
 {
-    const RealTimeWork work;
+    detail::RealTimeLedger& ledger = *ProcessWide<RealTimeLedgers>().Current;
+    const std::scoped_lock lock(ledger.Lock);
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Piece> pieces;
+    for (const detail::RealTimeEntry& entry : ledger.Entries)
+        pieces.push_back({entry.What, std::chrono::duration_cast<Duration>(now - entry.Since)});
+    return pieces;
+}
+
+Task<> detail::RunOnPool(std::function<void()> job, std::source_location where)
+{
+    const RealTimeWork work(
+        u"a background job from %1:%2"_s.arg(QString::fromUtf8(where.file_name())).arg(where.line()));
     const CompletionSource<> done;
     Pool().start([done, job = std::move(job)] {
         try {

@@ -55,6 +55,18 @@ QNetworkReply* Start(const HttpRequest& request)
     return manager.get(wire);
 }
 
+/// The method and the address without its query, which can carry a secret.
+QString Describe(const HttpRequest& request)
+{
+    QString method = u"GET"_s;
+    if (request.Method == HttpMethod::Post)
+        method = u"POST"_s;
+    else if (request.Method == HttpMethod::Put)
+        method = u"PUT"_s;
+    return method + u' ' +
+           request.Url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+}
+
 HttpResponse Conclude(QNetworkReply& reply)
 {
     HttpResponse response{.Status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
@@ -79,7 +91,7 @@ Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice>
     if (request.Url.scheme() != "https"_L1 && request.Url.scheme() != "http"_L1)
         throw HttpError(HttpError::Kind::Connection, u"Not an http or https address"_s);
 
-    const RealTimeWork work;
+    const RealTimeWork work(Describe(request));
     const QPointer<QNetworkReply> reply = Start(request);
     const auto release = qScopeGuard([&reply] {
         if (reply) {

@@ -198,7 +198,11 @@ Task<> WebSocket::NextChange(std::stop_token token)
 /// aborted.
 Task<> WebSocket::Handshake(WebSocketState during, std::stop_token token)
 {
-    const RealTimeWork work;
+    // Closing may have let the socket go already.
+    const QUrl address = _socket ? _socket->requestUrl() : QUrl();
+    const RealTimeWork work(u"the WebSocket's %1 handshake with %2"_s.arg(
+        during == Connecting ? u"opening"_s : u"closing"_s,
+        address.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
     const Timeout timeout(HandshakeTimeout);
     const LinkedStopSource giveUp{token, timeout.Token()};
     try {

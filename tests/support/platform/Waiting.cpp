@@ -1,9 +1,11 @@
 #include "support/platform/Waiting.h"
 
 #include "platform/Background.h"
+#include "platform/Text.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QStringList>
 #include <QTimer>
 
 #include <stdexcept>
@@ -25,8 +27,10 @@ void RunUntil(const std::function<bool()>& condition, bool skipWaits, std::sourc
 
     while (!condition()) {
         if (deadline.hasExpired()) {
-            throw std::runtime_error(std::string("Waited in vain at ") + where.file_name() + ':' +
-                                     std::to_string(where.line()));
+            const QString pending = DescribePendingWork();
+            throw std::runtime_error(
+                std::string("Waited in vain at ") + where.file_name() + ':' + std::to_string(where.line()) +
+                (pending.isEmpty() ? "" : ", with this under way: " + pending.toStdString()));
         }
         ProcessEvents();
         if (condition())
@@ -68,6 +72,15 @@ void AdvanceClock(Duration duration)
             break;
     }
     ProcessEvents();
+}
+
+QString DescribePendingWork()
+{
+    QStringList pieces;
+    for (const RealTimeWork::Piece& piece : RealTimeWork::Pending())
+        pieces.append(
+            u"%1 for %2 s"_s.arg(piece.What).arg(static_cast<double>(piece.For.count()) / 1000, 0, 'f', 1));
+    return pieces.join(u"; "_s);
 }
 
 void ProcessEvents()

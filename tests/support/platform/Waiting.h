@@ -24,6 +24,10 @@ void AdvanceClock(Duration duration);
 /// Runs what is already posted to the event loop.
 void ProcessEvents();
 
+/// The real-time work under way, each piece with how long it has been, for a failure's message; empty when
+/// there is none.
+QString DescribePendingWork();
+
 /// The task's value, or its failure thrown; see `WaitUntil`.
 template <typename T>
 T Await(const Task<T>& task, std::source_location where = std::source_location::current())

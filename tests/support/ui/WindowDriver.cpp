@@ -5,6 +5,7 @@
 #include "ui/navigation/transitions/TransitionAnimation.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -20,6 +21,9 @@ constexpr Duration QuietSpan = 400ms;
 constexpr Duration ControlPatience = 5s;
 constexpr Duration WaitPatience = 30s;
 constexpr auto RealPatience = 20s;
+/// Real time after which an exchange, a job or a handshake counts as lost: many times what one takes on
+/// a busy machine, and half the app's own time-out for a request.
+constexpr Duration LostWorkSpan = 3s;
 
 std::vector<QPointF> Line(QPointF from, QPointF distance)
 {
@@ -204,14 +208,36 @@ void WindowDriver::Step(Duration duration)
     Render();
 }
 
+/// Frame time stands still while the work is quick. Once a piece of it has gone on for so long that only the
+/// app's own time-out can end it, frame time runs as real time does, as it would for a player, so that the
+/// time-out fires and a lost answer takes the app's path.
 bool WindowDriver::AwaitRealTimeWork()
 {
     bool hasWaited = false;
-    while (_waitsForRequests && RealTimeWork::IsPending()) {
-        test::WaitUntil([] { return !RealTimeWork::IsPending(); });
+    const QDeadlineTimer deadline(_workPatience);
+    for (std::vector<RealTimeWork::Piece> pending;
+         _waitsForRequests && !(pending = RealTimeWork::Pending()).empty();) {
+        hasWaited = true;
+        if (deadline.hasExpired()) {
+            throw DriverError(
+                u"Real-time work went on for more than %1 s: %2. The window shows: %3"_s
+                    .arg(std::chrono::duration_cast<std::chrono::seconds>(_workPatience).count())
+                    .arg(DescribePendingWork(), TextsOf(*_window->contentItem()).join(u" | "_s))
+                    .toStdString());
+        }
+        const Duration longest = pending.front().For;
+        if (longest < LostWorkSpan) {
+            const QDeadlineTimer late(LostWorkSpan - longest);
+            test::WaitUntil([&late] { return !RealTimeWork::IsPending() || late.hasExpired(); });
+        } else {
+            QElapsedTimer step;
+            step.start();
+            test::WaitUntil(
+                [&step] { return !RealTimeWork::IsPending() || step.hasExpired(StepLength.count()); });
+            Step(Duration(step.elapsed()));
+        }
         // Laying out the answer may start more work, such as the pictures of new rows.
         Render();
-        hasWaited = true;
     }
     return hasWaited;
 }

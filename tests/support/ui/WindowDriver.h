@@ -40,7 +40,8 @@ struct ItemPath
 /// Works a window as a player would, through real input events.
 ///
 /// Every action ends with `Settle`, so the next line can look at the result. Time is moved, never waited
-/// for, and stands still while a request is under way.
+/// for, and stands still while a request is under way, unless it goes on for so long that only the app's own
+/// time-out can end it.
 class WindowDriver
 {
 public:
@@ -88,6 +89,9 @@ public:
     void Advance(Duration duration);
     /// Switched off, `Settle` and the waits go on without the answers: for acting in the middle of a request.
     void SetWaitsForRequests(bool waits) { _waitsForRequests = waits; }
+    /// The real time that the driver grants requests and background work at one wait, before it gives up and
+    /// names what is still under way.
+    void SetWorkPatience(Duration patience) { _workPatience = patience; }
 
     QImage Screenshot();
     QQuickWindow& Window() const { return *_window; }
@@ -114,6 +118,7 @@ private:
     AnimationClock _animationClock;
     QQuickWindow* _window = nullptr;
     bool _waitsForRequests = true;
+    Duration _workPatience = 60s;
 };
 
 } // namespace kemu::test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <future>
+
 namespace kemu::test {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(WindowDriver, MovesBothClocksButNotWhileWorkIsUnderWay)
 
     const Timeout timeout(50ms);
     bool finishedInTime = false;
-    auto work = std::make_optional<RealTimeWork>();
+    auto work = std::make_optional<RealTimeWork>(u"a quick exchange"_s);
     QTimer::singleShot(30ms, [&] {
         finishedInTime = !timeout.HasFired();
         work.reset();
@@ -78,6 +80,30 @@ TEST(WindowDriver, MovesBothClocksButNotWhileWorkIsUnderWay)
     window.WaitFor("late");
     EXPECT_TRUE(finishedInTime);
     EXPECT_TRUE(timeout.HasFired());
+}
+
+TEST(WindowDriver, LetsTimeRunOnceWorkIsTakenForLostAndNamesTheWorkThatNeverEnds)
+{
+    QmlWindow window("Item {}");
+    window.SetWorkPatience(5s);
+    const Duration start = FrameClock::Instance().Now();
+    std::promise<void> end;
+    const int line = __LINE__ + 1;
+    const Task<> job = RunInBackground([ended = end.get_future().share()] { ended.wait(); });
+
+    try {
+        window.Settle();
+        ADD_FAILURE() << "The driver waited for ever.";
+    } catch (const DriverError& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("a background job from "));
+        EXPECT_THAT(failure.what(),
+                    testing::HasSubstr("WindowDriverTest.cpp:" + std::to_string(line) + " for 5."));
+    }
+    const Duration passed = FrameClock::Instance().Now() - start;
+    EXPECT_GT(passed, 1s) << "Frame time ran in the last seconds.";
+    EXPECT_LT(passed, 4s) << "Frame time stood still in the first seconds.";
+    end.set_value();
+    Await(job);
 }
 
 TEST(WindowDriver, FailsOnAQmlWarning)
