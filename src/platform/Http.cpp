@@ -56,7 +56,7 @@ QNetworkReply* Start(const HttpRequest& request)
 }
 
 /// The method and the address without its query, which can carry a secret.
-QString Describe(const HttpRequest& request)
+QString DescribeExchange(const HttpRequest& request)
 {
     QString method = u"GET"_s;
     if (request.Method == HttpMethod::Post)
@@ -91,7 +91,7 @@ Task<HttpResponse> ExchangeAsync(HttpRequest request, std::shared_ptr<QIODevice>
     if (request.Url.scheme() != "https"_L1 && request.Url.scheme() != "http"_L1)
         throw HttpError(HttpError::Kind::Connection, u"Not an http or https address"_s);
 
-    const RealTimeWork work(Describe(request));
+    const RealTimeWork work(DescribeExchange(request));
     const QPointer<QNetworkReply> reply = Start(request);
     const auto release = qScopeGuard([&reply] {
         if (reply) {
