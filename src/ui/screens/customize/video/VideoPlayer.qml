@@ -16,6 +16,9 @@ VideoOutput {
         player.source = preview.source;
         player.play();
     }
+    // A player that goes while it plays loses the frames on their way to this output; stopped first, it takes
+    // them back.
+    Component.onDestruction: player.stop()
 
     MediaDevices {
         id: devices
