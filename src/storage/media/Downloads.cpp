@@ -63,7 +63,7 @@ Task<Downloads::Turns::Turn> Downloads::Turns::WaitAsync(std::stop_token token)
         --_queue->Free;
         co_return Queue::Give(_queue);
     }
-    const RealTimeWork work;
+    const RealTimeWork work(u"a download waiting for its turn"_s);
     const CompletionSource<Turn> turn;
     _queue->Waiting.push_back(turn);
     co_return co_await WaitFor(turn, std::move(token));
