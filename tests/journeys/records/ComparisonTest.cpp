@@ -1,4 +1,5 @@
 #include "RecordsJourney.h"
+#include "ui/kit/theme/Theme.h"
 
 namespace kemu::test {
 namespace {
@@ -104,6 +105,15 @@ TEST_F(Comparison, AChoiceThatFailsToLoadPutsTheTogglesBackOnTheFiguresOnShow)
     app.Tap("tglGameType[2]");
     EXPECT_TRUE(checked("tglGameType[2]")) << "A tap asks again.";
     EXPECT_NE(app.Item("zeroOneRow[0]").property("leftValue").toString(), figures);
+}
+
+TEST_F(Comparison, ANameOfTensOfThousandsOfLettersIsCutBeforeItsLineLaysItOut)
+{
+    const QString name = QString(40'000, u'W');
+    sandbox.Control(u"changePlayer"_s,
+                    {{"id", PlayerId(u"kenji_501"_s)}, {"player_name", name.toStdString()}});
+    OpenComparison();
+    EXPECT_EQ(app.Text("txtRightName"), name.first(ui::Theme::MostShownInOneLine) + QChar(0x2026));
 }
 
 TEST_F(Comparison, TheBarsTakeTheWidthOfTheirRow)

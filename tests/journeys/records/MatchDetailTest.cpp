@@ -3,6 +3,7 @@
 #include "ui/components/display/GameCodeExtensions.h"
 #include "ui/components/params/RecordsParams.h"
 #include "ui/components/players/PlayerValue.h"
+#include "ui/kit/theme/Theme.h"
 
 #include <set>
 
@@ -343,6 +344,19 @@ TEST_F(MatchDetail, AnAwardedPlayersLongNameKeepsOneLine)
         EXPECT_TRUE(app.Item("leftAwards/txt_PlayerName").property("truncated").toBool())
             << width << " px: sixteen wide letters end in an ellipsis.";
     }
+}
+
+TEST_F(MatchDetail, AnAwardedPlayersNameOfTensOfThousandsOfLettersIsCutBeforeItsLineLaysItOut)
+{
+    const QString name = QString(40'000, u'W');
+    auto awarded = Player(101, name);
+    awarded.AwardCountList = std::vector<domain::AwardCount>{{.Award = domain::Award::HatTrick, .Count = 2}};
+    Show({.ID = u"m"_s,
+          .WinnerUnitId = 1,
+          .Legs = {Leg(GameCode::_501, 1, {Unit(1, {awarded}), Unit(2, {Player(102, u"Ben"_s)})})}});
+    app.Settle();
+    EXPECT_EQ(app.Text("leftAwards/txt_PlayerName"),
+              name.first(ui::Theme::MostShownInOneLine) + QChar(0x2026));
 }
 
 TEST_F(MatchDetail, TheFiguresCaptionStandsMidwayBesideTheFiguresWhateverTheScores)

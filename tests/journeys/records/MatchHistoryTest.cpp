@@ -248,6 +248,18 @@ TEST_F(MatchHistory, ANameOfSixteenLettersKeepsOneLine)
     }
 }
 
+TEST_F(MatchHistory, ANameOfTensOfThousandsOfLettersIsCutBeforeItsLineLaysItOut)
+{
+    const QString name = QString(40'000, u'W');
+    for (const Json& record : sandbox.Control(u"players"_s)) {
+        sandbox.Control(u"changePlayer"_s, {{"id", record.at("id")}, {"player_name", name.toStdString()}});
+    }
+    OpenHistory();
+    app.Tap("day[0]/buttonDay");
+    EXPECT_EQ(app.Text("day[0]/match[0]/historyPlayerName[0]"),
+              name.first(ui::Theme::MostShownInOneLine) + QChar(0x2026));
+}
+
 TEST_F(MatchHistory, WithoutANetworkItSaysSoAndAsksNothing)
 {
     FakeNetwork::Install()->Reachable = false;

@@ -6,6 +6,7 @@
 #include "storage/preferences/PPDefaultStatsRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/PanelUtility.h"
+#include "ui/components/players/PlayerValue.h"
 #include "ui/navigation/PanelManager.h"
 
 namespace kemu::ui {
@@ -37,8 +38,8 @@ void PanelComparison::OnOpen(const PanelParam& param)
     _zeroOneRows.Reset();
     _cricketRows.Reset();
     _load->Reset();
-    SetLeftName(application::ApplicationMemoryCache::CurrentPlayer()->NickName.Value);
-    SetRightName(_player->NickName.Value);
+    SetLeftName(PlayerValue{application::ApplicationMemoryCache::CurrentPlayer()}.NickName());
+    SetRightName(PlayerValue{_player}.NickName());
     // The toggles follow these, and ask nothing themselves.
     SetGameType(1);
     SetIsSeparatedBull(false);

@@ -7,6 +7,7 @@
 #include "storage/preferences/PPDefaultStatsRepository.h"
 #include "ui/components/InvalidPanelParameter.h"
 #include "ui/components/display/GameCodeExtensions.h"
+#include "ui/components/players/PlayerValue.h"
 #include "ui/navigation/PanelManager.h"
 #include "ui/navigation/transitions/TransitionNames.h"
 
@@ -65,7 +66,7 @@ std::vector<AwardLineRow> CreatePlayerAwardDatas(const domain::UnitInfo& unit)
             }
         }
         if (!awards.empty()) {
-            lines.push_back({.PlayerName = player.Player ? player.Player->NickName.Value : QString()});
+            lines.push_back({.PlayerName = PlayerValue{player.Player}.NickName()});
             std::ranges::move(awards, std::back_inserter(lines));
         }
     }

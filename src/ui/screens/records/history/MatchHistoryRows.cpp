@@ -4,6 +4,7 @@
 #include "foundation/localization/LocalizedString.h"
 #include "platform/Checked.h"
 #include "platform/Text.h"
+#include "ui/components/players/PlayerValue.h"
 
 namespace kemu::ui {
 namespace {
@@ -12,7 +13,7 @@ QStringList NamesOf(const domain::UnitInfo& unit)
 {
     QStringList names;
     for (const auto& player : unit.Players) {
-        names.append(player.Player ? player.Player->NickName.Value : QString());
+        names.append(PlayerValue{player.Player}.NickName());
     }
     return names;
 }
