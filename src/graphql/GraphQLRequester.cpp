@@ -21,6 +21,10 @@ namespace kemu::graphql {
 namespace {
 
 constexpr const char* JsonContentType = "application/json";
+/// Past this size an answer is parsed on a pool thread: a list of players whose names run to tens of
+/// thousands of letters takes the reader tens of milliseconds, which a frame would wait for. A smaller one
+/// takes it a few at most, less than the way to the pool and back may hold the answer up by.
+constexpr qsizetype MostParsedAtOnce = 256 * 1024;
 
 Task<QString> LoadQueryAsync(API api)
 {
@@ -125,9 +129,20 @@ Task<HttpResponse> GraphQLRequester::ExchangeAsync(Call call, QByteArray content
     }
 }
 
-Json GraphQLRequester::DataOf(const QByteArray& answer)
+Task<Json> GraphQLRequester::DataAsync(Task<HttpResponse> answer, API api, std::stop_token token)
 {
-    std::optional<Json> json = ParseJson(answer);
+    const QByteArray body = (co_await answer).Body;
+    if (body.size() <= MostParsedAtOnce)
+        co_return DataOf(body, ParseJson(body));
+
+    std::optional<Json> json = co_await RunInBackground([body] { return ParseJson(body); });
+    if (token.stop_requested())
+        throw RequestWasCanceled(api);
+    co_return DataOf(body, std::move(json));
+}
+
+Json GraphQLRequester::DataOf(const QByteArray& answer, std::optional<Json> json)
+{
     if (!json || !json->is_object())
         throw InvalidJson(QString::fromUtf8(answer));
 

@@ -39,8 +39,9 @@ public:
     Task<T> PostAsync(API api, Json args, QString authToken, std::uint32_t timeoutMilliSec,
                       std::stop_token token = {}) const
     {
-        return ParseAsync<T>(SendJsonAsync(
-            {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)}));
+        return ParseAsync<T>(
+            SendJsonAsync({_url, api, std::move(args), std::move(authToken), timeoutMilliSec, token}), api,
+            token);
     }
 
     /// As `PostAsync`, in a multipart form with files. One that cannot be read fails with IoError.
@@ -48,16 +49,17 @@ public:
     Task<T> PostWithFilesAsync(API api, Json args, QString authToken, std::uint32_t timeoutMilliSec,
                                std::stop_token token, std::vector<UploadGroup> files) const
     {
-        return ParseAsync<T>(SendFormAsync(
-            {_url, api, std::move(args), std::move(authToken), timeoutMilliSec, std::move(token)},
-            std::move(files)));
+        return ParseAsync<T>(
+            SendFormAsync({_url, api, std::move(args), std::move(authToken), timeoutMilliSec, token},
+                          std::move(files)),
+            api, token);
     }
 
     /// The "data" of an answer in UTF-8. An answer that has "errors" is a failure, whatever else it has.
     template <GraphQLResponse T>
     static T ParseResponse(const QByteArray& res)
     {
-        return Read<T>(DataOf(res));
+        return Read<T>(DataOf(res, ParseJson(res)));
     }
 
 private:
@@ -72,15 +74,18 @@ private:
     };
 
     template <GraphQLResponse T>
-    static Task<T> ParseAsync(Task<HttpResponse> answer)
+    static Task<T> ParseAsync(Task<HttpResponse> answer, API api, std::stop_token token)
     {
-        co_return ParseResponse<T>((co_await answer).Body);
+        co_return Read<T>(co_await DataAsync(std::move(answer), api, std::move(token)));
     }
 
     static Task<HttpResponse> SendJsonAsync(Call call);
     static Task<HttpResponse> SendFormAsync(Call call, std::vector<UploadGroup> files);
     static Task<HttpResponse> ExchangeAsync(Call call, QByteArray contentType, QByteArray body);
-    static Json DataOf(const QByteArray& answer);
+    /// As `DataOf`, with a large answer parsed on a pool thread. A call cancelled meanwhile fails with
+    /// RequestWasCanceled.
+    static Task<Json> DataAsync(Task<HttpResponse> answer, API api, std::stop_token token);
+    static Json DataOf(const QByteArray& answer, std::optional<Json> json);
 
     QUrl _url;
 };

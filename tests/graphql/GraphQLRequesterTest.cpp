@@ -132,6 +132,25 @@ TEST_F(GraphQLRequesterTest, HostileAnswersFailCleanly)
                  NoServerErrorCode);
 }
 
+TEST_F(GraphQLRequesterTest, AnAnswerLargeEnoughToBeParsedAsideIsReadAndRefusedAsAnyOther)
+{
+    const auto answered = [this](const QByteArray& start) {
+        sandbox.Answer(Operation, start + R"("padding": ")" + QByteArray(400'000, 'x') + R"("}})");
+        return Post();
+    };
+
+    EXPECT_EQ(
+        Require(Await(answered(R"({"data": {"kemu_player_app_version": {"status": "OutDated"}, )")).Version)
+            .status,
+        GraphQLTypes::AppVersionStatus::OutDated);
+    EXPECT_EQ(FailureOf<GraphQLError>(answered(R"({"errors": [{"message": "m", "extensions": {"code": )"
+                                               R"("KemuPlayerAppVersionNotFound"}}], "data": {)"))
+                  .Response.FirstErrorCode(),
+              ErrorCode::KemuPlayerAppVersionNotFound);
+    EXPECT_THROW(Await(answered(R"({"data": {"kemu_player_app_version": 1, )")), JsonReadError);
+    EXPECT_THROW(Await(answered(R"({"data": {"x": "\xff", )")), InvalidJson);
+}
+
 TEST_F(GraphQLRequesterTest, AnErrorStatusIsABrokenConnectionWhateverItsBodySays)
 {
     sandbox.Answer(Operation, R"({"errors":"%1"})", 500);
