@@ -117,7 +117,8 @@ TEST_P(Typeface, NamesInEveryScriptDrawAsLettersOfTheLanguagesFonts)
     for (const auto& [script, name] : Names) {
         for (const GlyphRun& run : RunsOf(name)) {
             EXPECT_FALSE(run.Glyphs.contains(0)) << script << " in " << run.Family.toStdString();
-            EXPECT_TRUE(run.Inked == 0 || families.contains(run.Family))
+            // Qt names a face that it reached through a substitute in lower case.
+            EXPECT_TRUE(run.Inked == 0 || families.contains(run.Family, Qt::CaseInsensitive))
                 << script << " is drawn in " << run.Family.toStdString();
         }
     }

@@ -11,7 +11,7 @@ LocalizeTextFont::LocalizeTextFont(QObject* parent) : LocaleFollower(parent) {}
 QVariant LocalizeTextFont::Localize(const QVariant& current) const
 {
     auto font = current.value<QFont>();
-    font.setFamilies(Theme::CurrentTypeface().Families);
+    font.setFamilies(Theme::CurrentTypeface().NamedFamilies());
     return font;
 }
 

@@ -12,13 +12,16 @@ namespace kemu::ui {
 namespace {
 
 /// Waits for the first text, because filling the font database would hold up the first frame. The database
-/// outlives every engine, so this happens once in a process.
+/// and the fonts' substitutes outlive every engine, so this happens once in a process.
 void LoadEmbeddedFonts()
 {
     [[maybe_unused]] static const bool loaded = [] {
         for (QDirIterator fonts(u":/fonts"_s, QDir::Files); fonts.hasNext();) {
             // Read where it lies in the executable; by its path, Qt would keep a copy.
             QFontDatabase::addApplicationFontFromData(QResource(fonts.next()).uncompressedData());
+        }
+        for (const Locale& locale : LocalizationSettings::AvailableLocales().Locales) {
+            Typeface::SubstituteUnnamed(locale.FontFamilies());
         }
         return true;
     }();

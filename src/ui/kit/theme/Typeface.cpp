@@ -6,10 +6,30 @@
 #include <algorithm>
 
 namespace kemu::ui {
+namespace {
+
+/// How many families a font names. Each time that a new copy of a font first meets a text, Qt works out the
+/// substitutes of every family that it names, which for a language's sixteen families cost more than the
+/// text's layout: once for each text item as it is made, and for each text that a painted item draws.
+constexpr qsizetype NamedCount = 3;
+
+} // namespace
+
+QStringList Typeface::NamedFamilies() const
+{
+    return Families.first(std::min(Families.size(), NamedCount));
+}
+
+void Typeface::SubstituteUnnamed(const QStringList& families)
+{
+    if (families.size() > NamedCount) {
+        QFont::insertSubstitutions(families[NamedCount - 1], families.mid(NamedCount));
+    }
+}
 
 QFont Typeface::Font(int pixelSize, int weight, bool underline) const
 {
-    QFont font(Families);
+    QFont font(NamedFamilies());
     font.setPixelSize(pixelSize);
     font.setWeight(static_cast<QFont::Weight>(weight));
     font.setUnderline(underline);

@@ -17,6 +17,12 @@ struct Typeface
 public:
     QStringList Families;
 
+    /// The first of `Families`, which a font names: the others follow the last of these as its substitutes.
+    QStringList NamedFamilies() const;
+    /// Makes the families after the named ones of `families` the substitutes of the last named one, which Qt
+    /// then tries right after the named ones, in their order. Before any font of `families` is made.
+    static void SubstituteUnnamed(const QStringList& families);
+
     /// `weight` is a `QFont::Weight`.
     Q_INVOKABLE QFont Font(int pixelSize, int weight, bool underline = false) const;
 
