@@ -3,18 +3,15 @@
 // through, and how long a long message sent live takes to be seen. A frame's time is what the main thread
 // spent since the frame before; as the software renderer runs on this thread, it includes the drawing.
 
+#include "RoomFrames.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/AppDriver.h"
 #include "support/graphql/Sandbox.h"
-#include "support/platform/Environment.h"
 #include "support/requests/SignedIn.h"
 #include "support/ui/ItemQuery.h"
 
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -22,7 +19,6 @@ namespace kemu::test {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
 
 constexpr int Mika = 6;
 constexpr int LongLength = 20'000;
@@ -41,13 +37,6 @@ QString Japanese(const QString& marker, int length)
     }
     text.truncate(length);
     return text;
-}
-
-Milliseconds MainThreadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 bool DrawsInWindow(const QQuickItem& item)
@@ -217,10 +206,5 @@ void Measure()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("LC_ALL", "C.UTF-8");
-    const QGuiApplication application(argc, argv);
-    kemu::test::BeginEnvironment();
-    kemu::test::Measure();
-    kemu::test::EndEnvironment(false);
+    return kemu::test::MeasureOnSoftwareRenderer(argc, argv, kemu::test::Measure);
 }

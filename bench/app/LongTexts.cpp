@@ -5,34 +5,22 @@
 // the software renderer runs on this thread, it includes the drawing, and a frame held up by one text
 // counts all the time it waited.
 
+#include "RoomFrames.h"
 #include "storage/preferences/InMemoryNewsRepository.h"
 #include "support/app/AppDriver.h"
 #include "support/graphql/Sandbox.h"
-#include "support/platform/Environment.h"
 #include "support/requests/SignedIn.h"
-
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <limits>
 
 namespace kemu::test {
 namespace {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
 constexpr int Mika = 6;
 constexpr int NameLength = 40'000;
 constexpr int MessageLengths[] = {62'000, 37'000, 4'000};
-
-Milliseconds MainThreadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
 
 /// The longest frame since `Restart`.
 class LongestFrame : public QObject
@@ -138,10 +126,5 @@ void Measure()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("LC_ALL", "C.UTF-8");
-    const QGuiApplication application(argc, argv);
-    kemu::test::BeginEnvironment();
-    kemu::test::Measure();
-    kemu::test::EndEnvironment(false);
+    return kemu::test::MeasureOnSoftwareRenderer(argc, argv, kemu::test::Measure);
 }
