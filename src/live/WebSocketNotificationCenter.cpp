@@ -148,6 +148,8 @@ void WebSocketNotificationCenter::WakeUp()
 Task<> WebSocketNotificationCenter::KeepReconnectingAsync(Duration wait)
 {
     const QScopedValueRollback reconnecting(_reconnecting, true);
+    // A change of network ends a wait.
+    AppEvents::Instance().FollowNetwork();
     for (;;) {
         if (wait > 0s && !std::exchange(_tryAtOnce, false))
             co_await FailureOf(Delay(wait, _wakeUp.get_token()));

@@ -22,6 +22,14 @@ void AppEvents::FollowApplication()
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, &_connections,
                      [this] { ReportingFailures([this] { Quitting.Raise(); }); });
+    _followsApplication = true;
+}
+
+void AppEvents::FollowNetwork()
+{
+    if (!_followsApplication || std::exchange(_followsNetwork, true)) {
+        return;
+    }
     // Without a backend for this system there is no news of the network, and nothing waits for it.
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
         QObject::connect(QNetworkInformation::instance(), &QNetworkInformation::reachabilityChanged,

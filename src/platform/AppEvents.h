@@ -14,6 +14,10 @@ public:
 
     /// Starts passing on what Qt's application object reports. Tests raise the events themselves instead.
     void FollowApplication();
+    /// Once the application is followed, also passes on what the system reports of the network, from the
+    /// first call on: the system's backend for it costs the start time and memory, and only what waits for
+    /// the network needs it.
+    void FollowNetwork();
 
     void NotifyFocus(bool hasFocus);
     void NotifyPause(bool paused);
@@ -28,6 +32,8 @@ public:
 
 private:
     bool _paused = false;
+    bool _followsApplication = false;
+    bool _followsNetwork = false;
     QObject _connections;
 };
 
