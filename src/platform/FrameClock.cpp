@@ -133,4 +133,21 @@ Timeout::Timeout(Duration duration)
           FrameClock::Instance().Schedule(duration, [source = _source]() mutable { source.request_stop(); }))
 {}
 
+IdleTimeout::IdleTimeout(Duration duration)
+    : _duration(duration)
+    , _since(FrameClock::Instance().Now())
+    , _call(FrameClock::Instance().Schedule(duration, [this] { Check(); }))
+{}
+
+// One call stays scheduled however often the time restarts: a download restarts it for every piece that it
+// receives.
+void IdleTimeout::Check()
+{
+    const Duration idle = FrameClock::Instance().Now() - _since;
+    if (idle >= _duration)
+        _source.request_stop();
+    else
+        _call = FrameClock::Instance().Schedule(_duration - idle, [this] { Check(); });
+}
+
 } // namespace kemu

@@ -85,4 +85,28 @@ private:
     Subscription _call;
 };
 
+/// A token that fires once `Restart` has not been called for some frame time, as long as this object lives:
+/// a download that still receives bytes is slow, one that receives none for long is lost. Main thread only.
+class IdleTimeout
+{
+public:
+    explicit IdleTimeout(Duration duration);
+    Q_DISABLE_COPY_MOVE(IdleTimeout)
+    ~IdleTimeout() = default;
+
+    std::stop_token Token() const { return _source.get_token(); }
+    bool HasFired() const { return _source.stop_requested(); }
+
+    /// Counts the time again from now.
+    void Restart() { _since = FrameClock::Instance().Now(); }
+
+private:
+    void Check();
+
+    Duration _duration;
+    Duration _since;
+    std::stop_source _source;
+    Subscription _call;
+};
+
 } // namespace kemu

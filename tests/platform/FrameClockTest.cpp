@@ -3,6 +3,7 @@
 #include "platform/AppEvents.h"
 #include "platform/ProcessState.h"
 #include "support/platform/Testing.h"
+#include "support/platform/Waiting.h"
 
 namespace kemu::test {
 namespace {
@@ -63,6 +64,17 @@ TEST(FrameClock, FollowsRealTimeAndMakesNoJumpOnResume)
     Await(wait);
     const Duration sinceResume = clock.Now() - pausedAt;
     EXPECT_LE(sinceResume.count(), real.elapsed());
+}
+
+TEST(FrameClock, AnIdleTimeOutCountsFromItsLastRestart)
+{
+    IdleTimeout idle(10s);
+    AdvanceClock(6s);
+    idle.Restart();
+    AdvanceClock(9s);
+    EXPECT_FALSE(idle.HasFired()) << "15 s in all, 9 s idle.";
+    AdvanceClock(1s);
+    EXPECT_TRUE(idle.HasFired());
 }
 
 } // namespace

@@ -29,6 +29,12 @@ std::optional<QString> Downloads::FindFault(QLatin1StringView subject, int statu
     return std::nullopt;
 }
 
+QString Downloads::TimedOut(QLatin1StringView subject)
+{
+    return u"Download %1 failed. cause => \n msg:Request timeout \n BroltWebRequestResult:ConnectionError\n httpCode:0"_s
+        .arg(subject);
+}
+
 struct Downloads::Turns::Turn::Held
 {
     explicit Held(std::weak_ptr<Queue> queue) : Owner(std::move(queue)) {}
@@ -88,23 +94,6 @@ Downloads::Turns::Turn Downloads::Turns::Queue::Give(const std::shared_ptr<Queue
     Turn turn;
     turn._held = std::make_shared<Turn::Held>(queue);
     return turn;
-}
-
-Downloads::IdleTimeout::IdleTimeout(Duration duration)
-    : _duration(duration)
-    , _since(FrameClock::Instance().Now())
-    , _call(FrameClock::Instance().Schedule(duration, [this] { Check(); }))
-{}
-
-// One call stays scheduled however often the time restarts: a download restarts it for every piece that it
-// receives.
-void Downloads::IdleTimeout::Check()
-{
-    const Duration idle = FrameClock::Instance().Now() - _since;
-    if (idle >= _duration)
-        _source.request_stop();
-    else
-        _call = FrameClock::Instance().Schedule(_duration - idle, [this] { Check(); });
 }
 
 } // namespace kemu::storage

@@ -16,6 +16,8 @@ namespace kemu::storage::Downloads {
 /// Why an answer that came without an error is still no `subject` ("texture" or "video"), or nothing
 /// when it may be one. `size` is the length of its body.
 std::optional<QString> FindFault(QLatin1StringView subject, int status, qint64 size);
+/// Why a download of `subject` that came to nothing within its time is no `subject`.
+QString TimedOut(QLatin1StringView subject);
 
 /// How many downloads run at once, pictures and videos together, while the others wait their turn: they come
 /// from one host, to which Qt opens six connections at most, and the requests to the service need the rest.
@@ -61,30 +63,6 @@ private:
     };
 
     std::shared_ptr<Queue> _queue = std::make_shared<Queue>();
-};
-
-/// A token that fires once `Restart` has not been called for some frame time, as long as this object lives:
-/// a download that still receives bytes is slow, one that receives none for long is lost. Main thread only.
-class IdleTimeout
-{
-public:
-    explicit IdleTimeout(Duration duration);
-    Q_DISABLE_COPY_MOVE(IdleTimeout)
-    ~IdleTimeout() = default;
-
-    std::stop_token Token() const { return _source.get_token(); }
-    bool HasFired() const { return _source.stop_requested(); }
-
-    /// Counts the time again from now.
-    void Restart() { _since = FrameClock::Instance().Now(); }
-
-private:
-    void Check();
-
-    Duration _duration;
-    Duration _since;
-    std::stop_source _source;
-    Subscription _call;
 };
 
 } // namespace kemu::storage::Downloads

@@ -55,7 +55,7 @@ Task<> StreamAsync(QUrl url, QString path, std::stop_token token)
         throw cannotWrite();
 
     const Downloads::Turns::Turn turn = co_await Downloads::Turns::Shared().WaitAsync(token);
-    Downloads::IdleTimeout idle(WebVideoRepository::IdleTimeout);
+    IdleTimeout idle(WebVideoRepository::IdleTimeout);
     const LinkedStopSource stop{token, idle.Token()};
     HttpResponse response;
     try {
@@ -64,8 +64,7 @@ Task<> StreamAsync(QUrl url, QString path, std::stop_token token)
     } catch (const OperationCanceled&) {
         if (token.stop_requested() || !idle.HasFired())
             throw;
-        throw application::DownloadVideoFailed(u"Download video failed. cause => \n msg:Request timeout \n "
-                                               u"BroltWebRequestResult:ConnectionError\n httpCode:0"_s);
+        throw application::DownloadVideoFailed(Downloads::TimedOut("video"_L1));
     }
     if (const auto fault = Downloads::FindFault("video"_L1, response.Status, file->pos()))
         throw application::DownloadVideoFailed(*fault);

@@ -155,17 +155,6 @@ TEST(WebVideoRepository, HeldVideosTakeTheTurnsOfPicturesAndEachEndsWhenNothingC
         EXPECT_EQ(Await(load).pixelColor(3, 3), QColor(Qt::green));
 }
 
-TEST(Downloads, AnIdleTimeOutCountsFromItsLastRestart)
-{
-    storage::Downloads::IdleTimeout idle(10s);
-    AdvanceClock(6s);
-    idle.Restart();
-    AdvanceClock(9s);
-    EXPECT_FALSE(idle.HasFired()) << "15 s in all, 9 s idle.";
-    AdvanceClock(1s);
-    EXPECT_TRUE(idle.HasFired());
-}
-
 TEST(WebVideoRepository, NothingIsRequestedWithoutAFileToWrite)
 {
     const Sandbox sandbox;
