@@ -101,12 +101,6 @@ private:
     std::optional<Clock::time_point> _shownAt;
 };
 
-double Percentile99(std::vector<Milliseconds> frames)
-{
-    std::ranges::sort(frames);
-    return frames.empty() ? 0 : frames[frames.size() * 99 / 100].count();
-}
-
 class Room
 {
 public:

@@ -2,6 +2,7 @@
 // together, and a calendar flung through twelve months with marked days and then pulled at the top for the
 // year before. As the software renderer runs on this thread, a frame includes the drawing.
 
+#include "FrameTimes.h"
 #include "platform/FrameClock.h"
 #include "support/platform/Environment.h"
 #include "support/ui/QmlWindow.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <random>
 #include <utility>
 #include <vector>
@@ -20,7 +20,9 @@
 namespace kemu {
 namespace {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
+using test::MainThreadTime;
+using test::Milliseconds;
+using test::Percentile99;
 
 constexpr int Rises = 12;
 constexpr int WarmUpFrames = 10;
@@ -68,13 +70,6 @@ constexpr auto Months = R"(
         }
     })";
 
-Milliseconds MainThreadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 /// Runs `change`, then waits until the window has drawn it.
 template <typename Change>
 Milliseconds Frame(test::QmlWindow& window, Change change)
@@ -98,12 +93,6 @@ std::vector<float> Games(std::mt19937& random, float mean)
     std::vector<float> games(30);
     std::ranges::generate(games, [&] { return std::max(figure(random), 0.0F); });
     return games;
-}
-
-double Percentile99(std::vector<Milliseconds> frames)
-{
-    std::ranges::sort(frames);
-    return frames[frames.size() * 99 / 100].count();
 }
 
 double MeasureCharts()

@@ -2,6 +2,7 @@
 // list, and how long the slow frames take. A frame includes binding the rows that come into view, their icons
 // from the cache and, as the software renderer runs on this thread, the drawing.
 
+#include "FrameTimes.h"
 #include "platform/DataFolder.h"
 #include "support/platform/Environment.h"
 #include "support/ui/QmlWindow.h"
@@ -11,15 +12,14 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <numeric>
 
 namespace kemu {
 namespace {
 
-using Milliseconds = std::chrono::duration<double, std::milli>;
+using test::MainThreadTime;
+using test::Milliseconds;
 
 constexpr int ShortLength = 100;
 constexpr int LongLength = 10'000;
@@ -90,13 +90,6 @@ PlayerList::Data Players(int count)
     return rows;
 }
 
-Milliseconds MainThreadTime()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
-}
-
 Milliseconds ScrollOneFrame(test::QmlWindow& window)
 {
     bool isDrawn = false;
@@ -147,10 +140,8 @@ void Measure()
         ScrollOneRound(window, *list, LongLength, longFrames);
     }
 
-    std::ranges::sort(longFrames);
     std::printf("scroll_ratio %.3f\nscroll_p99_ms %.2f\nscroll_mean_ms %.2f\n",
-                Mean(longFrames) / Mean(shortFrames), longFrames[longFrames.size() * 99 / 100].count(),
-                Mean(longFrames));
+                Mean(longFrames) / Mean(shortFrames), test::Percentile99(longFrames), Mean(longFrames));
 }
 
 } // namespace
