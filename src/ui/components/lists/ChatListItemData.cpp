@@ -31,6 +31,12 @@ bool ChatMessageListItemData::operator==(const ChatMessageListItemData& other) c
     return Item().Message && Item().Message == other.Item().Message;
 }
 
+bool ChatMessageListItemData::DrawsLike(const ChatMessageListItemData& other) const
+{
+    return Item().Message == other.Item().Message && Item().Separator == other.Item().Separator &&
+           Item().SeparatorViewType == other.Item().SeparatorViewType && _measure == other._measure;
+}
+
 QString ChatMessageListItemData::Text() const
 {
     if (const auto& separator = Item().Separator) {

@@ -73,6 +73,8 @@ struct ChatLineMeasure
     float TextY = 0;
     bool OpensBubble = true;
     bool ClosesBubble = true;
+
+    bool operator==(const ChatLineMeasure&) const = default;
 };
 
 /// Two are equal when they are the same post. A separator equals nothing.
@@ -112,6 +114,8 @@ public:
     QString Text() const;
 
     bool operator==(const ChatMessageListItemData& other) const;
+    /// The same line, drawn the same: the same post or date, measured alike.
+    bool DrawsLike(const ChatMessageListItemData& other) const;
 
 private:
     bool IsSeparator() const { return Item().IsSeparator(); }

@@ -41,6 +41,22 @@ public:
         }
     }
 
+    /// Puts rows before the one at `position`. The view, once redrawn in place, keeps the cells of the
+    /// others.
+    void InsertData(int position, Data data)
+    {
+        const int at = std::clamp(position, 0, GetNumberOfCells());
+        for (const TItemData& row : data) {
+            _dataHeight += row.ItemHeight();
+        }
+        // The view has a prefix of the rows, which stays one.
+        if (!_wasEmptied && at <= static_cast<int>(_rows.Rows().size())) {
+            _rows.Insert(at, data);
+        }
+        _data.insert(_data.begin() + at, std::make_move_iterator(data.begin()),
+                     std::make_move_iterator(data.end()));
+    }
+
     /// The first row that equals `data`, or -1.
     int FindDataIndex(const TItemData& data) const
     {

@@ -40,6 +40,12 @@ void ScrollerControllerBase::ReDraw(float position)
     emit redrawn(std::clamp(position, 0.0F, 1.0F));
 }
 
+void ScrollerControllerBase::ReDrawInPlace(float offset)
+{
+    Publish(true);
+    emit redrawnInPlace(offset);
+}
+
 void ScrollerControllerBase::JumpTo(int dataIndex, bool withAnimation, ViewAlignment alignment)
 {
     if (dataIndex >= 0 && dataIndex < GetNumberOfCells()) {

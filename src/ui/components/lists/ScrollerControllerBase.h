@@ -53,6 +53,9 @@ public:
 
     /// Shows the rows as they now are, at `position`: from 0, the start, to 1, the end.
     void ReDraw(float position);
+    /// Shows the rows as they now are with the view's top `offset` below their start; rows that were put in
+    /// or added since leave the cells of the others alone.
+    void ReDrawInPlace(float offset);
     /// Brings the row to the start or the end of the view. Does nothing for a row that is not there.
     void JumpTo(int dataIndex, bool withAnimation, ViewAlignment alignment = ViewAlignment::Start);
     void JumpToLast(bool withAnimation) { JumpTo(GetNumberOfCells() - 1, withAnimation); }

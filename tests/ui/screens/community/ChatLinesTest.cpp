@@ -1,3 +1,4 @@
+#include "platform/Background.h"
 #include "platform/Text.h"
 #include "support/platform/Waiting.h"
 #include "support/ui/QmlWindow.h"
@@ -9,6 +10,9 @@
 #include <QQmlProperty>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <QThread>
+
+#include <future>
 
 namespace kemu::test {
 namespace {
@@ -156,6 +160,118 @@ TEST(MessageLines, ALongMessageShowsItsStartInAnOpenBubbleAtOnceAndTheWholeOnceL
     EXPECT_EQ(pieces().first, longOne.Content);
     EXPECT_EQ(list->FindMessage(longOne), 1);
     EXPECT_EQ(list->Items().back().Text(), u"Hi"_s);
+}
+
+/// Keeps every thread of the background pool busy while it lives, so that a job started meanwhile waits.
+class HeldPool
+{
+public:
+    HeldPool()
+    {
+        for (int thread = 0; thread < QThread::idealThreadCount(); ++thread) {
+            Forget(RunInBackground([released = _released] { released.wait(); }));
+        }
+    }
+    ~HeldPool() { Release(); }
+    HeldPool(const HeldPool&) = delete;
+    HeldPool& operator=(const HeldPool&) = delete;
+
+    void Release()
+    {
+        if (!_isReleased) {
+            _release.set_value();
+            _isReleased = true;
+        }
+    }
+
+private:
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future().share();
+    bool _isReleased = false;
+};
+
+/// A room's lines in a real list, each drawing its text.
+class MessageList : public testing::Test
+{
+protected:
+    MessageList()
+    {
+        list->SetListWidth(static_cast<float>(window.Root().width()));
+        QObject::connect(list->Rows(), &QAbstractItemModel::modelReset, [this] { ++resets; });
+    }
+
+    static domain::ChatMessage Short(int hour, const QString& text)
+    {
+        return Post(At(2026, 1, 5, hour), text);
+    }
+
+    std::shared_ptr<ui::MessageScrollerController> list = ui::MakeViewModel<ui::MessageScrollerController>();
+    QmlWindow window{R"(
+        import Kemu.Components
+        Item {
+            id: root
+            required property var controller
+            ScrollerList {
+                objectName: "messages"
+                anchors.fill: parent
+                controller: root.controller
+                delegate: Item {
+                    id: line
+                    required property real itemHeight
+                    required property string text
+                    objectName: "line"
+                    width: ListView.view.width
+                    height: itemHeight
+                    BodyText {
+                        width: parent.width
+                        text: line.text
+                    }
+                }
+            }
+        })",
+                     {{u"controller"_s, QVariant::fromValue<QObject*>(list.get())}}};
+    int resets = 0;
+};
+
+TEST_F(MessageList, TheRestOfALongMessageJoinsWithoutRedrawingOrMovingTheLinesInView)
+{
+    const QString english = u"Triple twenty, then the bull. "_s;
+    // At the end, and dragged from there into the message's start.
+    for (const bool atEnd : {true, false}) {
+        SCOPED_TRACE(atEnd ? "at the end" : "in the message's start");
+        // Another text each time, which the list has not laid out before.
+        const domain::ChatMessage longOne = Short(
+            11, english.repeated(20'000 / static_cast<int>(english.size())) + (atEnd ? u"1"_s : u"2"_s));
+        std::vector<domain::ChatMessage> messages{Short(9, u"Before"_s), longOne};
+        for (int index = 0; index < 5; ++index) {
+            messages.push_back(Short(12, u"After %1"_s.arg(index)));
+        }
+        HeldPool pool;
+        window.SetWaitsForRequests(false);
+        list->ReplaceMessages(messages);
+        list->ReDraw(1);
+        window.Settle();
+        if (!atEnd) {
+            window.Drag("messages", {0, 300});
+        }
+        const int top = list->RowAt(list->CurrentScrollPosition());
+        ASSERT_LT(top, list->GetNumberOfCells() - 6) << "The view stands before the rest.";
+        // The pieces before the rest keep their places in the rows, the lines after it move down.
+        const QString kept = atEnd ? u"line=After 0"_s : u"line[%1]"_s.arg(top);
+        QQuickItem* const cell = &window.Item(kept);
+        const QPointF at = cell->mapToScene({});
+        ASSERT_FALSE(list->Items()[list->GetNumberOfCells() - 6].ClosesBubble())
+            << "Only its start is shown.";
+        resets = 0;
+
+        pool.Release();
+        window.SetWaitsForRequests(true);
+        window.Settle();
+        ASSERT_TRUE(list->Items()[list->GetNumberOfCells() - 6].ClosesBubble()) << "The whole is shown.";
+        EXPECT_EQ(resets, 0);
+        EXPECT_EQ(&window.Item(kept), cell);
+        EXPECT_EQ(cell->mapToScene({}), at);
+    }
 }
 
 /// Twelve lines and more of English, then as many of another language.

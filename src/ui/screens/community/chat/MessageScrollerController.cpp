@@ -20,6 +20,27 @@ float ListWidthOr(float told)
     return told > 0 ? told : FallbackListWidth;
 }
 
+/// Where `rows` are the `shown` ones, each drawn alike, with one run of rows put in among them: where the run
+/// starts and how many rows it holds.
+std::optional<std::pair<std::size_t, std::size_t>> JoinedRun(const MessageScrollerController::Data& shown,
+                                                             const MessageScrollerController::Data& rows)
+{
+    if (rows.size() < shown.size()) {
+        return std::nullopt;
+    }
+    std::size_t before = 0;
+    while (before < shown.size() && shown[before].DrawsLike(rows[before])) {
+        ++before;
+    }
+    const std::size_t added = rows.size() - shown.size();
+    for (std::size_t index = before; index < shown.size(); ++index) {
+        if (!shown[index].DrawsLike(rows[index + added])) {
+            return std::nullopt;
+        }
+    }
+    return std::pair(before, added);
+}
+
 } // namespace
 
 MessageScrollerController::MessageScrollerController()
@@ -145,6 +166,8 @@ const MessageScrollerController::LaidOutText& MessageScrollerController::LaidOut
     if (text.size() <= LaidOutAtOnce) {
         return *_laidOut.insert(text, {.Text = LayOutMessageText(text, font, TextWidth(), LinesPerPiece)});
     }
+    // The whole on the pool while its start is laid out here; it ends on a later turn of the event loop.
+    Forget(LayOutInBackground(text, TextWidth()));
     // Its start, but for the last piece, whose last line may go on past the start.
     qsizetype start = LaidOutAtOnce;
     if (text[start - 1].isHighSurrogate()) {
@@ -154,9 +177,7 @@ const MessageScrollerController::LaidOutText& MessageScrollerController::LaidOut
     if (begun.Pieces.size() > 1) {
         begun.Pieces.pop_back();
     }
-    laidOut = _laidOut.insert(text, {.Text = std::move(begun), .Whole = false});
-    Forget(LayOutInBackground(text, TextWidth()));
-    return *laidOut;
+    return *_laidOut.insert(text, {.Text = std::move(begun), .Whole = false});
 }
 
 Task<> MessageScrollerController::LayOutInBackground(QString text, qreal width)
@@ -192,14 +213,26 @@ void MessageScrollerController::ShowLaidOut()
         anchor = Items()[static_cast<std::size_t>(top)].ChatMsgOrSeparator().Message;
         below = position - RowStart(FindMessage(*anchor));
     }
-    ReplaceData(RowsOf(_messages));
-    if (atEnd) {
-        ReDraw(1);
-        return;
+    // Where the rest of a message joins the pieces of its start, only the rest is new to the view, and the
+    // lines that it shows keep their cells instead of being made and laid out again.
+    Data rows = RowsOf(_messages);
+    const std::optional<std::pair<std::size_t, std::size_t>> joined = JoinedRun(Items(), rows);
+    if (joined) {
+        const auto first = rows.begin() + static_cast<std::ptrdiff_t>(joined->first);
+        InsertData(static_cast<int>(joined->first),
+                   Data(std::make_move_iterator(first),
+                        std::make_move_iterator(first + static_cast<std::ptrdiff_t>(joined->second))));
+    } else {
+        ReplaceData(std::move(rows));
     }
+    const float newRange = std::max(0.0F, ContentSize() - static_cast<float>(ViewPortSize().height()));
     const int row = anchor ? std::max(FindMessage(*anchor), 0) : top;
-    const float newRange = ContentSize() - static_cast<float>(ViewPortSize().height());
-    ReDraw(newRange > 0 ? (RowStart(row) + below) / newRange : 1);
+    const float offset = atEnd ? newRange : RowStart(row) + below;
+    if (joined) {
+        ReDrawInPlace(offset);
+    } else {
+        ReDraw(newRange > 0 ? offset / newRange : 1);
+    }
 }
 
 } // namespace kemu::ui

@@ -85,7 +85,8 @@ private:
     /// The width that a bubble's text is laid out at.
     qreal TextWidth() const;
     Task<> LayOutInBackground(QString text, qreal width);
-    /// Shows the rows again with what is now laid out, keeping the list's place.
+    /// Shows the rows again with what is now laid out, keeping the list's place and the cells of the lines
+    /// that stay.
     void ShowLaidOut();
 
     Messages _messages;
