@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -15,13 +15,18 @@ const inter = '/usr/share/fonts/opentype/inter/Inter-SemiBold.otf';
 const emoji = '/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf';
 
 function generate(role, font, family) {
-  const output = path.join(mkdtempSync(path.join(tmpdir(), 'face-')), path.basename(font));
-  execFileSync(process.execPath, [generator, role, font, family, output]);
-  return {
-    before: readTables(readFileSync(font)),
-    after: readTables(readFileSync(output)),
-    bytes: readFileSync(output),
-  };
+  const folder = mkdtempSync(path.join(tmpdir(), 'face-'));
+  try {
+    const output = path.join(folder, path.basename(font));
+    execFileSync(process.execPath, [generator, role, font, family, output]);
+    return {
+      before: readTables(readFileSync(font)),
+      after: readTables(readFileSync(output)),
+      bytes: readFileSync(output),
+    };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 }
 
 /** What an OpenType reader checks first: each table's checksum, and the sum of the whole font. */
