@@ -132,6 +132,14 @@ TEST_F(Rankings, AHeldPageLosesToALaterTapAndAFailedOneKeepsThePageShown)
     app.Tap("PanelRankingBoard/buttonPage=2");
     app.WaitUntil([&] { return sandbox.CountReceived(CurrentBulls) == 2; });
     app.Tap("PanelRankingBoard/buttonPage=3");
+    // The driver cannot wait for the held page: page 3's answer is awaited in real time while the app's clock
+    // stands still, so that it is not timed out by a clock that runs ahead of the server.
+    test::WaitUntil([&] {
+        return sandbox.CountReceived(CurrentBulls) == 3 &&
+               std::ranges::count_if(RealTimeWork::Pending(), [](const RealTimeWork::Piece& piece) {
+                   return piece.What.startsWith(u"POST "_s);
+               }) == 1;
+    });
     // Page 1 stays shown until page 3's answer is in, however long the server takes.
     app.WaitUntil([&] { return ShowsFirstPlace(u"51"_s); });
     sandbox.Release();
